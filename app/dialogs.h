@@ -1,0 +1,32 @@
+// The three kinds of modal message dialog, behind an interface that tests can answer.
+// Texts use "\r" as line break, as the program writes them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace app {
+
+enum class DialogKind { information, confirmation, warning };
+enum class Answer { ok, ja, nein };
+
+class Dialogs {
+  public:
+    virtual ~Dialogs() = default;
+    // Shows text and waits. ja_nein: the buttons "&Ja" and "&Nein" instead of "OK".
+    virtual Answer show(DialogKind kind, const QString& text, bool ja_nein = false) = 0;
+};
+
+// Real message boxes with German titles and buttons.
+class MessageBoxDialogs : public Dialogs {
+  public:
+    explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void set_parent(QWidget* parent) { parent_ = parent; }
+    Answer show(DialogKind kind, const QString& text, bool ja_nein = false) override;
+
+  private:
+    QWidget* parent_;
+};
+
+} // namespace app

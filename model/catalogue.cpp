@@ -1,0 +1,144 @@
+// Catalogue texts and definitions of the 22 functions.
+#include "model/catalogue.h"
+
+#include "model/constants.h"
+#include "model/number_format.h"
+#include "model/run_time_errors.h"
+
+#include <array>
+#include <cmath>
+
+namespace model {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 22> fkt_typ_tabelle{1,  5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
+                                                       9,  10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
+
+constexpr std::array<CatalogueEntry, 22> entries{{
+    {"BIPOLARE SÄGEZAHN- SCHWINGUNG", "BIPOLARE SÄGEZAHN- SCHWINGUNG", "k = 62.6 %", "0.5774", -1,
+     1},
+    {"UNGERADER BIPOLARER RECHTECK- PULS", "UNGERADER BIPOLARER RECHTECK- PULS", "k = 43.5 %",
+     "1.0000", -1, 1},
+    {"GERADER BIPOLARER RECHTECK- PULS", "GERADER BIPOLARER RECHTECK- PULS", "k = 43.5 %", "1.0000",
+     -1, 1},
+    {"BIPOLARER RECHTECK- PULS ( T / 4 )", "BIPOLARER RECHTECK- PULS ( T / 4 )", "k = 43.5 %",
+     "0.7071", -1, 1},
+    {"COSINUS NACH EINWEG- GLEICHRICHTUNG", "COSINUS NACH EINWEG- GLEICHRICHTUNG", "k = 39.9 %",
+     "0.5000", -1, 1},
+    {"COSINUS NACH ZWEIWEG- GLEICHRICHTUNG", "COSINUS NACH ZWEIWEG- GLEICHRICHTUNG",
+     "k entfällt, da Grundwelle fehlt", "0.7071", -1, 1},
+    {"BIPOLARE DREIECK- SCHWINGUNG", "BIPOLARE DREIECK- SCHWINGUNG", "k = 12.0 %", "0.5774", -1, 1},
+    {"BIPOLARE TRAPEZ- SCHWINGUNG ( dt = T / 6 )", "BIPOLARE TRAPEZ- SCHWINGUNG ( dx = PI / 3 )",
+     "k =  4.7 %", "0.7454", -1, 1},
+    {"UNIPOLARER RECHTECK- PULS   e = 1/2", "UNIPOLARER RECHTECK- PULS   e = 1/2", "k = 43.5 %",
+     "0.7071", -1, 1},
+    {"UNIPOLARER RECHTECK- PULS   e = 1/4", "UNIPOLARER RECHTECK- PULS   e = 1/4", "k = 67.8 %",
+     "0.5000", -1, 1},
+    {"UNIPOLARER RECHTECK- PULS e = 1/8", "UNIPOLARER RECHTECK- PULS e = 1/8", "k = 85.4 %",
+     "0.3536", -1, 1},
+    {"UNIPOLARER RECHTECK- PULS e = 1/16", "UNIPOLARER RECHTECK- PULS e = 1/16", "k = 93.2 %",
+     "0.2500", -1, 1},
+    {"BIPOLARER RECHTECK- PULS", "BIPOLARER RECHTECK- PULS", "k = 43.5 %", "0.7071", -1, 1},
+    {"REINE SINUS- FUNKTION", "REINE SINUS- FUNKTION", "k = 0, da ohne Verzerrung", "0.7071", -1,
+     1},
+    {"REINE CSSINUS- FUNKTION", "REINE CSSINUS- FUNKTION", "k = 0, da ohne Verzerrung", "0.7071",
+     -1, 1},
+    {"ABKLINGENDE EXPONENTIAL- FUNKTION", "ABKLINGENDE EXPONENTIAL- FUNKTION", "k = 64.2 %",
+     "0.4954", -1, 1},
+    {"SINUS- HALBSCHWINGUNG  AB   t = T / 6", "SINUS- HALBSCHWINGUNG  AB   X = PI / 3",
+     "k = 74.0 %", "", -1, 1},
+    {"SINUS NACH EINWEG- GLEICHRICHTUNG", "SINUS NACH EINWEG- GLEICHRICHTUNG", "k = 39.9 %",
+     "0.5000", -1, 1},
+    {"BIPOLARER RECHTECK- PULS ( T / 8 )", "BIPOLARER RECHTECK- PULS ( T / 8 )", "k = 81.0 %",
+     "0.5000", -1, 1},
+    {"UNIPOLARER RECHTECK- PULS ( 0 .. T / 8 )", "UNIPOLARER RECHTECK- PULS ( 0 .. T / 8 )",
+     "k = 85.4 %", "0.3536", -1, 1},
+    {"SINUS- ANSCHNITT  AB   t = T / 4", "SINUS- ANSCHNITT  AB   X = PI / 2", "k = 54.3 %", "", -1,
+     1},
+    {"SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL",
+     "k = 62.6 %", "0.7638", -1.5L, 0.5L},
+}};
+
+// Unipolar pulse of duty d: +1 near 0 and 2π, 0 between.
+long double puls(long double d, long double x) {
+    return (x < d * pi || x > zwei_pi - d * pi) ? 1 : 0;
+}
+
+} // namespace
+
+int fkt_typ(int nr) {
+    if (nr < 1 || nr > funktionen) throw RangeError();
+    return fkt_typ_tabelle[nr - 1];
+}
+
+const CatalogueEntry& catalogue_entry(int e) {
+    if (e < 1 || e > funktionen) throw RangeError();
+    return entries[e - 1];
+}
+
+std::string rms_text(int e) {
+    const CatalogueEntry& entry = catalogue_entry(e);
+    if (!entry.eff.empty()) return std::string(entry.eff);
+    long double value = 0;
+    if (e == 17) {
+        const long double a = halbwelle_ab;
+        value = 0.5L * std::sqrt(std::sin(2 * a) / zwei_pi + 1 - a / pi);
+    } else {
+        const long double a = anschnitt_ab;
+        value = std::sqrt(std::sin(2 * a) / (2 * zwei_pi) + 0.5L - a / zwei_pi);
+    }
+    return fixed(value, 6, 4);
+}
+
+long double fkt_wert(int e, long double x) {
+    switch (e) {
+    case 1: return x < pi ? x / pi : x / pi - 2;
+    case 2: return x < pi ? 1 : -1;
+    case 3: return (x < pi / 2 || x > 3 * pi / 2) ? 1 : -1;
+    case 4:
+        if (x < pi / 2) return 1;
+        if (x < pi) return 0;
+        if (x < 3 * pi / 2) return -1;
+        return 0;
+    case 5: return (pi / 2 <= x && x <= 3 * pi / 2) ? 0 : std::cos(x);
+    case 6: return std::fabs(std::cos(x));
+    case 7:
+        if (x < pi / 2) return x / (pi / 2);
+        if (x < 3 * pi / 2) return 1 - (x - pi / 2) / (pi / 2);
+        return -1 + (x - 3 * pi / 2) / (pi / 2);
+    case 8: {
+        const long double r = trapez_rampe;
+        if (x < r) return x / r;
+        if (x < 2 * r) return 1;
+        if (x < 4 * r) return 1 - (x - 2 * r) / r;
+        if (x < 5 * r) return -1;
+        return -1 + (x - 5 * r) / (zwei_pi - 5 * r);
+    }
+    case 9: return puls(0.5L, x);
+    case 10: return puls(0.25L, x);
+    case 11: return puls(0.125L, x);
+    case 12: return puls(0.0625L, x);
+    case 13:
+        if (x < pi / 4 || x > 7 * pi / 4) return 1;
+        if (x > 3 * pi / 4 && x < 5 * pi / 4) return -1;
+        return 0;
+    case 14: return std::sin(x);
+    case 15: return std::cos(x);
+    case 16: return std::exp(-x / pi);
+    case 17: return (x < halbwelle_ab || x > pi) ? 0 : std::sin(x);
+    case 18: return x > pi ? 0 : std::sin(x);
+    case 19:
+        if (x < pi / 4) return 1;
+        if (x > pi && x < 5 * pi / 4) return -1;
+        return 0;
+    case 20: return x < pi / 4 ? 1 : 0;
+    case 21:
+        if (x < anschnitt_ab || (pi < x && x < pi + anschnitt_ab)) return 0;
+        return std::sin(x);
+    case 22: return x < pi ? x / pi - 0.5L : x / pi - 2.5L;
+    default: throw RangeError();
+    }
+}
+
+} // namespace model

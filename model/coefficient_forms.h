@@ -1,0 +1,11 @@
+// Amplitude/phase and complex forms of the coefficients.
+#pragma once
+
+#include "model/signal_data.h"
+
+namespace model {
+
+// Derives A, phi, c_re, c_im, c_betrag, c_phi at index n (0..30) from a[n], b[n] (and a[0]).
+void koeff_formen(int n, SignalData& d);
+
+} // namespace model

@@ -1,0 +1,14 @@
+// Locale-independent number texts: "." as decimal separator whatever the user's locale.
+#pragma once
+
+#include <string>
+
+namespace model {
+
+// Fixed notation with `decimals` decimals, right-aligned in at least `width` characters.
+std::string fixed(long double v, int width, int decimals);
+
+// %.21Lg in the C locale: enough digits for an extended value to survive the trip.
+std::string exact(long double v);
+
+} // namespace model

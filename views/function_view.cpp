@@ -1,0 +1,248 @@
+// The function view: frame, value scale, argument axis, texts, the ideal curve of F, the
+// single harmonics and the partial sum, in that drawing order.
+#include "views/function_view.h"
+
+#include "model/catalogue.h"
+#include "model/constants.h"
+#include "model/number_format.h"
+#include "views/pixel.h"
+
+#include <array>
+#include <cmath>
+
+namespace views {
+
+using model::pi;
+using model::proben;
+
+namespace {
+
+constexpr int box_left = 82, box_right = 710, box_top = 46, box_bottom = 617;
+constexpr int box_width = box_right - box_left;   // 628
+constexpr int box_height = box_bottom - box_top;  // 571
+constexpr int max_corner_column = 30000;
+
+struct Point {
+    long double p, v; // argument (radians), value
+};
+
+// Corner points of the straight-line entries over one whole period.
+struct CornerCurve {
+    int entry;
+    int count;
+    std::array<Point, 10> points;
+};
+
+constexpr long double r = model::trapez_rampe;
+
+constexpr std::array<CornerCurve, 14> corner_curves{{
+    {1, 4, {{{0, 0}, {pi, 1}, {pi, -1}, {2 * pi, 0}}}},
+    {2, 6, {{{0, -1}, {0, 1}, {pi, 1}, {pi, -1}, {2 * pi, -1}, {2 * pi, 1}}}},
+    {3, 6, {{{0, 1}, {pi / 2, 1}, {pi / 2, -1}, {3 * pi / 2, -1}, {3 * pi / 2, 1}, {2 * pi, 1}}}},
+    {4,
+     10,
+     {{{0, 0},
+       {0, 1},
+       {pi / 2, 1},
+       {pi / 2, 0},
+       {pi, 0},
+       {pi, -1},
+       {3 * pi / 2, -1},
+       {3 * pi / 2, 0},
+       {2 * pi, 0},
+       {2 * pi, 1}}}},
+    {7, 4, {{{0, 0}, {pi / 2, 1}, {3 * pi / 2, -1}, {2 * pi, 0}}}},
+    {8, 6, {{{0, 0}, {r, 1}, {2 * r, 1}, {4 * r, -1}, {5 * r, -1}, {2 * pi, 0}}}},
+    {9, 6, {{{0, 1}, {pi / 2, 1}, {pi / 2, 0}, {3 * pi / 2, 0}, {3 * pi / 2, 1}, {2 * pi, 1}}}},
+    {10, 6, {{{0, 1}, {pi / 4, 1}, {pi / 4, 0}, {7 * pi / 4, 0}, {7 * pi / 4, 1}, {2 * pi, 1}}}},
+    {11, 6, {{{0, 1}, {pi / 8, 1}, {pi / 8, 0}, {15 * pi / 8, 0}, {15 * pi / 8, 1}, {2 * pi, 1}}}},
+    {12,
+     6,
+     {{{0, 1}, {pi / 16, 1}, {pi / 16, 0}, {31 * pi / 16, 0}, {31 * pi / 16, 1}, {2 * pi, 1}}}},
+    {13,
+     10,
+     {{{0, 1},
+       {pi / 4, 1},
+       {pi / 4, 0},
+       {3 * pi / 4, 0},
+       {3 * pi / 4, -1},
+       {5 * pi / 4, -1},
+       {5 * pi / 4, 0},
+       {7 * pi / 4, 0},
+       {7 * pi / 4, 1},
+       {2 * pi, 1}}}},
+    {19,
+     10,
+     {{{0, 0},
+       {0, 1},
+       {pi / 4, 1},
+       {pi / 4, 0},
+       {pi, 0},
+       {pi, -1},
+       {5 * pi / 4, -1},
+       {5 * pi / 4, 0},
+       {2 * pi, 0},
+       {2 * pi, 1}}}},
+    {20, 5, {{{0, 0}, {0, 1}, {pi / 4, 1}, {pi / 4, 0}, {2 * pi, 0}}}},
+    {22, 4, {{{0, -0.5L}, {pi, 0.5L}, {pi, -1.5L}, {2 * pi, -0.5L}}}},
+}};
+
+// Pixel mappings of the plot box.
+class Mapping {
+  public:
+    Mapping(const model::ViewState& s, const model::SignalData& d)
+        : ymin_(d.ymin), ymax_(d.ymax), xmax_rad_(s.xmax_rad) {}
+
+    int y(long double v) const {
+        return pixel(box_bottom - std::nearbyint((v - ymin_) / (ymax_ - ymin_) * box_height));
+    }
+    static int xs(int i) { return box_left + rnd(static_cast<long double>(i) / 710 * box_width); }
+    int xc(long double p) const {
+        const long double x = box_left + p / xmax_rad_ * box_width;
+        return x > max_corner_column ? max_corner_column : rnd(x);
+    }
+
+  private:
+    long double ymin_, ymax_, xmax_rad_;
+};
+
+std::string argument_suffix(bool arg_t) { return arg_t ? " ( t )" : " ( X )"; }
+
+void scale_mark(Surface& g, int y, const char* text) {
+    g.line(77, y, box_left, y);
+    g.text_out(67, add(y, -6), text);
+}
+
+void value_scale(Surface& g, const Mapping& map, const model::SignalData& d) {
+    if (const int y = map.y(2); y >= 0) scale_mark(g, y, " 2");
+    if (const int y = map.y(1); y >= 0) scale_mark(g, y, " 1");
+    const int y0 = map.y(0);
+    g.line(77, y0, box_right, y0);
+    g.text_out(67, add(y0, -6), " 0");
+    if (const int y = map.y(-1); y <= box_bottom) scale_mark(g, y, "-1");
+    if (const int y = map.y(-2); y <= box_bottom) scale_mark(g, y, "-2");
+    if (d.ymax != 2 && d.ymax != 1 && d.ymax != 0) g.text_out(7, 40, model::fixed(d.ymax, 8, 5));
+    g.line(77, box_top, box_right, box_top);
+    if (d.ymin != -2 && d.ymin != -1 && d.ymin != 0) g.text_out(7, 611, model::fixed(d.ymin, 8, 5));
+    g.line(77, box_bottom, box_right, box_bottom);
+}
+
+void argument_axis(Surface& g, std::uint8_t nr, const model::ViewState& s) {
+    const std::string number = std::to_string(nr);
+    g.text_out(62, 627, s.arg_t ? "t = 0.00" : "X = 0.00");
+    g.line(box_left, 622, box_left, box_top);
+    std::string end = s.arg_t ? "t max = T " : "X max = 2*PI ";
+    if (s.xmax != 1) end += "/ " + std::to_string(rnd64(1 / s.xmax));
+    g.text_out(s.arg_t ? 675 : 670, 627, end);
+    g.line(box_right, 622, box_right, box_top);
+    g.text_out(396, 627, s.arg_t ? "----> t" : "----> X");
+    g.text_out(82, 644,
+               " INTERVALL EINER PERIODE VON  F" + number + argument_suffix(s.arg_t) +
+                   (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"));
+}
+
+void corner_polyline(Surface& g, const Mapping& map, const Point* first, int count) {
+    g.move_to(map.xc(first[0].p), map.y(first[0].v));
+    for (int k = 1; k < count; ++k) g.line_to(map.xc(first[k].p), map.y(first[k].v));
+}
+
+// Samples F of entry e on the grid, as the sampling loop of the preparation walks it.
+void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState& s,
+                   model::SignalData& d) {
+    d.x_arg = -s.dx;
+    for (int i = 0; i < proben; ++i) {
+        d.x_arg += s.dx;
+        const int x = Mapping::xs(i), y = map.y(model::fkt_wert(e, d.x_arg));
+        if (i == 0)
+            g.move_to(x, y);
+        else
+            g.line_to(x, y);
+    }
+}
+
+void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s,
+                model::SignalData& d) {
+    for (const CornerCurve& c : corner_curves)
+        if (c.entry == e) return corner_polyline(g, map, c.points.data(), c.count);
+
+    if (e == 16) {
+        const std::array<Point, 2> jump{{{0, std::exp(-2.0L)}, {0, 1}}};
+        corner_polyline(g, map, jump.data(), 2);
+    } else if (e == 17 || e == 21) {
+        const long double alpha = e == 17 ? model::halbwelle_ab : model::anschnitt_ab;
+        const std::array<Point, 3> step{{{0, 0}, {alpha, 0}, {alpha, std::sin(alpha)}}};
+        corner_polyline(g, map, step.data(), 3);
+    }
+    sampled_curve(g, map, e, s, d);
+    if (e == 16) g.line_to(map.xc(model::zwei_pi), map.y(1));
+}
+
+void sample_polyline(Surface& g, const Mapping& map, const model::Proben& values) {
+    g.move_to(Mapping::xs(0), map.y(values[0]));
+    for (int i = 1; i < proben; ++i) g.line_to(Mapping::xs(i), map.y(values[i]));
+}
+
+} // namespace
+
+std::string fkt_text_caption(std::uint8_t nr, bool arg_t, const model::SignalData& d) {
+    return "                F" + std::to_string(nr) + argument_suffix(arg_t) + " : " + d.fkt_name +
+           " ,   " + d.k_text + " ,    " + d.eff_text;
+}
+
+std::string zeichne_fkt(std::uint8_t nr, const model::ViewState& s, model::SignalData& d,
+                        Surface& g) {
+    const int e = model::fkt_typ(nr);
+    const std::string number = std::to_string(nr);
+
+    g.repaint(s.window_colour);
+    g.set_pen_style(PenStyle::solid);
+    g.set_pen_colour(model::colours::grey);
+    g.set_pen_width(3);
+    g.rectangle(2, 36, 750, 677);
+
+    g.set_font_colour(s.vg_farbe);
+    g.text_out(17, 231, "F" + number + argument_suffix(s.arg_t));
+
+    g.set_pen_style(PenStyle::dot);
+    g.set_pen_width(1);
+    g.set_pen_colour(s.vg_farbe);
+
+    if (std::fabs(d.ymax - d.ymin) < 1E-10L) {
+        d.ymax = 1;
+        d.ymin = -1;
+    }
+    const Mapping map(s, d);
+    value_scale(g, map, d);
+
+    g.set_font_colour(s.vg_farbe);
+    argument_axis(g, nr, s);
+
+    const std::string n = std::to_string(s.summind);
+    g.set_font_colour(s.farbe[1]);
+    g.text_out(382, 644, " DARGESTELLT IST DIE PARTIALSUMME ÜBER   " + n + "   SUMMAND(EN)");
+    g.set_font_colour(s.farbe[3]);
+    if (s.einzel)
+        g.text_out(382, 659, " DARGESTELLT SIND SINUS- UND COSINUS- ANTEILE   0 <= n <= " + n);
+
+    g.set_pen_colour(s.farbe[2]);
+    g.set_pen_width(2);
+    const std::string caption = fkt_text_caption(nr, s.arg_t, d);
+
+    curve_of_f(g, map, e, s, d);
+
+    if (s.einzel) {
+        g.set_pen_style(PenStyle::solid);
+        g.set_pen_width(1);
+        g.set_pen_colour(s.farbe[3]);
+        g.set_font_colour(s.farbe[3]);
+        for (int m = 0; m <= std::min(s.summind, model::max_summind); ++m)
+            sample_polyline(g, map, d.harm.at(m));
+    }
+
+    g.set_pen_width(2);
+    g.set_pen_colour(s.farbe[1]);
+    sample_polyline(g, map, d.psumme);
+    return caption;
+}
+
+} // namespace views

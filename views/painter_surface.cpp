@@ -1,0 +1,97 @@
+// QPainter behind the drawing surface.
+#include "views/painter_surface.h"
+
+#include "views/canvas.h"
+
+#include <QFontMetrics>
+
+namespace views {
+
+namespace {
+
+QColor qt_colour(Colour c) { return QColor(c.r, c.g, c.b); }
+
+QRect qt_rect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+Qt::PenStyle qt_style(const Pen& pen) {
+    if (pen.width > 1) return Qt::SolidLine; // a wide pen draws solid whatever its style
+    switch (pen.style) {
+    case PenStyle::dash: return Qt::DashLine;
+    case PenStyle::dot: return Qt::DotLine;
+    case PenStyle::solid: break;
+    }
+    return Qt::SolidLine;
+}
+
+} // namespace
+
+PainterSurface::PainterSurface(QImage& image, const QRegion& clip) : image_(image), clip_(clip) {}
+
+PainterSurface::~PainterSurface() = default;
+
+QRegion PainterSurface::canvas_clip() {
+    QRegion clip(0, 0, client_width, client_height);
+    for (const Rect& r : {control_panel, title_panel, info_panel}) clip -= qt_rect(r);
+    return clip;
+}
+
+QFont PainterSurface::font_for_height(int height) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (height < 0) {
+        font.setPixelSize(-height);
+        return font;
+    }
+    // A cell height: the largest font whose line height fits it.
+    int size = std::max(height, 1);
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > height) font.setPixelSize(--size);
+    return font;
+}
+
+QPainter& PainterSurface::painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, false);
+        painter_->setClipRegion(clip_);
+        painter_->setBrush(Qt::NoBrush);
+        font_height_in_use_ = 0;
+    }
+    return *painter_;
+}
+
+void PainterSurface::finish() { painter_.reset(); }
+
+void PainterSurface::apply_pen() {
+    QPen pen(qt_colour(this->pen().colour), this->pen().width, qt_style(this->pen()), Qt::SquareCap,
+             Qt::MiterJoin);
+    if (painter().pen() != pen) painter().setPen(pen);
+}
+
+void PainterSurface::repaint(Colour window_colour) {
+    painter().fillRect(image_.rect(), qt_colour(window_colour));
+}
+
+void PainterSurface::draw_line(int x1, int y1, int x2, int y2) {
+    apply_pen();
+    painter().drawLine(x1, y1, x2, y2);
+}
+
+void PainterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
+    apply_pen();
+    painter().drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+}
+
+void PainterSurface::draw_text(int x, int y, std::string_view text) {
+    QPainter& p = painter();
+    if (font_height_in_use_ != font_height()) {
+        p.setFont(font_for_height(font_height()));
+        font_height_in_use_ = font_height();
+    }
+    p.setPen(qt_colour(font_colour()));
+    p.drawText(x, y + p.fontMetrics().ascent(),
+               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+} // namespace views

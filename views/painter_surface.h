@@ -1,0 +1,46 @@
+// A surface that paints with QPainter into a QImage of the client area, clipped so that it
+// never paints where the panels lie. Aliased, as the pictures are pixel pictures.
+#pragma once
+
+#include "views/surface.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <memory>
+
+namespace views {
+
+class PainterSurface : public Surface {
+  public:
+    // Draws into image (the client area), clipped to clip.
+    PainterSurface(QImage& image, const QRegion& clip);
+    ~PainterSurface() override;
+
+    // Ends painting so that the image can be shown or saved; the next operation resumes.
+    void finish();
+
+    void repaint(Colour window_colour) override;
+
+    // The client area less the three panels.
+    static QRegion canvas_clip();
+    // The font of a surface font height (positive: cell height, negative: character height).
+    static QFont font_for_height(int height);
+
+  protected:
+    void draw_line(int x1, int y1, int x2, int y2) override;
+    void draw_rectangle(int x1, int y1, int x2, int y2) override;
+    void draw_text(int x, int y, std::string_view text) override;
+
+  private:
+    QPainter& painter();
+    void apply_pen();
+
+    QImage& image_;
+    QRegion clip_;
+    std::unique_ptr<QPainter> painter_;
+    int font_height_in_use_ = 0;
+};
+
+} // namespace views
