@@ -1,0 +1,131 @@
+// Sampling, partial sums and the vertical range.
+#include "model/catalogue.h"
+#include "model/fkt_daten.h"
+#include "tolerance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace model;
+
+namespace {
+
+struct Prepared {
+    ViewState s = initial_view_state();
+    std::unique_ptr<SignalData> d = std::make_unique<SignalData>();
+    void run(int nr) {
+        s.fktnr = nr;
+        fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
+    }
+};
+
+} // namespace
+
+TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
+    struct Case {
+        int nr;
+        int halvings;
+        long double constant, ymin, ymax;
+    };
+    const Case cases[] = {
+        {1, 0, 0, -1, 1},        // zero samples, the preset stays
+        {1, 1, 0, 0, 0},         // no preset: the range ends empty
+        {12, 0, 0.5L, -1, 1},    // entry 9: a[0] = 1/2
+        {22, 0, -0.5L, -1.5L, 0.5L},
+    };
+    for (const Case& c : cases) {
+        Prepared p;
+        p.s.summind = 0;
+        for (int k = 0; k < c.halvings; ++k) xmax_halb(p.s);
+        p.run(c.nr);
+        for (int i = 0; i < proben; ++i) {
+            EXPECT_EQ(p.d->psumme[i], c.constant) << c.nr << ' ' << i;
+            EXPECT_EQ(p.d->harm[0][i], c.constant) << c.nr << ' ' << i;
+        }
+        EXPECT_EQ(p.d->ymin, c.ymin) << c.nr;
+        EXPECT_EQ(p.d->ymax, c.ymax) << c.nr;
+        // The arrays are complete even for n = 0.
+        EXPECT_NE(p.d->c_betrag[30], 0) << c.nr;
+    }
+}
+
+TEST(FktDaten, GridAndRangeOfTheSquareWave) {
+    Prepared p;
+    p.s.summind = 1;
+    p.run(9); // entry 2
+    EXPECT_EQ(p.s.dx, 6.283185307179586477L / 710);
+    EXPECT_EQ(p.d->x[0], 0.0L);
+    long double x = -p.s.dx;
+    for (int i = 0; i < proben; ++i) {
+        x += p.s.dx;
+        EXPECT_EQ(p.d->x[i], x) << i; // repeated addition, not i·dx
+    }
+    EXPECT_EQ(p.d->x_arg, p.d->x[710]);
+    EXPECT_TRUE(near(p.d->x_arg, p.s.xmax_rad, 1e-15));
+    for (int i = 0; i < proben; i += 71)
+        EXPECT_TRUE(near(p.d->psumme[i], 4 / pi * std::sin(p.d->x[i]), 1e-17)) << i;
+    EXPECT_TRUE(near(p.d->ymax, 4 / pi, 1e-4));
+    EXPECT_TRUE(near(p.d->ymin, -4 / pi, 1e-4));
+}
+
+TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
+    Prepared p;
+    p.s.summind = 4;
+    p.run(16);
+    const auto psumme4 = p.d->psumme;
+    const auto harm = p.d->harm;
+    p.s.summind = 5;
+    p.run(16);
+    for (int m = 0; m <= 4; ++m) EXPECT_EQ(p.d->harm[m], harm[m]) << m;
+    for (int i = 0; i < proben; ++i)
+        EXPECT_TRUE(near(p.d->psumme[i] - psumme4[i], p.d->harm[5][i], 1e-17)) << i;
+    EXPECT_EQ(p.d->term, p.d->harm[5]);
+    // Rows above the upper index keep what they had.
+    p.d->harm[6].fill(42);
+    p.run(16);
+    EXPECT_EQ(p.d->harm[6][0], 42);
+}
+
+// Every sample of every harmonic stays within 1e-15 of the direct extended formula.
+TEST(FktDaten, SamplesMatchTheDirectFormula) {
+    for (int halvings : {0, 3}) {
+        for (int nr = 1; nr <= 22; ++nr) {
+            Prepared p;
+            p.s.summind = 30;
+            for (int k = 0; k < halvings; ++k) xmax_halb(p.s);
+            p.run(nr);
+            long double worst = 0;
+            for (int m = 0; m <= 30; ++m) {
+                for (int i = 0; i < proben; ++i) {
+                    const long double x = p.d->x[i];
+                    const long double direct =
+                        p.d->a[m] * std::cos(m * x) + p.d->b[m] * std::sin(m * x);
+                    worst = std::max(worst, std::fabs(p.d->harm[m][i] - direct));
+                }
+            }
+            EXPECT_LE(worst, 1e-15L) << "F" << nr << " halvings " << halvings;
+        }
+    }
+}
+
+TEST(FktDaten, RangeSpansHarmonicsAndPartialSum) {
+    for (int nr = 1; nr <= 22; ++nr) {
+        Prepared p;
+        p.s.summind = 7;
+        xmax_halb(p.s);
+        p.run(nr);
+        long double lo = 1e100L, hi = -1e100L;
+        for (int i = 0; i < proben; ++i) {
+            for (int m = 0; m <= 7; ++m) {
+                lo = std::min(lo, p.d->harm[m][i]);
+                hi = std::max(hi, p.d->harm[m][i]);
+            }
+            lo = std::min(lo, p.d->psumme[i]);
+            hi = std::max(hi, p.d->psumme[i]);
+        }
+        EXPECT_EQ(p.d->ymin, lo) << nr;
+        EXPECT_EQ(p.d->ymax, hi) << nr;
+    }
+}
