@@ -71,7 +71,9 @@ void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
         d.ymax = entry.ymax;
         d.ymin = entry.ymin;
     }
-    d.eff_text = "F" + std::to_string(nr) + " eff = " + d.eff_text;
+    std::string prefix = "F";
+    prefix.append(std::to_string(nr)).append(" eff = ");
+    d.eff_text.insert(0, prefix);
 
     fill_coefficients(e, d.a, d.b);
     d.A.fill(0);

@@ -1,0 +1,41 @@
+// The command line of welloskop-export: what to render and where to write it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+enum class View { function, spectrum, evenodd };
+enum class Output { png, ops, data, samples, wav };
+
+struct OutputRequest {
+    Output kind;
+    std::string file; // "-" is standard output
+};
+
+struct ExportOptions {
+    int function = 1;
+    int n = 5;
+    int halvings = 0;
+    bool arg_t = true;
+    bool single = true;
+    int scheme = 2;
+    View view = View::function;
+    bool spek_reell = true;
+    bool spek_kart = true;
+    bool help = false;
+    std::vector<OutputRequest> outputs;
+};
+
+struct ParseResult {
+    std::optional<ExportOptions> options;
+    std::string error; // one line naming the option and what it accepts
+};
+
+ParseResult parse_export_options(const std::vector<std::string>& args);
+
+extern const char* const export_usage;
+
+} // namespace tools

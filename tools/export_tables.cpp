@@ -1,0 +1,45 @@
+// CSV in the C locale with 21 significant digits, so that extended values survive the trip.
+#include "tools/export_tables.h"
+
+#include "model/number_format.h"
+
+namespace tools {
+
+namespace {
+
+std::string csv_quoted(const std::string& text) {
+    std::string q = "\"";
+    for (char c : text) {
+        if (c == '"') q += '"';
+        q += c;
+    }
+    return q + '"';
+}
+
+} // namespace
+
+std::string data_csv(const std::string& title, const model::SignalData& d) {
+    std::string out = "title," + csv_quoted(title) + "\nn,a,b,A,phi,c_re,c_im,c_betrag,c_phi\n";
+    const model::Koeffizienten* columns[] = {&d.a,    &d.b,    &d.A,        &d.phi,
+                                             &d.c_re, &d.c_im, &d.c_betrag, &d.c_phi};
+    for (int n = 0; n < model::koeff_anzahl; ++n) {
+        out += std::to_string(n);
+        for (const model::Koeffizienten* column : columns) out += ',' + model::exact((*column)[n]);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string samples_csv(int summind, const model::SignalData& d) {
+    std::string out = "i,x,psumme";
+    for (int m = 0; m <= summind; ++m) out += ",harm" + std::to_string(m);
+    out += '\n';
+    for (int i = 0; i < model::proben; ++i) {
+        out += std::to_string(i) + ',' + model::exact(d.x[i]) + ',' + model::exact(d.psumme[i]);
+        for (int m = 0; m <= summind; ++m) out += ',' + model::exact(d.harm[m][i]);
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace tools

@@ -1,0 +1,16 @@
+// The CSV tables of welloskop-export: coefficients in all forms, and the samples.
+#pragma once
+
+#include "model/signal_data.h"
+
+#include <string>
+
+namespace tools {
+
+// title line, header, and the 31 rows n,a,b,A,phi,c_re,c_im,c_betrag,c_phi.
+std::string data_csv(const std::string& title, const model::SignalData& d);
+
+// header i,x,psumme,harm0..harmN and the 711 sample rows, N = summind.
+std::string samples_csv(int summind, const model::SignalData& d);
+
+} // namespace tools

@@ -1,0 +1,63 @@
+// One dispatch from the chosen view to its drawing routine.
+#include "tools/view_rendering.h"
+
+#include "views/canvas.h"
+#include "views/function_view.h"
+#include "views/painter_surface.h"
+#include "views/picture.h"
+
+#include <sstream>
+
+namespace tools {
+
+namespace {
+
+void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& d,
+          views::Surface& surface) {
+    const auto nr = static_cast<std::uint8_t>(s.fktnr);
+    switch (o.view) {
+    case View::function: views::zeichne_fkt(nr, s, d, surface); break;
+    case View::spectrum:
+    case View::evenodd: throw std::runtime_error("this view is not available in this build");
+    }
+}
+
+} // namespace
+
+std::string render_ops(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
+    views::Picture picture;
+    draw(o, s, d, picture);
+    std::ostringstream out;
+    picture.write_ops(out);
+    return out.str();
+}
+
+QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
+    QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
+    image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
+    {
+        views::PainterSurface surface(image, views::PainterSurface::canvas_clip());
+        draw(o, s, d, surface);
+    }
+    const views::Rect c = views::canvas;
+    return image.copy(c.x, c.y, c.width, c.height);
+}
+
+std::string title_caption(const model::ViewState& s, const model::SignalData& d) {
+    return views::fkt_text_caption(static_cast<std::uint8_t>(s.fktnr), s.arg_t, d);
+}
+
+std::string sound_item_bytes(int) { throw std::runtime_error("sound items are not available in this build"); }
+
+const char* option_name(Output kind) {
+    switch (kind) {
+    case Output::png: return "--png";
+    case Output::ops: return "--ops";
+    case Output::data: return "--data";
+    case Output::samples: return "--samples";
+    case Output::wav: return "--wav";
+    }
+    return "";
+}
+
+} // namespace tools
