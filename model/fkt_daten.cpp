@@ -1,8 +1,11 @@
-// Sampling is the hot path of every command. Each harmonic is a[m]·cos(m·x) + b[m]·sin(m·x)
-// on the grid x_i; instead of two extended cosl/sinl calls per harmonic and sample, the
-// pair (cos m·x_i, sin m·x_i) is rotated from harmonic to harmonic by (cos x_i, sin x_i),
-// which stays within a few units in the last place of the direct formula. The
-// coefficients do not depend on the sample or the harmonic, so they are computed once.
+// Sampling is the hot path of every command: (n + 1) · 711 terms
+// a[m]·cos(m·x_i) + b[m]·sin(m·x_i). Two extended cosl/sinl calls per term cost about
+// 250 ns; instead, every sample walks its harmonics in one pass, turning the pair
+// (cos m·x_i, sin m·x_i) on by (cos x_i, sin x_i) from one harmonic to the next, which stays
+// within a few units in the last place of the direct formula. The partial sum adds the
+// harmonics in ascending order as before, and the range is the minimum and maximum over the
+// same values, so the results do not depend on the order of the passes. The coefficients
+// depend neither on the sample nor on the harmonic and are computed once.
 #include "model/fkt_daten.h"
 
 #include "model/catalogue.h"
@@ -15,43 +18,38 @@ namespace model {
 
 namespace {
 
-// cos(m·x_i) and sin(m·x_i) for the harmonic m being computed.
-struct Rotor {
-    Proben cos_x{}, sin_x{}; // harmonic 1
-    Proben c{}, s{};         // harmonic m
+constexpr int anchor_spacing = 32;
 
-    explicit Rotor(const Proben& x) {
-        for (int i = 0; i < proben; ++i) {
-            cos_x[i] = std::cos(x[i]);
-            sin_x[i] = std::sin(x[i]);
-            c[i] = 1;
-            s[i] = 0;
-        }
-    }
+// Inverse factorial steps of the Taylor series of cos and sin, for Horner's scheme.
+constexpr long double cos_steps[] = {1.0L / 2,  1.0L / 12,  1.0L / 30,  1.0L / 56,
+                                     1.0L / 90, 1.0L / 132, 1.0L / 182};
+constexpr long double sin_steps[] = {1.0L / 6,   1.0L / 20,  1.0L / 42, 1.0L / 72,
+                                     1.0L / 110, 1.0L / 156, 1.0L / 210};
 
-    void next() {
-        for (int i = 0; i < proben; ++i) {
-            const long double ci = c[i] * cos_x[i] - s[i] * sin_x[i];
-            s[i] = s[i] * cos_x[i] + c[i] * sin_x[i];
-            c[i] = ci;
-        }
-    }
-};
-
-void widen_range(long double v, SignalData& d) {
-    if (v > d.ymax) d.ymax = v;
-    if (v < d.ymin) d.ymin = v;
-}
-
-// Samples harmonic m into term and harm[m], widening the range as it goes.
-void berechne_term(int m, const Rotor& rotor, SignalData& d) {
-    const long double am = d.a[m], bm = d.b[m];
+// cos and sin of every grid point: cosl/sinl at every 32nd point (the anchor), and the
+// short step h from there by Taylor series (|h| < 32·dx <= 0.29, terms to h^15). h is
+// exact, since an anchor is never below half of the points it serves.
+void grid_trig(const Proben& x, Proben& cos_x, Proben& sin_x) {
+    long double ca = 1, sa = 0, anchor = 0;
     for (int i = 0; i < proben; ++i) {
-        d.term[i] = am * rotor.c[i] + bm * rotor.s[i];
-        widen_range(d.term[i], d);
-        d.harm[m][i] = d.term[i];
+        if (i % anchor_spacing == 0) {
+            anchor = x[i];
+            ca = std::cos(anchor);
+            sa = std::sin(anchor);
+            cos_x[i] = ca;
+            sin_x[i] = sa;
+            continue;
+        }
+        const long double h = x[i] - anchor, h2 = h * h;
+        long double ch = 1, sh = 1;
+        for (int k = 6; k >= 0; --k) {
+            ch = 1 - h2 * cos_steps[k] * ch;
+            sh = 1 - h2 * sin_steps[k] * sh;
+        }
+        sh *= h;
+        cos_x[i] = ca * ch - sa * sh;
+        sin_x[i] = sa * ch + ca * sh;
     }
-    d.x_arg = d.x[proben - 1];
 }
 
 } // namespace
@@ -86,15 +84,36 @@ void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
         x += s.dx;
         d.x[i] = x;
     }
+    d.x_arg = d.x[proben - 1];
 
-    d.psumme.fill(0);
-    Rotor rotor(d.x);
-    for (int m = 0; m <= s.summind; ++m) {
-        if (m > 0) rotor.next();
-        berechne_term(m, rotor, d);
-        for (int i = 0; i < proben; ++i) d.psumme[i] += d.term[i];
+    Proben cos_x, sin_x;
+    grid_trig(d.x, cos_x, sin_x);
+    // Local copies: stores into harm cannot alias them, so they stay in cache lines the
+    // compiler need not reload.
+    const Koeffizienten a = d.a, b = d.b;
+    long double lo = d.ymin, hi = d.ymax;
+    for (int i = 0; i < proben; ++i) {
+        long double c = 1, sn = 0, sum = 0;
+        const long double ci = cos_x[i], si = sin_x[i];
+        for (int m = 0; m <= s.summind; ++m) {
+            const long double t = berechne_term(a[m], b[m], c, sn);
+            if (t > hi) hi = t;
+            if (t < lo) lo = t;
+            d.harm[m][i] = t;
+            sum += t;
+            const long double next_c = c * ci - sn * si;
+            sn = sn * ci + c * si;
+            c = next_c;
+        }
+        d.psumme[i] = sum;
     }
-    for (int i = 0; i < proben; ++i) widen_range(d.psumme[i], d);
+    d.term = d.harm[s.summind];
+    for (int i = 0; i < proben; ++i) {
+        if (d.psumme[i] > hi) hi = d.psumme[i];
+        if (d.psumme[i] < lo) lo = d.psumme[i];
+    }
+    d.ymin = lo;
+    d.ymax = hi;
 }
 
 } // namespace model

@@ -7,7 +7,7 @@ struct Rect {
     int x, y, width, height;
 };
 
-inline constexpr int client_width = 1015;
+inline constexpr int client_width = 1016;
 inline constexpr int client_height = 714;
 
 inline constexpr Rect control_panel{751, 0, 264, 714}; // Pschalter
