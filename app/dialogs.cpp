@@ -21,6 +21,10 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
         box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(QStringLiteral("Warnung"));
         break;
+    case DialogKind::error:
+        box.setIcon(QMessageBox::Critical);
+        box.setWindowTitle(QStringLiteral("WELLOSKOP"));
+        break;
     }
     box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     QPushButton* ja = nullptr;

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace app {
 
-enum class DialogKind { information, confirmation, warning };
+// error: the program's run-time errors (range, overflow), shown as the toolkit shows them.
+enum class DialogKind { information, confirmation, warning, error };
 enum class Answer { ok, ja, nein };
 
 class Dialogs {

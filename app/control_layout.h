@@ -1,0 +1,38 @@
+// The main window's controls as data: kind, parent, position, size, caption and font of
+// every control, in tab order within each parent; and the items of the radio groups.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace app {
+
+enum class ControlKind { panel, flat_panel, separator, button, label, radio_group };
+
+// A: Arial Narrow 13 px; B: the window's 8-point font; C: Arial 13 px.
+enum class FontKind { A, B, C };
+
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view parent; // empty: the window
+    int x, y, width, height;
+    std::string_view caption;
+    FontKind font;
+};
+
+struct RadioItems {
+    std::string_view group;
+    std::array<std::string_view, 3> items; // unused slots empty
+    int selected;                          // index of the item selected at start-up
+};
+
+extern const std::array<ControlSpec, 51> control_layout;
+extern const std::array<RadioItems, 3> radio_items;
+
+inline constexpr int client_width = 1016;
+inline constexpr int client_height = 714;
+inline constexpr int outer_width = 1024;
+inline constexpr int outer_height = 740;
+
+} // namespace app

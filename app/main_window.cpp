@@ -1,0 +1,259 @@
+// Start-up, layout and the function-view commands of the main window.
+#include "app/main_window.h"
+
+#include "app/control_layout.h"
+#include "app/panel.h"
+#include "app/startup_texts.h"
+#include "model/fkt_daten.h"
+#include "model/run_time_errors.h"
+#include "views/function_view.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace app {
+
+namespace {
+
+QFont font_of(FontKind kind) {
+    QFont font(kind == FontKind::A ? QStringLiteral("Liberation Sans Narrow")
+                                   : QStringLiteral("Liberation Sans"));
+    font.setPixelSize(kind == FontKind::B ? 11 : 13);
+    return font;
+}
+
+QString text_of(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Radio buttons of a group without title, one below the other.
+void add_radio_items(QGroupBox* box, QButtonGroup* group, const RadioItems& items) {
+    int count = 0;
+    while (count < 3 && !items.items[count].empty()) ++count;
+    const int row = (box->height() - 8) / count;
+    for (int k = 0; k < count; ++k) {
+        auto* radio = new QRadioButton(text_of(items.items[k]), box);
+        radio->setGeometry(8, 4 + k * row, box->width() - 12, row);
+        group->addButton(radio, k + 1);
+        if (k == items.selected) radio->setChecked(true);
+    }
+}
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs& dialogs, ScreenProbe screen, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), screen_(std::move(screen)),
+      image_(client_width, client_height, QImage::Format_RGB32),
+      surface_(image_, views::PainterSurface::canvas_clip()) {
+    image_.fill(Qt::black);
+    create_controls();
+    connect_commands();
+    Form_create();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void MainWindow::create_controls() {
+    setFont(font_of(FontKind::B));
+    for (const ControlSpec& c : control_layout) {
+        QWidget* parent = c.parent.empty() ? this : control(c.parent);
+        const QString caption = text_of(c.caption);
+        QWidget* w = nullptr;
+        switch (c.kind) {
+        case ControlKind::panel:
+        case ControlKind::flat_panel:
+        case ControlKind::separator: w = new Panel(c.kind, caption, parent); break;
+        case ControlKind::button: w = new QPushButton(caption, parent); break;
+        case ControlKind::label: w = new QLabel(caption, parent); break;
+        case ControlKind::radio_group: {
+            auto* box = new QGroupBox(parent);
+            auto* group = new QButtonGroup(box);
+            radio_groups_.emplace(std::string(c.name), group);
+            w = box;
+            break;
+        }
+        }
+        w->setObjectName(text_of(c.name));
+        w->setFont(font_of(c.font));
+        w->setGeometry(c.x, c.y, c.width, c.height);
+        if (c.kind == ControlKind::label) static_cast<QLabel*>(w)->adjustSize();
+        controls_.emplace(std::string(c.name), w);
+    }
+    for (const RadioItems& items : radio_items)
+        add_radio_items(static_cast<QGroupBox*>(control(items.group)),
+                        radio_groups_.at(std::string(items.group)), items);
+}
+
+void MainWindow::connect_commands() {
+    using Command = void (MainWindow::*)();
+    const std::pair<std::string_view, Command> buttons[] = {
+        {"Bfktnr_zur", &MainWindow::Bfktnr_zurClick},
+        {"Bfktnr_vor", &MainWindow::Bfktnr_vorClick},
+        {"Bfkt", &MainWindow::BfktClick},
+        {"Bsummind_min", &MainWindow::Bsummind_minClick},
+        {"Bsummind_plu", &MainWindow::Bsummind_pluClick},
+        {"Bxmax_halb", &MainWindow::Bxmax_halbClick},
+        {"Bxmax_dopp", &MainWindow::Bxmax_doppClick},
+        {"Bende", &MainWindow::BendeClick},
+    };
+    for (const auto& [name, command] : buttons)
+        connect(static_cast<QPushButton*>(control(name)), &QPushButton::clicked, this,
+                [this, command] { run([this, command] { (this->*command)(); }); });
+
+    using Choice = void (MainWindow::*)(int);
+    const std::pair<std::string_view, Choice> groups[] = {
+        {"Rfktarg", &MainWindow::RfktargClick},
+        {"Reinzel", &MainWindow::ReinzelClick},
+        {"Rbunt", &MainWindow::RbuntClick},
+    };
+    for (const auto& [name, command] : groups)
+        connect(radio_groups_.at(std::string(name)), &QButtonGroup::idClicked, this,
+                [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
+}
+
+void MainWindow::Form_create() {
+    // Numbers are formatted locale-independently throughout (model::fixed).
+    const ScreenFacts screen = screen_();
+    setFixedSize(client_width, client_height);
+    move((screen.width - outer_width) / 2, (screen.height - 28 - outer_height) / 2);
+    control("Pschalter")->setGeometry(751, 0, 264, 714);
+    state_.xmax_rad = model::zwei_pi * state_.xmax;
+    const bool weiss = state_.weiss;
+    model::apply_colour_scheme(state_, weiss ? 1 : 2);
+    state_.weiss = weiss;
+    radio_groups_.at("Rbunt")->button(weiss ? 1 : 2)->setChecked(true);
+    surface_.set_pen_colour(state_.vg_farbe);
+    surface_.set_font_colour(state_.vg_farbe);
+    set_bfkt_caption(false);
+    run([this] { prepare_and_draw(); });
+    static_cast<QLabel*>(control("L_Info"))->setText(info_caption());
+    static_cast<QLabel*>(control("L_Info"))->adjustSize();
+    static_cast<QPushButton*>(control("Bende"))->setText(QStringLiteral("Programm   WELLOSKOP   beenden"));
+    setWindowTitle(window_title());
+    if (const auto warning = display_warning(screen_())) dialogs_.show(DialogKind::information, *warning);
+    control("P_fkt_text")->resize(752, control("P_fkt_text")->height());
+}
+
+void MainWindow::Form_active() { run([this] { prepare_and_draw(); }); }
+
+bool MainWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        Form_active();
+    }
+    return QWidget::event(e);
+}
+
+void MainWindow::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    p.drawImage(e->rect(), image_, e->rect());
+}
+
+void MainWindow::run(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const model::RangeError& error) {
+        dialogs_.show(DialogKind::error, QString::fromUtf8(error.what()));
+    } catch (const model::IntegerOverflow& error) {
+        dialogs_.show(DialogKind::error, QString::fromUtf8(error.what()));
+    }
+    show_picture();
+}
+
+void MainWindow::show_picture() {
+    surface_.finish();
+    update();
+}
+
+void MainWindow::set_bfkt_caption(bool capital_x) {
+    const QString suffix = state_.arg_t ? QStringLiteral(" ( t )")
+                           : capital_x  ? QStringLiteral(" ( X )")
+                                        : QStringLiteral(" ( x )");
+    static_cast<QPushButton*>(control("Bfkt"))
+        ->setText(QStringLiteral("Darstellung der periodischen Funktion  F") +
+                  QString::number(state_.fktnr) + suffix);
+}
+
+void MainWindow::prepare_and_draw() {
+    model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
+    draw_function_view();
+}
+
+void MainWindow::draw_function_view() {
+    const std::string caption =
+        views::zeichne_fkt(static_cast<std::uint8_t>(state_.fktnr), state_, *data_, surface_);
+    auto* label = static_cast<QLabel*>(control("L_Fkt_text"));
+    label->setText(QString::fromStdString(caption));
+    label->adjustSize();
+}
+
+void MainWindow::Bfktnr_zurClick() {
+    model::fktnr_zur(state_);
+    set_bfkt_caption(false);
+    prepare_and_draw();
+}
+
+void MainWindow::Bfktnr_vorClick() {
+    model::fktnr_vor(state_);
+    set_bfkt_caption(false);
+    prepare_and_draw();
+}
+
+void MainWindow::RfktargClick(int item) {
+    state_.arg_t = item == 1;
+    set_bfkt_caption(true);
+    static_cast<QLabel*>(control("L_max"))
+        ->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
+    prepare_and_draw();
+}
+
+void MainWindow::BfktClick() {
+    set_bfkt_caption(false);
+    draw_function_view();
+}
+
+void MainWindow::ReinzelClick(int item) {
+    state_.einzel = item == 1;
+    prepare_and_draw();
+}
+
+void MainWindow::Bsummind_minClick() {
+    model::summind_min(state_);
+    prepare_and_draw();
+}
+
+void MainWindow::Bsummind_pluClick() {
+    model::summind_plu(state_);
+    prepare_and_draw();
+}
+
+void MainWindow::Bxmax_halbClick() {
+    model::xmax_halb(state_);
+    prepare_and_draw();
+}
+
+void MainWindow::Bxmax_doppClick() {
+    model::xmax_dopp(state_);
+    prepare_and_draw();
+}
+
+void MainWindow::RbuntClick(int item) {
+    model::apply_colour_scheme(state_, item);
+    surface_.set_font_colour(state_.vg_farbe);
+    prepare_and_draw();
+}
+
+void MainWindow::BendeClick() { close(); }
+
+} // namespace app

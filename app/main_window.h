@@ -1,0 +1,81 @@
+// The main window: controls laid out from the layout table, the view state and the
+// prepared data, the picture of the current view, and one handler per control.
+#pragma once
+
+#include "app/dialogs.h"
+#include "app/screen_facts.h"
+#include "model/signal_data.h"
+#include "model/view_state.h"
+#include "views/painter_surface.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+
+namespace app {
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // Runs the start-up: the window is ready but hidden, and any display warning was shown.
+    explicit MainWindow(Dialogs& dialogs, ScreenProbe screen = primary_screen_facts,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const model::ViewState& state() const { return state_; }
+    const model::SignalData& data() const { return *data_; }
+    // The client area as last drawn.
+    const QImage& picture() const { return image_; }
+    // A control by its name, or nullptr.
+    QWidget* control(std::string_view name) const;
+
+    // Commands of the controls.
+    void Bfktnr_zurClick();
+    void Bfktnr_vorClick();
+    void RfktargClick(int item);
+    void BfktClick();
+    void ReinzelClick(int item);
+    void Bsummind_minClick();
+    void Bsummind_pluClick();
+    void Bxmax_halbClick();
+    void Bxmax_doppClick();
+    void RbuntClick(int item);
+    void BendeClick();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    void create_controls();
+    void connect_commands();
+    void Form_create();
+    void Form_active();
+
+    void set_bfkt_caption(bool capital_x);
+    void prepare_and_draw();
+    void draw_function_view();
+    void show_picture();
+    // Runs a command; the program's range and overflow errors end it with a message box.
+    void run(const std::function<void()>& command);
+
+    Dialogs& dialogs_;
+    ScreenProbe screen_;
+    model::ViewState state_ = model::initial_view_state();
+    std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
+    QImage image_;
+    views::PainterSurface surface_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
+    bool activated_ = false;
+};
+
+} // namespace app

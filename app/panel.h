@@ -1,0 +1,26 @@
+// A panel as the layout describes it: white with a raised outer and a lowered inner bevel
+// two pixels wide, white without bevel, or a separator in the default colour with a
+// one-pixel raised bevel; an optional caption centred.
+#pragma once
+
+#include "app/control_layout.h"
+
+#include <QWidget>
+
+namespace app {
+
+class Panel : public QWidget {
+    Q_OBJECT
+  public:
+    Panel(ControlKind kind, const QString& caption, QWidget* parent);
+    QString caption() const { return caption_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ControlKind kind_;
+    QString caption_;
+};
+
+} // namespace app

@@ -1,0 +1,17 @@
+// Screen facts from Qt's primary screen.
+#include "app/screen_facts.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace app {
+
+ScreenFacts primary_screen_facts() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QRect g = screen->geometry();
+    return {g.width(), g.height(), static_cast<int>(std::lround(screen->logicalDotsPerInchX()))};
+}
+
+} // namespace app
