@@ -271,6 +271,18 @@ TEST(SpectrumView, ValuesAtTheScaleReachTheChartEdgesAndBarsStopShort) {
     EXPECT_EQ(text_at(p, 18, 611).text, "-0.5000000");
 }
 
+TEST(SpectrumView, BarHeightsRoundHalvesToEven) {
+    SignalData d;
+    d.a[0] = 128; // the scale: 16 / 128 * 132 = 16.5 pixels
+    d.a[1] = 16;
+    d.a[2] = -16;
+    d.a[3] = 48; // 49.5 pixels
+    const Picture p = draw(cos_sin, d);
+    EXPECT_EQ(marker_and_bar(p, true, 102).marker.y1, 191 - 16 - 2);
+    EXPECT_EQ(marker_and_bar(p, true, 114).marker.y1, 191 + 16 - 2);
+    EXPECT_EQ(marker_and_bar(p, true, 126).marker.y1, 191 - 50 - 2);
+}
+
 TEST(SpectrumView, SquareWaveSpectrumWithUpperIndexZero) {
     ViewState s = model::initial_view_state();
     s.summind = 0; // the view shows all 31 coefficients whatever the upper index
