@@ -28,6 +28,9 @@ namespace colours = model::colours;
 constexpr int last_index = model::max_summind; // every form shows the indices up to 30
 constexpr int half_height = 132;               // H: half the height of a chart
 constexpr int chart_left = 87, chart_right = 450;
+constexpr int first_column = 90;                   // bar column of the leftmost index
+constexpr int scale_x = 23, negative_scale_x = 18; // chart labels left of the charts
+constexpr int axis_text_row = 333;                 // numbers between the charts
 constexpr int table_left = 480, table_right = 760;
 constexpr int right_column_x = 620;
 constexpr int first_row = 56, row_step = 16, group_gap = 10;
@@ -90,7 +93,7 @@ constexpr std::array<int, 11> complex_axis_numbers{-30, -25, -20, -15, -10, -5, 
 constexpr std::array<int, 6> complex_group_ends{-11, -6, -1, 0, 5, 10};
 
 constexpr IndexRange real_range{
-    0, 12, 2, false, 326, 350, real_axis_numbers, 0, 30, real_group_ends, 495, false};
+    0, 12, 2, false, 326, 350, real_axis_numbers, 0, last_index, real_group_ends, 495, false};
 constexpr IndexRange complex_range{
     -30, 6, 5, true, 323, 353, complex_axis_numbers, -15, 15, complex_group_ends, 485, true};
 
@@ -199,7 +202,7 @@ void horizontal(Surface& g, int y) {
 }
 
 int column(const IndexRange& r, int n) {
-    return 90 + r.column_step * (n - r.first);
+    return first_column + r.column_step * (n - r.first);
 }
 
 bool closes_group(const IndexRange& r, int n) {
@@ -248,6 +251,10 @@ void frame(Surface& g) {
     for (const Segment& l : frame_lines) g.line(l.x1, l.y1, l.x2, l.y2);
 }
 
+void caption(Surface& g, const Series& series) {
+    for (const Text& t : series.caption) text_out(g, t);
+}
+
 // Lines, captions and the zero or degree labels of one chart, with the grey dotted pen.
 void chart_frame(Surface& g, const Chart& chart, const Series& series, const ViewState& s) {
     const std::string zero_label = scale_text(0);
@@ -255,15 +262,15 @@ void chart_frame(Surface& g, const Chart& chart, const Series& series, const Vie
     horizontal(g, chart.top);
     switch (series.kind) {
     case Kind::signed_values:
-        for (const Text& t : series.caption) text_out(g, t);
+        caption(g, series);
         horizontal(g, chart.middle);
-        g.text_out(23, chart.middle - 6, zero_label);
+        g.text_out(scale_x, chart.middle - 6, zero_label);
         horizontal(g, chart.bottom);
         break;
     case Kind::magnitude:
         horizontal(g, chart.bottom);
-        for (const Text& t : series.caption) text_out(g, t);
-        g.text_out(23, chart.bottom - 6, zero_label);
+        caption(g, series);
+        g.text_out(scale_x, chart.bottom - 6, zero_label);
         break;
     case Kind::phase:
         for (int k = -2; k <= 2; ++k) {
@@ -271,7 +278,7 @@ void chart_frame(Surface& g, const Chart& chart, const Series& series, const Vie
             horizontal(g, y);
             g.text_out(50, y - 6, model::fixed(-90 * k, 6, 0) + "°");
         }
-        for (const Text& t : series.caption) text_out(g, t);
+        caption(g, series);
         horizontal(g, chart.bottom);
         break;
     }
@@ -299,9 +306,9 @@ void index_axis(Surface& g, const IndexRange& r) {
     if (!r.ticks_with_grid)
         for (int n = r.first; n <= last_index; ++n)
             if (is_tick(n)) tick(g, column(r, n));
-    g.text_out(378, 333, "n = f / f1 -->");
+    g.text_out(378, axis_text_row, "n = f / f1 -->");
     for (int n : r.axis_numbers)
-        g.text_out(column(r, n) - (n < 0 ? 8 : 5), 333, model::fixed(n, 2, 0));
+        g.text_out(column(r, n) - (n < 0 ? 8 : 5), axis_text_row, model::fixed(n, 2, 0));
 }
 
 // A hollow 5 x 5 marker at each value and a bar from the base row that stops 2 pixels short
@@ -330,8 +337,9 @@ void chart_data(Surface& g, const IndexRange& r, const Chart& chart, const Serie
     const model::Colour colour = s.farbe[chart.farbe];
     const long double scale = chart_scale(series, d);
     g.set_font_colour(colour);
-    if (series.kind != Kind::phase) g.text_out(23, chart.top - 6, scale_text(scale));
-    if (series.kind == Kind::signed_values) g.text_out(18, chart.bottom - 6, scale_text(-scale));
+    if (series.kind != Kind::phase) g.text_out(scale_x, chart.top - 6, scale_text(scale));
+    if (series.kind == Kind::signed_values)
+        g.text_out(negative_scale_x, chart.bottom - 6, scale_text(-scale));
     g.set_pen_colour(colour);
     bars(g, r, chart, series, d, scale);
 }
@@ -364,7 +372,7 @@ void table(Surface& g, const Form& f, const ViewState& s, const SignalData& d) {
         const std::string index = index_text(r, n);
         g.set_font_colour(left);
         g.text_out(r.left_column_x, y, row_text(f.upper, index, value_at(f.upper, d, n)));
-        if (n == 0 && f.gleichanteil) {
+        if (n == 0 && f.gleichanteil) { // in the left column's colour
             g.text_out(right_column_x, y, "<--- GLEICHANTEIL");
         } else {
             g.set_font_colour(right);
