@@ -7,6 +7,7 @@
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "views/function_view.h"
+#include "views/spectrum_view.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -105,6 +106,11 @@ void MainWindow::connect_commands() {
         {"Bsummind_plu", &MainWindow::Bsummind_pluClick},
         {"Bxmax_halb", &MainWindow::Bxmax_halbClick},
         {"Bxmax_dopp", &MainWindow::Bxmax_doppClick},
+        {"Bspek", &MainWindow::BspekClick},
+        {"Bre_cos", &MainWindow::Bre_cosClick},
+        {"Bre_phi", &MainWindow::Bre_phiClick},
+        {"Bko_re", &MainWindow::Bko_reClick},
+        {"Bko_phi", &MainWindow::Bko_phiClick},
         {"Bende", &MainWindow::BendeClick},
     };
     for (const auto& [name, command] : buttons)
@@ -253,6 +259,19 @@ void MainWindow::RbuntClick(int item) {
     surface_.set_font_colour(state_.vg_farbe);
     prepare_and_draw();
 }
+
+// The spectrum shows the coefficients of the last preparation; nothing is prepared here.
+void MainWindow::draw_spectrum(bool reell, bool kart) {
+    state_.spek_reell = reell;
+    state_.spek_kart = kart;
+    views::zeichne_spek(state_.spek_kart, state_.spek_reell, state_, *data_, surface_);
+}
+
+void MainWindow::BspekClick() { draw_spectrum(true, true); }
+void MainWindow::Bre_cosClick() { draw_spectrum(true, true); }
+void MainWindow::Bre_phiClick() { draw_spectrum(true, false); }
+void MainWindow::Bko_reClick() { draw_spectrum(false, true); }
+void MainWindow::Bko_phiClick() { draw_spectrum(false, false); }
 
 void MainWindow::BendeClick() { close(); }
 

@@ -48,6 +48,11 @@ class MainWindow : public QWidget {
     void Bxmax_halbClick();
     void Bxmax_doppClick();
     void RbuntClick(int item);
+    void BspekClick();
+    void Bre_cosClick();
+    void Bre_phiClick();
+    void Bko_reClick();
+    void Bko_phiClick();
     void BendeClick();
 
   protected:
@@ -63,6 +68,7 @@ class MainWindow : public QWidget {
     void set_bfkt_caption(bool capital_x);
     void prepare_and_draw();
     void draw_function_view();
+    void draw_spectrum(bool reell, bool kart);
     void show_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);

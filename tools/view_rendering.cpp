@@ -5,6 +5,7 @@
 #include "views/function_view.h"
 #include "views/painter_surface.h"
 #include "views/picture.h"
+#include "views/spectrum_view.h"
 
 #include <sstream>
 
@@ -17,7 +18,7 @@ void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& 
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     switch (o.view) {
     case View::function: views::zeichne_fkt(nr, s, d, surface); break;
-    case View::spectrum:
+    case View::spectrum: views::zeichne_spek(s.spek_kart, s.spek_reell, s, d, surface); break;
     case View::evenodd: throw std::runtime_error("this view is not available in this build");
     }
 }
