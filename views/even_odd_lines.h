@@ -1,0 +1,17 @@
+// The curves of the even/odd view for the functions made of straight pieces: fixed vertex
+// lists per entry, drawn as one chain of lines each.
+#pragma once
+
+#include "views/even_odd_curve.h"
+#include "views/surface.h"
+
+namespace views {
+
+// Whether catalogue entry e is drawn from vertex lists.
+bool has_line_curves(int e);
+
+// Draws curve c of entry e about the zero line y0 of its row, in the pen already set.
+// A range error for an entry without vertex lists.
+void draw_line_curve(int e, Curve c, int y0, Surface& surface);
+
+} // namespace views

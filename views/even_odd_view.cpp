@@ -1,0 +1,232 @@
+// The even/odd view: the frame of its three rows (titles, symmetry headings, value and
+// argument texts, dotted grid, dashed axes) in 18-pixel text, then per row the entry's
+// symmetry texts in the surface's own font height and its curves.
+#include "views/even_odd_view.h"
+
+#include "model/catalogue.h"
+#include "views/even_odd_curve.h"
+#include "views/even_odd_lines.h"
+#include "views/even_odd_samples.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace views {
+
+namespace {
+
+constexpr int x0 = even_odd_x0;
+constexpr int first_row_y0 = 146, row_distance = 210; // zero lines 146, 356, 566
+constexpr int rows = 3;
+constexpr int box_x = x0 + 370; // symmetry heading and texts
+constexpr int frame_font_height = 18;
+
+// Colour slot of each row: F(t), g, u. F(-t) in row 0 has slot 7.
+constexpr std::array<int, rows> row_slots{6, 8, 9};
+constexpr int mirror_slot = 7;
+
+struct ValueText {
+    std::string_view text;
+    int x;
+    int dy; // from the zero line
+};
+
+constexpr std::array<ValueText, 5> value_texts{{
+    {"0", 69, -7},
+    {"0.5", 59, -45},
+    {"-0.5", 56, 31},
+    {"1", 69, -83},
+    {"-1", 67, 69},
+}};
+
+// Row 0 of display number 22, whose function lies between -1.5 and +0.5.
+constexpr std::array<ValueText, 5> shifted_value_texts{{
+    {"-0.5", 54, -7},
+    {"0", 61, -45},
+    {"-1", 58, 31},
+    {"0.5", 54, -83},
+    {"-1.5", 54, 69},
+}};
+
+struct ArgumentText {
+    std::string_view t;
+    int t_dx;
+    std::string_view x;
+    int x_dx;
+};
+
+// From -T/2 to T every quarter period, below the row.
+constexpr std::array<ArgumentText, 7> argument_texts{{
+    {"-T/2", -190, "-PI", -190},
+    {"-T/4", -100, "-PI/2", -100},
+    {"0", -2, "0", -2},
+    {"T/4", 80, "PI/2", 80},
+    {"T/2", 170, "PI", 178},
+    {"3T/4", 260, "3PI/2", 260},
+    {"T", 358, "2PI", 355},
+}};
+
+// The two lines of one symmetry box; an empty line is not written.
+struct SymmetryBox {
+    std::string_view line1, line2;
+};
+
+// Per catalogue entry 1..22, the boxes of F, g and u.
+constexpr std::array<std::array<SymmetryBox, rows>, 22> symmetries{{
+    {{{"UNGERADE", ""}, {"############", ""}, {"UNGERADE", ""}}},
+    {{{"UNGERADE  und", "UNGERADE HP- SYMM."},
+      {"############", ""},
+      {"UNGERADE  und", "UNGERADE HP- SYMM."}}},
+    {{{"GERADE  und", "UNGERADE HP- SYMM."},
+      {"GERADE  und", "UNGERADE HP- SYMM."},
+      {"############", ""}}},
+    {{{"UNGERADE HP-SYMM.", ""},
+      {"GERADE  und", "UNGERADE HP-SYMM."},
+      {"UNGERADE  und", "UNGERADE HP-SYMM."}}},
+    {{{"GERADE", ""}, {"GERADE", ""}, {"############", ""}}},
+    {{{"GERADE  und", "GERADE HP- SYMM."},
+      {"GERADE  und", "GERADE HP- SYMM."},
+      {"############", ""}}},
+    {{{"UNGERADE  und", "UNGERADE HP- SYMM."},
+      {"############", ""},
+      {"UNGERADE  und", "UNGERADE HP- SYMM."}}},
+    {{{"UNGERADE  und", "UNGERADE HP- SYMM."},
+      {"############", ""},
+      {"UNGERADE  und", "UNGERADE HP- SYMM."}}},
+    {{{"GERADE", ""}, {"GERADE", ""}, {"############", ""}}},
+    {{{"GERADE", ""}, {"GERADE", ""}, {"############", ""}}},
+    {{{"GERADE", ""}, {"GERADE", ""}, {"############", ""}}},
+    {{{"GERADE", ""}, {"GERADE", ""}, {"############", ""}}},
+    {{{"GERADE  und", "UNGERADE HP- SYMM."},
+      {"GERADE  und", "UNGERADE HP- SYMM."},
+      {"############", ""}}},
+    {{{"UNGERADE  und", "UNGERADE HP- SYMM."},
+      {"############", ""},
+      {"UNGERADE  und", "UNGERADE HP- SYMM."}}},
+    {{{"GERADE  und", "UMGERADE HP- SYMM."},
+      {"GERADE  und", "UMGERADE HP- SYMM."},
+      {"############", ""}}},
+    {{{"KEINE", ""}, {"GERADE", ""}, {"UNGERADE", ""}}},
+    {{{"KEINE", ""}, {"GERADE", ""}, {"UNGERADE", ""}}},
+    {{{"KEINE", ""}, {"GERADE und", "GERADE HP-SYMM."}, {"UNGERADE und", "UNGERADE HP-SYMM."}}},
+    {{{"UNGERADE HP-SYMM.", ""},
+      {"GERADE  und", "UNGERADE HP-SYMM."},
+      {"UNGERADE  und", "UNGERADE HP-SYMM."}}},
+    {{{"KEINE", ""}, {"GERADE", ""}, {"UNGERADE", ""}}},
+    {{{"UNGERADE HP-SYMM.", ""},
+      {"GERADE und", "UNGERADE HP-SYMM."},
+      {"UNGERADE und", "UNGERADE HP-SYMM."}}},
+    {{{"############", ""}, {"GERADE", ""}, {"UNGERADE", ""}}},
+}};
+
+int row_y0(int r) {
+    return first_row_y0 + row_distance * r;
+}
+
+// "F5 ( t )" in row 0; "F5 g ( t ) = [ F5 ( t ) + F5 ( - t ) ] / 2" and its odd
+// counterpart in rows 1 and 2.
+std::string title(int r, const std::string& n, std::string_view a) {
+    const std::string f = "F" + n;
+    const std::string arg = " ( " + std::string(a) + " )";
+    if (r == 0) return f + arg;
+    const std::string part = r == 1 ? " g" : " u", op = r == 1 ? " + " : " - ";
+    return f + part + arg + " = [ " + f + arg + op + f + " ( - " + std::string(a) + " ) ] / 2";
+}
+
+void draw_frame_row(Surface& g, int r, std::uint8_t nr, const model::ViewState& s) {
+    const int y0 = row_y0(r);
+    const std::string n = std::to_string(nr);
+    const std::string_view a = s.arg_t ? "t" : "X";
+    const Colour c = s.farbe[row_slots[r]];
+
+    g.set_font_colour(c);
+    g.text_out(x0 + 20, y0 - 94, title(r, n, a));
+    g.text_out(box_x, y0 - 56, "SYMMETRIE(N):");
+    g.set_pen_style(PenStyle::solid);
+    g.set_pen_colour(c);
+    g.set_pen_width(1);
+    g.line(box_x, y0 - 38, box_x + 100, y0 - 38);
+    if (r == 0) {
+        g.set_font_colour(s.farbe[mirror_slot]);
+        g.text_out(x0 - 60, y0 - 94, "F" + n + " ( - " + std::string(a) + " )");
+    }
+
+    g.set_pen_style(PenStyle::dot);
+    g.set_pen_colour(s.vg_farbe);
+    g.set_pen_width(1);
+    g.set_font_colour(s.vg_farbe);
+    for (const ValueText& v : r == 0 && nr == 22 ? shifted_value_texts : value_texts)
+        g.text_out(v.x, y0 + v.dy, v.text);
+
+    for (int j = -2; j <= 2; ++j) g.line(x0 - 183, y0 + 38 * j, x0 + 360, y0 + 38 * j);
+    for (int j = -4; j <= 8; ++j) g.line(x0 + 45 * j, y0 + 81, x0 + 45 * j, y0 - 76);
+
+    g.set_pen_style(PenStyle::dash);
+    g.line(x0, y0 + 79, x0, y0 - 81);
+    g.line(x0 - 180, y0, x0 + 365, y0);
+    g.set_pen_style(PenStyle::dot);
+
+    for (const ArgumentText& t : argument_texts) {
+        if (s.arg_t)
+            g.text_out(x0 + t.t_dx, y0 + 84, t.t);
+        else
+            g.text_out(x0 + t.x_dx, y0 + 84, t.x);
+    }
+}
+
+void write_symmetry(Surface& g, const SymmetryBox& box, Colour c, int y0) {
+    g.set_font_colour(c);
+    g.text_out(box_x, y0 - 16, box.line1);
+    if (!box.line2.empty()) g.text_out(box_x, y0 + 24, box.line2);
+    g.set_font_colour(model::colours::black);
+}
+
+// Symmetry texts and curves of entry e, row by row: F(t) and then F(-t) over it in row 0,
+// g in row 1, u in row 2.
+void draw_entry(Surface& g, int e, const model::ViewState& s) {
+    const bool sampled = has_sampled_curves(e);
+    const Fwert fwert = sampled ? fill_fwert(e) : Fwert{};
+    const auto curve = [&](Curve c, int y0) {
+        if (sampled)
+            draw_sampled_curve(e, c, fwert, y0, g);
+        else
+            draw_line_curve(e, c, y0, g);
+    };
+    constexpr std::array<Curve, rows> row_curves{Curve::f, Curve::g, Curve::u};
+    for (int r = 0; r < rows; ++r) {
+        const int y0 = row_y0(r);
+        const Colour c = s.farbe[row_slots[r]];
+        g.set_pen_colour(c);
+        write_symmetry(g, symmetries[e - 1][r], c, y0);
+        curve(row_curves[r], y0);
+        if (r == 0) {
+            g.set_pen_colour(s.farbe[mirror_slot]);
+            curve(Curve::f_minus, y0);
+        }
+    }
+}
+
+} // namespace
+
+void zeichne_ger_unger(std::uint8_t nr, const model::ViewState& s, Surface& g) {
+    const int e = model::fkt_typ(nr);
+
+    g.repaint(s.window_colour);
+    g.set_font_colour(s.vg_farbe);
+    g.set_pen_style(PenStyle::dot);
+    g.set_pen_width(1);
+    g.set_pen_colour(s.vg_farbe);
+    const int font_height = g.font_height();
+    g.set_font_height(frame_font_height);
+
+    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, nr, s);
+
+    g.set_font_height(font_height);
+    g.set_pen_style(PenStyle::solid);
+    g.set_pen_width(2);
+    draw_entry(g, e, s);
+    g.set_pen_colour(model::colours::black);
+}
+
+} // namespace views

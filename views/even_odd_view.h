@@ -1,0 +1,18 @@
+// The even/odd decomposition view: F(t) with its mirror image F(-t), the even part g and
+// the odd part u in three stacked plots, each with the symmetries of its function.
+#pragma once
+
+#include "model/view_state.h"
+#include "views/surface.h"
+
+#include <cstdint>
+
+namespace views {
+
+// Draws the view of display number nr (1..22). It reads only the argument mode and the
+// colours of s; the picture is the same for every upper index, interval and
+// single-harmonics setting. Leaves the surface with the font height it found, pen solid,
+// width 2, pen and font colour black.
+void zeichne_ger_unger(std::uint8_t nr, const model::ViewState& s, Surface& surface);
+
+} // namespace views
