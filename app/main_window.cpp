@@ -6,6 +6,7 @@
 #include "app/startup_texts.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
+#include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/spectrum_view.h"
 
@@ -111,6 +112,7 @@ void MainWindow::connect_commands() {
         {"Bre_phi", &MainWindow::Bre_phiClick},
         {"Bko_re", &MainWindow::Bko_reClick},
         {"Bko_phi", &MainWindow::Bko_phiClick},
+        {"Bger_unger", &MainWindow::Bger_ungerClick},
         {"Bende", &MainWindow::BendeClick},
     };
     for (const auto& [name, command] : buttons)
@@ -272,6 +274,10 @@ void MainWindow::Bre_cosClick() { draw_spectrum(true, true); }
 void MainWindow::Bre_phiClick() { draw_spectrum(true, false); }
 void MainWindow::Bko_reClick() { draw_spectrum(false, true); }
 void MainWindow::Bko_phiClick() { draw_spectrum(false, false); }
+
+void MainWindow::Bger_ungerClick() {
+    views::zeichne_ger_unger(static_cast<std::uint8_t>(state_.fktnr), state_, surface_);
+}
 
 void MainWindow::BendeClick() { close(); }
 

@@ -53,6 +53,7 @@ class MainWindow : public QWidget {
     void Bre_phiClick();
     void Bko_reClick();
     void Bko_phiClick();
+    void Bger_ungerClick();
     void BendeClick();
 
   protected:

@@ -2,6 +2,7 @@
 #include "tools/view_rendering.h"
 
 #include "views/canvas.h"
+#include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/painter_surface.h"
 #include "views/picture.h"
@@ -19,7 +20,7 @@ void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& 
     switch (o.view) {
     case View::function: views::zeichne_fkt(nr, s, d, surface); break;
     case View::spectrum: views::zeichne_spek(s.spek_kart, s.spek_reell, s, d, surface); break;
-    case View::evenodd: throw std::runtime_error("this view is not available in this build");
+    case View::evenodd: views::zeichne_ger_unger(nr, s, surface); break;
     }
 }
 
