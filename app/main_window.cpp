@@ -90,11 +90,13 @@ void MainWindow::create_controls() {
         w->setFont(font_of(c.font));
         w->setGeometry(c.x, c.y, c.width, c.height);
         if (c.kind == ControlKind::label) static_cast<QLabel*>(w)->adjustSize();
+        // Radio items now, so that they take their group's place in the tab order.
+        for (const RadioItems& items : radio_items)
+            if (items.group == c.name)
+                add_radio_items(static_cast<QGroupBox*>(w), radio_groups_.at(std::string(c.name)),
+                                items);
         controls_.emplace(std::string(c.name), w);
     }
-    for (const RadioItems& items : radio_items)
-        add_radio_items(static_cast<QGroupBox*>(control(items.group)),
-                        radio_groups_.at(std::string(items.group)), items);
 }
 
 void MainWindow::connect_commands() {
