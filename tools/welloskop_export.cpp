@@ -18,6 +18,12 @@ namespace {
 
 constexpr int bad_input = 2;
 
+// Standard error carries only the exporter's own one-line messages; Qt's notes about the
+// headless environment (no runtime directory, no display) are not for the user.
+void quiet_qt_notes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
 model::ViewState state_of(const tools::ExportOptions& o) {
     model::ViewState s = model::initial_view_state();
     s.fktnr = o.function;
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
     for (const tools::OutputRequest& r : o.outputs)
         if (r.kind == tools::Output::png && !app) {
             setenv("QT_QPA_PLATFORM", "offscreen", 0);
+            qInstallMessageHandler(quiet_qt_notes);
             app = std::make_unique<QGuiApplication>(argc, argv);
         }
     try {

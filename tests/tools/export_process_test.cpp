@@ -1,0 +1,169 @@
+// welloskop-export run as a process with good and bad arguments.
+#include "model/fkt_daten.h"
+#include "model/number_format.h"
+#include "views/function_view.h"
+#include "views/picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct ExportRun {
+    int status;
+    QByteArray out, err;
+};
+
+ExportRun run_export(const QStringList& args, const QString& dir = {}) {
+    QProcess p;
+    if (!dir.isEmpty()) p.setWorkingDirectory(dir);
+    p.start(WELLOSKOP_EXPORT, args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST(Export, DataTableHasTitleHeaderAndExtendedValues) {
+    const ExportRun r = run_export({"--function", "2", "--data", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 2 + 31 + 1); // the last line is empty after the final newline
+    EXPECT_EQ(lines[0], "title,\"                F2 ( t ) : COSINUS NACH EINWEG- GLEICHRICHTUNG ,   "
+                        "k = 39.9 % ,    F2 eff = 0.5000\"");
+    EXPECT_EQ(lines[1], "n,a,b,A,phi,c_re,c_im,c_betrag,c_phi");
+    // a[0] = 1/π survives the trip with its 21 digits.
+    const QList<QByteArray> row0 = lines[2].split(',');
+    ASSERT_EQ(row0.size(), 9);
+    EXPECT_EQ(row0[0], "0");
+    EXPECT_EQ(row0[1].toStdString(), model::exact(1 / model::pi));
+    EXPECT_TRUE(lines[32].startsWith("30,"));
+}
+
+TEST(Export, SamplesFollowTheUpperIndex) {
+    const ExportRun r = run_export({"--function", "9", "--n", "2", "--halvings", "1", "--samples", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 1 + 711 + 1);
+    EXPECT_EQ(lines[0], "i,x,psumme,harm0,harm1,harm2");
+    EXPECT_TRUE(lines[1].startsWith("0,0,"));
+    EXPECT_EQ(lines[711].split(',').size(), 6);
+
+    model::ViewState s = model::initial_view_state();
+    s.fktnr = 9;
+    s.summind = 2;
+    model::xmax_halb(s);
+    auto d = std::make_unique<model::SignalData>();
+    model::fkt_daten(9, s, *d);
+    EXPECT_EQ(lines[711].split(',')[2].toStdString(), model::exact(d->psumme[710]));
+}
+
+TEST(Export, OpsAreTheViewsDisplayList) {
+    const ExportRun r = run_export({"--function", "12", "--argument", "X", "--single", "no", "--ops", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    model::ViewState s = model::initial_view_state();
+    s.fktnr = 12;
+    s.arg_t = false;
+    s.einzel = false;
+    auto d = std::make_unique<model::SignalData>();
+    model::fkt_daten(12, s, *d);
+    views::Picture picture;
+    views::zeichne_fkt(12, s, *d, picture);
+    std::ostringstream expected;
+    picture.write_ops(expected);
+    EXPECT_EQ(r.out.toStdString(), expected.str());
+}
+
+TEST(Export, EveryViewAndFormRendersToPng) {
+    QTemporaryDir dir;
+    const QStringList views[] = {{"--view", "function"},
+                                 {"--view", "spectrum", "--form", "cos-sin"},
+                                 {"--view", "spectrum", "--form", "amp-phase"},
+                                 {"--view", "spectrum", "--form", "re-im"},
+                                 {"--view", "spectrum", "--form", "mag-phase"},
+                                 {"--view", "evenodd"}};
+    for (const QStringList& view : views) {
+        const QString png = dir.filePath("v.png"), ops = dir.filePath("v.ops");
+        const ExportRun r = run_export(QStringList{"--function", "17", "--scheme", "1", "--png", png, "--ops", ops} + view);
+        ASSERT_EQ(r.status, 0) << view.join(' ').toStdString() << r.err.toStdString();
+        const QImage image(png);
+        ASSERT_EQ(image.size(), QSize(751, 714)) << view.join(' ').toStdString();
+        EXPECT_EQ(image.pixel(20, 50), qRgb(255, 255, 255)) << "scheme 1: white background";
+        EXPECT_TRUE(read(ops).startsWith("clear #ffffff\n")) << view.join(' ').toStdString();
+    }
+}
+
+TEST(Export, BadInputIsOneLineWithStatusTwoAndNoFile) {
+    struct Case {
+        QStringList args;
+        const char* names; // the option the message must name
+    };
+    const Case cases[] = {
+        {{"--colour", "red"}, "--colour"},
+        {{"--n"}, "--n"},
+        {{"--n", "31"}, "--n"},
+        {{"--n", "-1"}, "--n"},
+        {{"--n", "5x"}, "--n"},
+        {{"--function", "0"}, "--function"},
+        {{"--function", "zwei"}, "--function"},
+        {{"--halvings", "21"}, "--halvings"},
+        {{"--argument", "x"}, "--argument"},
+        {{"--single", "ja"}, "--single"},
+        {{"--scheme", "4"}, "--scheme"},
+        {{"--view", "table"}, "--view"},
+        {{"--form", "polar"}, "--form"},
+        {{"--png", "/nonexistent-folder/out.png"}, "--png"},
+    };
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out.csv");
+    for (const Case& c : cases) {
+        const ExportRun r = run_export(c.args + QStringList{"--data", out});
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(Export, AFailedOutputLeavesEveryOtherFileAsItWas) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("data.csv");
+    QFile old(data);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content\n");
+    old.close();
+    const ExportRun r = run_export({"--data", data, "--samples", dir.filePath("no/such/dir/s.csv")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("--samples")) << r.err.toStdString();
+    EXPECT_EQ(read(data), "old content\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
+
+    const ExportRun ok = run_export({"--data", data, "--ops", dir.filePath("ops.txt")});
+    ASSERT_EQ(ok.status, 0) << ok.err.toStdString();
+    EXPECT_TRUE(read(data).startsWith("title,"));
+    EXPECT_TRUE(read(dir.filePath("ops.txt")).startsWith("clear #000000"));
+}
+
+TEST(Export, HelpPrintsTheUsage) {
+    const ExportRun r = run_export({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("welloskop-export [options]"));
+    for (const char* option : {"--function", "--n", "--halvings", "--argument", "--single", "--scheme",
+                               "--view", "--form", "--png", "--ops", "--data", "--samples", "--wav"})
+        EXPECT_TRUE(r.out.contains(option)) << option;
+}
