@@ -94,9 +94,17 @@ class Mapping {
         : ymin_(d.ymin), ymax_(d.ymax), xmax_rad_(s.xmax_rad) {}
 
     int y(long double v) const {
-        return pixel(box_bottom - std::nearbyint((v - ymin_) / (ymax_ - ymin_) * box_height));
+        return pixel(box_bottom - round_half_even((v - ymin_) / (ymax_ - ymin_) * box_height));
     }
-    static int xs(int i) { return box_left + rnd(static_cast<long double>(i) / 710 * box_width); }
+    static int xs(int i) {
+        static const std::array<int, proben> columns = [] {
+            std::array<int, proben> c{};
+            for (int k = 0; k < proben; ++k)
+                c[k] = box_left + rnd(static_cast<long double>(k) / 710 * box_width);
+            return c;
+        }();
+        return columns.at(i);
+    }
     int xc(long double p) const {
         const long double x = box_left + p / xmax_rad_ * box_width;
         return x > max_corner_column ? max_corner_column : rnd(x);

@@ -61,29 +61,44 @@ QPainter& PainterSurface::painter() {
     return *painter_;
 }
 
-void PainterSurface::finish() { painter_.reset(); }
+void PainterSurface::finish() {
+    flush_lines();
+    painter_.reset();
+}
 
-void PainterSurface::apply_pen() {
-    QPen pen(qt_colour(this->pen().colour), this->pen().width, qt_style(this->pen()), Qt::SquareCap,
-             Qt::MiterJoin);
-    if (painter().pen() != pen) painter().setPen(pen);
+void PainterSurface::flush_lines() {
+    if (pending_.empty()) return;
+    const Pen& pen = pending_pen_;
+    painter().setPen(QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap,
+                          Qt::MiterJoin));
+    painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    pending_.clear();
 }
 
 void PainterSurface::repaint(Colour window_colour) {
+    flush_lines();
     painter().fillRect(image_.rect(), qt_colour(window_colour));
 }
 
 void PainterSurface::draw_line(int x1, int y1, int x2, int y2) {
-    apply_pen();
-    painter().drawLine(x1, y1, x2, y2);
+    const Pen& p = pen();
+    if (!pending_.empty() && (p.style != pending_pen_.style || p.width != pending_pen_.width ||
+                              !(p.colour == pending_pen_.colour)))
+        flush_lines();
+    pending_pen_ = p;
+    pending_.emplace_back(x1, y1, x2, y2);
 }
 
 void PainterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
-    apply_pen();
+    flush_lines();
+    const Pen& pen = this->pen();
+    painter().setPen(QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap,
+                          Qt::MiterJoin));
     painter().drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 
 void PainterSurface::draw_text(int x, int y, std::string_view text) {
+    flush_lines();
     QPainter& p = painter();
     if (font_height_in_use_ != font_height()) {
         p.setFont(font_for_height(font_height()));

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <memory>
+#include <vector>
 
 namespace views {
 
@@ -35,12 +36,16 @@ class PainterSurface : public Surface {
 
   private:
     QPainter& painter();
-    void apply_pen();
+    // Segments wait in a batch until the pen changes or anything else is drawn; each is
+    // still stroked on its own, exactly as single lines are.
+    void flush_lines();
 
     QImage& image_;
     QRegion clip_;
     std::unique_ptr<QPainter> painter_;
     int font_height_in_use_ = 0;
+    std::vector<QLine> pending_;
+    Pen pending_pen_;
 };
 
 } // namespace views

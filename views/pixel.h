@@ -18,11 +18,20 @@ inline int pixel(long double whole) {
     return static_cast<int>(whole);
 }
 
-inline int rnd(long double v) { return pixel(std::nearbyint(v)); }
+// The nearest whole number, ties to even, as std::nearbyint gives it in the default
+// rounding mode, without its costly save and restore of the floating-point environment:
+// adding and removing 1.5·2^63 leaves a unit in the last place of exactly 1.
+inline long double round_half_even(long double v) {
+    if (!(std::fabs(v) < 0x1p62L)) return v; // already whole, or not a number
+    constexpr long double magic = 0x1.8p63L;
+    return (v + magic) - magic;
+}
+
+inline int rnd(long double v) { return pixel(round_half_even(v)); }
 
 // A 64-bit whole number from a real, rounded half to even, for labels.
 inline std::int64_t rnd64(long double v) {
-    const long double r = std::nearbyint(v);
+    const long double r = round_half_even(v);
     if (!(r >= -0x1p63L && r < 0x1p63L)) throw model::IntegerOverflow();
     return static_cast<std::int64_t>(r);
 }

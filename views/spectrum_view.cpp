@@ -322,7 +322,7 @@ void bars(Surface& g, const IndexRange& r, const Chart& chart, const Series& ser
         const long double height =
             magnitude ? v / scale * 2 * half_height : v / scale * half_height;
         const int x = column(r, n);
-        int y = pixel(base - std::nearbyint(height));
+        int y = pixel(base - round_half_even(height));
         g.set_pen_width(1);
         g.rectangle(x - 2, add(y, -2), x + 3, add(y, 3));
         g.set_pen_width(3);

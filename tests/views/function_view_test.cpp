@@ -3,6 +3,7 @@
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
 #include "views/function_view.h"
+#include "views/pixel.h"
 
 #include <gtest/gtest.h>
 
@@ -254,4 +255,15 @@ TEST(FunctionView, CoordinatesBeyondThirtyTwoBitsAreRangeErrors) {
     v.d->ymin = 0;
     v.d->ymax = 1e-9L; // y(2) = 617 − 1.1e12
     EXPECT_THROW(v.draw(), RangeError);
+}
+
+TEST(PixelRounding, HalvesGoToTheEvenNeighbour) {
+    const std::pair<long double, int> cases[] = {
+        {285.5L, 286}, {284.5L, 284}, {-0.5L, 0}, {-1.5L, -2}, {2.5L, 2}, {0.49999L, 0},
+        {-285.5L, -286}, {1e9L + 0.5L, 1000000000}, {2147483647.0L, 2147483647},
+    };
+    for (auto [v, expected] : cases) EXPECT_EQ(views::rnd(v), expected) << static_cast<double>(v);
+    EXPECT_THROW(views::rnd(2147483647.5L), RangeError); // rounds to 2^31
+    EXPECT_THROW(views::rnd(-2147483649.0L), RangeError);
+    EXPECT_THROW(views::rnd(1e30L), RangeError);
 }
