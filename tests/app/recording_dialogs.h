@@ -1,0 +1,35 @@
+// A dialog stand-in that records what it was asked to show and gives a set answer to
+// questions with "&Ja" and "&Nein".
+#pragma once
+
+#include "app/dialogs.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct ShownDialog {
+    app::DialogKind kind;
+    QString text;
+    bool ja_nein;
+};
+
+class RecordingDialogs : public app::Dialogs {
+  public:
+    explicit RecordingDialogs(app::Answer to_questions = app::Answer::ja)
+        : to_questions_(to_questions) {}
+
+    app::Answer show(app::DialogKind kind, const QString& text, bool ja_nein) override {
+        shown.push_back({kind, text, ja_nein});
+        if (on_show) on_show(text);
+        return ja_nein ? to_questions_ : app::Answer::ok;
+    }
+
+    std::vector<ShownDialog> shown;
+    // Called with each text as it is shown, for tests that follow the order of events.
+    std::function<void(const QString&)> on_show;
+
+  private:
+    app::Answer to_questions_;
+};
