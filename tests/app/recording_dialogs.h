@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 struct ShownDialog {
@@ -33,3 +34,8 @@ class RecordingDialogs : public app::Dialogs {
   private:
     app::Answer to_questions_;
 };
+
+// Readable Qt strings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
