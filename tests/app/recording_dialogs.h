@@ -1,10 +1,13 @@
-// A dialog interface for tests: records every dialog and answers from a script.
+// A dialog stand-in that records what it was asked to show and gives a set answer to
+// questions with "&Ja" and "&Nein".
 #pragma once
 
 #include "app/dialogs.h"
 
 #include <QString>
-#include <deque>
+
+#include <functional>
+#include <ostream>
 #include <vector>
 
 struct ShownDialog {
@@ -15,16 +18,24 @@ struct ShownDialog {
 
 class RecordingDialogs : public app::Dialogs {
   public:
-    std::vector<ShownDialog> shown;
-    std::deque<app::Answer> answers; // given in turn; "Ja" or "OK" when empty
+    explicit RecordingDialogs(app::Answer to_questions = app::Answer::ja)
+        : to_questions_(to_questions) {}
 
     app::Answer show(app::DialogKind kind, const QString& text, bool ja_nein) override {
         shown.push_back({kind, text, ja_nein});
-        if (!answers.empty()) {
-            const app::Answer a = answers.front();
-            answers.pop_front();
-            return a;
-        }
-        return ja_nein ? app::Answer::ja : app::Answer::ok;
+        if (on_show) on_show(text);
+        return ja_nein ? to_questions_ : app::Answer::ok;
     }
+
+    std::vector<ShownDialog> shown;
+    // Called with each text as it is shown, for tests that follow the order of events.
+    std::function<void(const QString&)> on_show;
+
+  private:
+    app::Answer to_questions_;
 };
+
+// Readable Qt strings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

@@ -1,0 +1,12 @@
+// The sound items carried in the program: one complete RIFF/WAVE file per function.
+#pragma once
+
+#include <QByteArray>
+
+namespace app {
+
+// The bytes of the item "W_SKOPnn" that plays function fktnr (F22 plays W_SKOP01);
+// empty when there is no such item.
+QByteArray sound_item(int fktnr);
+
+} // namespace app

@@ -1,0 +1,195 @@
+// Build-time generator of the 21 sound items W_SKOP01 … W_SKOP21: each a complete RIFF/WAVE
+// file of 16-bit mono PCM holding about 2 s of a function's ideal shape with a 300 Hz
+// fundamental. Usage: make_sounds OUTPUT_DIRECTORY (writes W_SKOP01.wav … W_SKOP21.wav).
+#include "model/constants.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How sample k becomes the phase p of the waveform, and how long the sound is.
+enum class Clock {
+    hz300_at_10000,    // 10000 Hz, 20001 samples, p = 300 k / 10000 mod 1
+    period34_at_10000, // 10000 Hz, 20001 samples, p = (k mod 34) / 34: about 294 Hz
+    period40_at_12000, // 12000 Hz, 24001 samples, p = ((k mod 40) + 1) / 40, the last one 0
+};
+
+// A waveform: its level from −1 to 1 at phase p of a period.
+using Shape = long double (*)(long double p);
+
+long double sine(long double p) {
+    return std::sin(model::zwei_pi * p);
+}
+long double rising_sawtooth(long double p) {
+    return 2 * p - 1;
+}
+long double half_wave_sine(long double p) {
+    return std::fmax(0.0L, sine(p));
+}
+long double full_wave_sine(long double p) {
+    return std::fabs(sine(p));
+}
+long double square(long double p) {
+    return p <= 0.5L ? 1 : -1;
+}
+long double pulse_quarter(long double p) {
+    return p <= 0.25L ? 1 : 0;
+}
+long double pulse_eighth(long double p) {
+    return p <= 0.125L ? 1 : 0;
+}
+long double pulse_three_fortieths(long double p) {
+    return p <= 3 / 40.0L ? 1 : 0;
+}
+long double decaying_exponential(long double p) {
+    return std::exp(-2 * p);
+}
+
+long double three_level(long double p) {
+    if (p <= 0.25L) return 1;
+    if (p <= 0.5L) return 0;
+    if (p <= 0.75L) return -1;
+    return 0;
+}
+
+long double triangle(long double p) {
+    if (p <= 0.25L) return 4 * p;
+    if (p <= 0.75L) return 2 - 4 * p;
+    return 4 * p - 4;
+}
+
+// Ramps of seven samples of a 40-sample period, a flat top, the second half negated.
+long double trapezoid(long double p) {
+    if (p > 0.5L) return -trapezoid(p - 0.5L);
+    const long double j = 40 * p; // sample number within the period, counted from 1
+    return std::fmin(1.0L, std::fmin(j / 7, (20 - j) / 7));
+}
+
+long double sine_from_sixth_to_half(long double p) {
+    return p >= 1 / 6.0L && p <= 0.5L ? sine(p) : 0;
+}
+
+long double sine_in_second_and_fourth_quarter(long double p) {
+    return (p >= 0.25L && p <= 0.5L) || p >= 0.75L ? sine(p) : 0;
+}
+
+long double bipolar_pulses(long double p) {
+    if (p <= 0.125L) return 1;
+    if (p > 0.375L && p <= 0.5L) return -1;
+    return 0;
+}
+
+struct Item {
+    Clock clock;
+    Shape shape;
+};
+
+// W_SKOP01 … W_SKOP21 in this order.
+constexpr Item items[] = {
+    {Clock::period34_at_10000, rising_sawtooth},
+    {Clock::hz300_at_10000, half_wave_sine},
+    {Clock::period40_at_12000, three_level},
+    {Clock::period40_at_12000, triangle},
+    {Clock::hz300_at_10000, sine},
+    {Clock::hz300_at_10000, sine},
+    {Clock::period40_at_12000, trapezoid},
+    {Clock::hz300_at_10000, full_wave_sine},
+    {Clock::period40_at_12000, square},
+    {Clock::period40_at_12000, square},
+    {Clock::period40_at_12000, three_level},
+    {Clock::period40_at_12000, square},
+    {Clock::period40_at_12000, pulse_quarter},
+    {Clock::period40_at_12000, pulse_eighth},
+    {Clock::period40_at_12000, pulse_three_fortieths},
+    {Clock::period40_at_12000, decaying_exponential},
+    {Clock::period40_at_12000, sine_from_sixth_to_half},
+    {Clock::hz300_at_10000, half_wave_sine},
+    {Clock::period40_at_12000, bipolar_pulses},
+    {Clock::period40_at_12000, pulse_eighth},
+    {Clock::period40_at_12000, sine_in_second_and_fourth_quarter},
+};
+
+int sample_rate(Clock clock) {
+    return clock == Clock::period40_at_12000 ? 12000 : 10000;
+}
+int sample_count(Clock clock) {
+    return clock == Clock::period40_at_12000 ? 24001 : 20001;
+}
+
+// A level from −1 to 1 as a 16-bit sample: 32768 · level rounded, clipped to the range.
+std::int16_t pcm(long double level) {
+    const long double v = std::nearbyint(32768 * level);
+    return static_cast<std::int16_t>(std::fmin(32767.0L, std::fmax(-32768.0L, v)));
+}
+
+std::int16_t sample(const Item& item, int k) {
+    switch (item.clock) {
+    case Clock::hz300_at_10000:
+        return pcm(item.shape((300 * k % 10000) / 10000.0L));
+    case Clock::period34_at_10000:
+        return pcm(item.shape((k % 34) / 34.0L));
+    case Clock::period40_at_12000:
+        return k == 24000 ? 0 : pcm(item.shape((k % 40 + 1) / 40.0L));
+    }
+    return 0;
+}
+
+void put(std::vector<unsigned char>& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+void put(std::vector<unsigned char>& out, const char (&tag)[5]) {
+    out.insert(out.end(), tag, tag + 4);
+}
+
+// The whole file: a 44-byte header with the fmt and data chunks, then the samples.
+std::vector<unsigned char> wave_file(const Item& item) {
+    const std::uint32_t rate = sample_rate(item.clock);
+    const std::uint32_t data_bytes = 2 * sample_count(item.clock);
+    std::vector<unsigned char> out;
+    put(out, "RIFF");
+    put(out, 36 + data_bytes, 4);
+    put(out, "WAVE");
+    put(out, "fmt ");
+    put(out, 16, 4);       // chunk size
+    put(out, 1, 2);        // PCM
+    put(out, 1, 2);        // mono
+    put(out, rate, 4);     // samples per second
+    put(out, 2 * rate, 4); // bytes per second
+    put(out, 2, 2);        // block alignment
+    put(out, 16, 2);       // bits per sample
+    put(out, "data");
+    put(out, data_bytes, 4);
+    for (int k = 0; k < sample_count(item.clock); ++k)
+        put(out, static_cast<std::uint16_t>(sample(item, k)), 2);
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sounds OUTPUT_DIRECTORY\n");
+        return 2;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/W_SKOP%02d.wav", i + 1);
+        const std::string path = argv[1] + std::string(name);
+        const std::vector<unsigned char> bytes = wave_file(items[i]);
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+        if (!file.flush()) {
+            std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,86 @@
+// The sound command: the message without a sound device, and which item each function plays.
+#include "app/sound.h"
+#include "app/sound_item.h"
+
+#include "recording_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace app;
+
+namespace {
+
+class RecordingAudio : public AudioOutput {
+  public:
+    explicit RecordingAudio(bool device) : device_(device) {}
+    bool has_device() const override { return device_; }
+    void play(const QByteArray& wav) override { played.push_back(wav); }
+
+    std::vector<QByteArray> played;
+
+  private:
+    bool device_;
+};
+
+// What function fktnr plays on a machine with a sound device.
+QByteArray played_for(int fktnr) {
+    RecordingDialogs dialogs;
+    RecordingAudio audio(true);
+    wav_file_click(fktnr, dialogs, audio);
+    EXPECT_TRUE(dialogs.shown.empty()) << fktnr;
+    EXPECT_EQ(audio.played.size(), 1u) << fktnr;
+    return audio.played.empty() ? QByteArray() : audio.played.front();
+}
+
+} // namespace
+
+TEST(WavFileClick, WithoutSoundDeviceTellsSoAndPlaysNothing) {
+    for (int fktnr : {1, 9, 22}) {
+        RecordingDialogs dialogs;
+        RecordingAudio audio(false);
+        wav_file_click(fktnr, dialogs, audio);
+        EXPECT_TRUE(audio.played.empty());
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, DialogKind::information);
+        EXPECT_FALSE(dialogs.shown[0].ja_nein);
+        EXPECT_EQ(dialogs.shown[0].text, "Da bei Ihrem Rechner keine Soundkarte gefunden wurde\r"
+                                         "können keine WAV-Files ausgegeben werden!\r");
+    }
+}
+
+TEST(WavFileClick, EachFunctionPlaysItsItem) {
+    for (int fktnr = 1; fktnr <= 22; ++fktnr) {
+        const QByteArray played = played_for(fktnr);
+        EXPECT_EQ(played, sound_item(fktnr)) << fktnr;
+        EXPECT_TRUE(played.startsWith("RIFF")) << fktnr;
+    }
+}
+
+TEST(WavFileClick, FunctionsOfOneShapeSoundAlikeAndNoOthers) {
+    // Functions that share a sound; every function not named here has one of its own.
+    const std::vector<std::vector<int>> alike = {{1, 22}, {5, 6},      {2, 18},
+                                                 {3, 11}, {9, 10, 12}, {14, 20}};
+    auto group_of = [&](int fktnr) {
+        for (std::size_t g = 0; g < alike.size(); ++g)
+            for (int member : alike[g])
+                if (member == fktnr) return static_cast<int>(g);
+        return 100 + fktnr;
+    };
+    std::vector<QByteArray> sounds(23);
+    for (int fktnr = 1; fktnr <= 22; ++fktnr) sounds[fktnr] = played_for(fktnr);
+    for (int f = 1; f <= 22; ++f)
+        for (int g = f + 1; g <= 22; ++g)
+            EXPECT_EQ(sounds[f] == sounds[g], group_of(f) == group_of(g)) << f << " " << g;
+}
+
+TEST(WavFileClick, MissingItemPlaysNothingAndSaysNothing) {
+    for (int fktnr : {0, 23}) {
+        RecordingDialogs dialogs;
+        RecordingAudio audio(true);
+        wav_file_click(fktnr, dialogs, audio);
+        EXPECT_TRUE(audio.played.empty()) << fktnr;
+        EXPECT_TRUE(dialogs.shown.empty()) << fktnr;
+    }
+}
