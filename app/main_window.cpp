@@ -49,8 +49,8 @@ void add_radio_items(QGroupBox* box, QButtonGroup* group, const RadioItems& item
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs& dialogs, ScreenProbe screen, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), screen_(std::move(screen)),
+MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), audio_(audio), screen_(std::move(screen)),
       image_(client_width, client_height, QImage::Format_RGB32),
       surface_(image_, views::PainterSurface::canvas_clip()) {
     image_.fill(Qt::black);
@@ -115,6 +115,8 @@ void MainWindow::connect_commands() {
         {"Bko_re", &MainWindow::Bko_reClick},
         {"Bko_phi", &MainWindow::Bko_phiClick},
         {"Bger_unger", &MainWindow::Bger_ungerClick},
+        {"Bhardcopy", &MainWindow::BhardcopyClick},
+        {"Bwav", &MainWindow::wav_file_click},
         {"Bende", &MainWindow::BendeClick},
     };
     for (const auto& [name, command] : buttons)
@@ -280,6 +282,11 @@ void MainWindow::Bko_phiClick() { draw_spectrum(false, false); }
 void MainWindow::Bger_ungerClick() {
     views::zeichne_ger_unger(static_cast<std::uint8_t>(state_.fktnr), state_, surface_);
 }
+
+// The screen as it is now, picture included: nothing is redrawn first.
+void MainWindow::BhardcopyClick() { app::BhardcopyClick(dialogs_, grabber_, cursor_); }
+
+void MainWindow::wav_file_click() { app::wav_file_click(state_.fktnr, dialogs_, audio_); }
 
 void MainWindow::BendeClick() { close(); }
 

@@ -4,6 +4,8 @@
 
 #include "app/dialogs.h"
 #include "app/screen_facts.h"
+#include "app/snapshot_platform.h"
+#include "app/sound.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "views/painter_surface.h"
@@ -26,8 +28,8 @@ class MainWindow : public QWidget {
     Q_OBJECT
   public:
     // Runs the start-up: the window is ready but hidden, and any display warning was shown.
-    explicit MainWindow(Dialogs& dialogs, ScreenProbe screen = primary_screen_facts,
-                        QWidget* parent = nullptr);
+    MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen = primary_screen_facts,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     const model::ViewState& state() const { return state_; }
@@ -54,6 +56,8 @@ class MainWindow : public QWidget {
     void Bko_reClick();
     void Bko_phiClick();
     void Bger_ungerClick();
+    void BhardcopyClick();
+    void wav_file_click();
     void BendeClick();
 
   protected:
@@ -75,7 +79,10 @@ class MainWindow : public QWidget {
     void run(const std::function<void()>& command);
 
     Dialogs& dialogs_;
+    AudioOutput& audio_;
     ScreenProbe screen_;
+    ScreenGrabber grabber_{this};
+    WaitCursor cursor_;
     model::ViewState state_ = model::initial_view_state();
     std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
     QImage image_;

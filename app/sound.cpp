@@ -2,7 +2,7 @@
 #include "app/sound.h"
 
 #include "app/dialogs.h"
-#include "app/sound_item.h"
+#include "resources/sound_item.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ void wav_file_click(int fktnr, Dialogs& dialogs, AudioOutput& audio) {
                                     "können keine WAV-Files ausgegeben werden!\r"));
         return;
     }
-    const QByteArray item = sound_item(fktnr);
+    const QByteArray item = resources::sound_item(fktnr);
     if (!item.isEmpty()) audio.play(item);
 }
 

@@ -1,6 +1,7 @@
 // One dispatch from the chosen view to its drawing routine.
 #include "tools/view_rendering.h"
 
+#include "resources/sound_item.h"
 #include "views/canvas.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
@@ -49,7 +50,7 @@ std::string title_caption(const model::ViewState& s, const model::SignalData& d)
     return views::fkt_text_caption(static_cast<std::uint8_t>(s.fktnr), s.arg_t, d);
 }
 
-std::string sound_item_bytes(int) { throw std::runtime_error("sound items are not available in this build"); }
+std::string sound_item_bytes(int fktnr) { return resources::sound_item(fktnr).toStdString(); }
 
 const char* option_name(Output kind) {
     switch (kind) {

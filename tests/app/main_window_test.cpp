@@ -1,7 +1,9 @@
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
 #include "app/main_window.h"
 #include "model/fkt_daten.h"
+#include "recording_audio.h"
 #include "recording_dialogs.h"
+#include "resources/sound_item.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/painter_surface.h"
@@ -25,8 +27,10 @@ const ScreenFacts standard_screen{1280, 1024, 96};
 
 struct Window {
     RecordingDialogs dialogs;
+    RecordingAudio audio{true};
     MainWindow w;
-    explicit Window(ScreenFacts screen = standard_screen) : w(dialogs, [screen] { return screen; }) {}
+    explicit Window(ScreenFacts screen = standard_screen)
+        : w(dialogs, audio, [screen] { return screen; }) {}
 
     QString caption(const char* name) const {
         QWidget* c = w.control(name);
@@ -135,8 +139,12 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
         QWidget* parent = *e.parent ? win.w.control(e.parent) : &win.w;
         EXPECT_EQ(c->parentWidget(), parent) << e.name;
         EXPECT_EQ(c->pos(), QPoint(e.x, e.y)) << e.name;
-        if (e.w) EXPECT_EQ(c->size(), QSize(e.w, e.h)) << e.name;
-        if (e.caption) EXPECT_EQ(win.caption(e.name), QString::fromUtf8(e.caption)) << e.name;
+        if (e.w) {
+            EXPECT_EQ(c->size(), QSize(e.w, e.h)) << e.name;
+        }
+        if (e.caption) {
+            EXPECT_EQ(win.caption(e.name), QString::fromUtf8(e.caption)) << e.name;
+        }
     }
     // Button1 lies outside its 5-pixel parent and is never seen.
     EXPECT_FALSE(win.w.control("Panel9")->rect().contains(win.w.control("Button1")->geometry()));
@@ -286,6 +294,22 @@ TEST(MainWindow, ClampedCommandsStillRedraw) {
     win.click("Bsummind_plu"); // n stays 30, the function view comes back
     EXPECT_EQ(win.w.state().summind, 30);
     EXPECT_EQ(shown_canvas(win.w), expected_canvas(win.w.state(), Shown::function));
+}
+
+TEST(MainWindow, SoundAndSnapshotButtons) {
+    Window win;
+    win.click("Bfktnr_vor");
+    win.click("Bwav");
+    ASSERT_EQ(win.audio.played.size(), 1u);
+    EXPECT_EQ(win.audio.played[0], resources::sound_item(2));
+
+    RecordingDialogs nein(Answer::nein);
+    RecordingAudio audio(true);
+    MainWindow w(nein, audio, [] { return standard_screen; });
+    QTest::mouseClick(w.control("Bhardcopy"), Qt::LeftButton);
+    ASSERT_EQ(nein.shown.size(), 1u); // the question, answered "Nein": nothing more
+    EXPECT_EQ(nein.shown[0].kind, DialogKind::confirmation);
+    EXPECT_TRUE(nein.shown[0].ja_nein);
 }
 
 TEST(MainWindow, EndCommandClosesTheWindow) {

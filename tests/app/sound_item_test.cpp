@@ -1,13 +1,13 @@
 // The 21 sound items, byte for byte: the RIFF/WAVE header and every sample, computed here
 // from the waveforms of the table of sounds.
-#include "app/sound_item.h"
+#include "resources/sound_item.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
-using app::sound_item;
+using resources::sound_item;
 
 namespace {
 

@@ -1,7 +1,8 @@
 // The sound command: the message without a sound device, and which item each function plays.
 #include "app/sound.h"
-#include "app/sound_item.h"
+#include "resources/sound_item.h"
 
+#include "recording_audio.h"
 #include "recording_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -9,20 +10,9 @@
 #include <vector>
 
 using namespace app;
+using resources::sound_item;
 
 namespace {
-
-class RecordingAudio : public AudioOutput {
-  public:
-    explicit RecordingAudio(bool device) : device_(device) {}
-    bool has_device() const override { return device_; }
-    void play(const QByteArray& wav) override { played.push_back(wav); }
-
-    std::vector<QByteArray> played;
-
-  private:
-    bool device_;
-};
 
 // What function fktnr plays on a machine with a sound device.
 QByteArray played_for(int fktnr) {

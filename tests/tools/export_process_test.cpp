@@ -167,3 +167,14 @@ TEST(Export, HelpPrintsTheUsage) {
                                "--view", "--form", "--png", "--ops", "--data", "--samples", "--wav"})
         EXPECT_TRUE(r.out.contains(option)) << option;
 }
+
+TEST(Export, WavIsTheItemTheWindowPlays) {
+    QTemporaryDir dir;
+    const QString f1 = dir.filePath("f1.wav"), f22 = dir.filePath("f22.wav");
+    ASSERT_EQ(run_export({"--function", "1", "--wav", f1}).status, 0);
+    ASSERT_EQ(run_export({"--function", "22", "--wav", f22}).status, 0);
+    const QByteArray wav = read(f1);
+    EXPECT_EQ(wav.size(), 40046);
+    EXPECT_TRUE(wav.startsWith("RIFF"));
+    EXPECT_EQ(read(f22), wav); // F22 plays F1's sound
+}

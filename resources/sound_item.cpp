@@ -1,10 +1,10 @@
 // Sound items from the program's resources, found by name under ":/WAVE/".
-#include "app/sound_item.h"
+#include "resources/sound_item.h"
 
 #include <QFile>
 #include <QString>
 
-namespace app {
+namespace resources {
 
 QByteArray sound_item(int fktnr) {
     // Function 22 has no item of its own and sounds like function 1.
@@ -14,4 +14,4 @@ QByteArray sound_item(int fktnr) {
     return item.readAll();
 }
 
-} // namespace app
+} // namespace resources

@@ -3,10 +3,10 @@
 
 #include <QByteArray>
 
-namespace app {
+namespace resources {
 
 // The bytes of the item "W_SKOPnn" that plays function fktnr (F22 plays W_SKOP01);
 // empty when there is no such item.
 QByteArray sound_item(int fktnr);
 
-} // namespace app
+} // namespace resources
