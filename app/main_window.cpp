@@ -52,7 +52,7 @@ void add_radio_items(QGroupBox* box, QButtonGroup* group, const RadioItems& item
 MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), audio_(audio), screen_(std::move(screen)),
       image_(client_width, client_height, QImage::Format_RGB32),
-      surface_(image_, views::PainterSurface::canvas_clip()) {
+      surface_(image_) {
     image_.fill(Qt::black);
     create_controls();
     connect_commands();

@@ -39,9 +39,15 @@ QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
     image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
     {
-        views::PainterSurface surface(image, views::PainterSurface::canvas_clip());
+        views::PainterSurface surface(image);
         draw(o, s, d, surface);
     }
+    // The title and info panels cover their strips of the canvas.
+    const QColor window(s.window_colour.r, s.window_colour.g, s.window_colour.b);
+    QPainter panels(&image);
+    for (const views::Rect& r : {views::title_panel, views::info_panel})
+        panels.fillRect(r.x, r.y, r.width, r.height, window);
+    panels.end();
     const views::Rect c = views::canvas;
     return image.copy(c.x, c.y, c.width, c.height);
 }

@@ -25,15 +25,9 @@ Qt::PenStyle qt_style(const Pen& pen) {
 
 } // namespace
 
-PainterSurface::PainterSurface(QImage& image, const QRegion& clip) : image_(image), clip_(clip) {}
+PainterSurface::PainterSurface(QImage& image) : image_(image) {}
 
 PainterSurface::~PainterSurface() = default;
-
-QRegion PainterSurface::canvas_clip() {
-    QRegion clip(0, 0, client_width, client_height);
-    for (const Rect& r : {control_panel, title_panel, info_panel}) clip -= qt_rect(r);
-    return clip;
-}
 
 QFont PainterSurface::font_for_height(int height) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -54,7 +48,8 @@ QPainter& PainterSurface::painter() {
         painter_ = std::make_unique<QPainter>(&image_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
-        painter_->setClipRegion(clip_);
+        // A rectangle: the raster engine clips to it far faster than to a region.
+        painter_->setClipRect(qt_rect(canvas));
         painter_->setBrush(Qt::NoBrush);
         font_height_in_use_ = 0;
     }
@@ -71,13 +66,35 @@ void PainterSurface::flush_lines() {
     const Pen& pen = pending_pen_;
     painter().setPen(QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap,
                           Qt::MiterJoin));
-    painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    if (pen.width == 1 && pen.style == PenStyle::solid)
+        draw_chains();
+    else
+        painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
     pending_.clear();
+}
+
+// Thin solid curves are chains of segments, each starting where the last one ended; as
+// polylines they cost a fraction of single lines and cover the same pixels but for a few
+// where two segments meet.
+void PainterSurface::draw_chains() {
+    chain_.clear();
+    for (const QLine& l : pending_) {
+        if (!chain_.empty() && chain_.back() != l.p1()) {
+            painter().drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+            chain_.clear();
+        }
+        if (chain_.empty()) chain_.push_back(l.p1());
+        chain_.push_back(l.p2());
+    }
+    painter().drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
 }
 
 void PainterSurface::repaint(Colour window_colour) {
     flush_lines();
-    painter().fillRect(image_.rect(), qt_colour(window_colour));
+    QPainter& p = painter();
+    p.setClipping(false); // the whole client area takes the window colour
+    p.fillRect(image_.rect(), qt_colour(window_colour));
+    p.setClipping(true);
 }
 
 void PainterSurface::draw_line(int x1, int y1, int x2, int y2) {

@@ -1,5 +1,6 @@
-// A surface that paints with QPainter into a QImage of the client area, clipped so that it
-// never paints where the panels lie. Aliased, as the pictures are pixel pictures.
+// A surface that paints with QPainter into a QImage of the client area. Drawing is clipped
+// to the canvas left of the control panel; what falls under the title and info panels is
+// hidden by them. Aliased, as the pictures are pixel pictures.
 #pragma once
 
 #include "views/surface.h"
@@ -7,7 +8,6 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
 #include <memory>
 #include <vector>
 
@@ -15,8 +15,8 @@ namespace views {
 
 class PainterSurface : public Surface {
   public:
-    // Draws into image (the client area), clipped to clip.
-    PainterSurface(QImage& image, const QRegion& clip);
+    // Draws into image, the client area.
+    explicit PainterSurface(QImage& image);
     ~PainterSurface() override;
 
     // Ends painting so that the image can be shown or saved; the next operation resumes.
@@ -24,8 +24,6 @@ class PainterSurface : public Surface {
 
     void repaint(Colour window_colour) override;
 
-    // The client area less the three panels.
-    static QRegion canvas_clip();
     // The font of a surface font height (positive: cell height, negative: character height).
     static QFont font_for_height(int height);
 
@@ -39,12 +37,13 @@ class PainterSurface : public Surface {
     // Segments wait in a batch until the pen changes or anything else is drawn; each is
     // still stroked on its own, exactly as single lines are.
     void flush_lines();
+    void draw_chains();
 
     QImage& image_;
-    QRegion clip_;
     std::unique_ptr<QPainter> painter_;
     int font_height_in_use_ = 0;
     std::vector<QLine> pending_;
+    std::vector<QPoint> chain_;
     Pen pending_pen_;
 };
 

@@ -55,7 +55,7 @@ QImage expected_canvas(const model::ViewState& state, Shown view) {
     model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
     QImage image(1016, 714, QImage::Format_RGB32);
     image.fill(Qt::black);
-    views::PainterSurface surface(image, views::PainterSurface::canvas_clip());
+    views::PainterSurface surface(image);
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     switch (view) {
     case Shown::function: views::zeichne_fkt(nr, s, *d, surface); break;

@@ -98,14 +98,14 @@ TEST(EvenOddShape, CurvesFollowTheDefinitionsAwayFromJumps) {
 TEST(EvenOddShape, PaintsOnlyTheCanvasInTheSchemeColours) {
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
     image.fill(Qt::blue);
-    views::PainterSurface surface(image, views::PainterSurface::canvas_clip());
+    views::PainterSurface surface(image);
     model::ViewState s = model::initial_view_state();
     views::zeichne_ger_unger(17, s, surface);
     surface.finish();
-    // Everything under the control panel keeps what was there.
+    // Under the control panel only the window colour of the erase: nothing is drawn there.
     for (int y = 0; y < views::client_height; y += 7)
         for (int x = views::control_panel.x; x < views::client_width; x += 5)
-            ASSERT_EQ(image.pixel(x, y), QColor(Qt::blue).rgb()) << x << ' ' << y;
+            ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x << ' ' << y;
     // Scheme 2: the F(t) curve yellow, the odd part lime, on black.
     EXPECT_EQ(image.pixel(5, 300), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(x0 + 100, 146 - 75), qRgb(255, 255, 0)); // F(t): 76 sin 100
