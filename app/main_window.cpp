@@ -51,8 +51,7 @@ void add_radio_items(QGroupBox* box, QButtonGroup* group, const RadioItems& item
 
 MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), audio_(audio), screen_(std::move(screen)),
-      image_(client_width, client_height, QImage::Format_RGB32),
-      surface_(image_) {
+      image_(client_width, client_height, QImage::Format_RGB32), surface_(image_) {
     image_.fill(Qt::black);
     create_controls();
     connect_commands();
@@ -66,6 +65,14 @@ QWidget* MainWindow::control(std::string_view name) const {
     return it == controls_.end() ? nullptr : it->second;
 }
 
+QLabel* MainWindow::label(std::string_view name) const {
+    return qobject_cast<QLabel*>(control(name));
+}
+
+QPushButton* MainWindow::button(std::string_view name) const {
+    return qobject_cast<QPushButton*>(control(name));
+}
+
 void MainWindow::create_controls() {
     setFont(font_of(FontKind::B));
     for (const ControlSpec& c : control_layout) {
@@ -75,9 +82,15 @@ void MainWindow::create_controls() {
         switch (c.kind) {
         case ControlKind::panel:
         case ControlKind::flat_panel:
-        case ControlKind::separator: w = new Panel(c.kind, caption, parent); break;
-        case ControlKind::button: w = new QPushButton(caption, parent); break;
-        case ControlKind::label: w = new QLabel(caption, parent); break;
+        case ControlKind::separator:
+            w = new Panel(c.kind, caption, parent);
+            break;
+        case ControlKind::button:
+            w = new QPushButton(caption, parent);
+            break;
+        case ControlKind::label:
+            w = new QLabel(caption, parent);
+            break;
         case ControlKind::radio_group: {
             auto* box = new QGroupBox(parent);
             auto* group = new QButtonGroup(box);
@@ -120,7 +133,7 @@ void MainWindow::connect_commands() {
         {"Bende", &MainWindow::BendeClick},
     };
     for (const auto& [name, command] : buttons)
-        connect(static_cast<QPushButton*>(control(name)), &QPushButton::clicked, this,
+        connect(button(name), &QPushButton::clicked, this,
                 [this, command] { run([this, command] { (this->*command)(); }); });
 
     using Choice = void (MainWindow::*)(int);
@@ -130,8 +143,9 @@ void MainWindow::connect_commands() {
         {"Rbunt", &MainWindow::RbuntClick},
     };
     for (const auto& [name, command] : groups)
-        connect(radio_groups_.at(std::string(name)), &QButtonGroup::idClicked, this,
-                [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
+        connect(
+            radio_groups_.at(std::string(name)), &QButtonGroup::idClicked, this,
+            [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
 }
 
 void MainWindow::Form_create() {
@@ -149,15 +163,18 @@ void MainWindow::Form_create() {
     surface_.set_font_colour(state_.vg_farbe);
     set_bfkt_caption(false);
     run([this] { prepare_and_draw(); });
-    static_cast<QLabel*>(control("L_Info"))->setText(info_caption());
-    static_cast<QLabel*>(control("L_Info"))->adjustSize();
-    static_cast<QPushButton*>(control("Bende"))->setText(QStringLiteral("Programm   WELLOSKOP   beenden"));
+    label("L_Info")->setText(info_caption());
+    label("L_Info")->adjustSize();
+    button("Bende")->setText(QStringLiteral("Programm   WELLOSKOP   beenden"));
     setWindowTitle(window_title());
-    if (const auto warning = display_warning(screen_())) dialogs_.show(DialogKind::information, *warning);
+    if (const auto warning = display_warning(screen_()))
+        dialogs_.show(DialogKind::information, *warning);
     control("P_fkt_text")->resize(752, control("P_fkt_text")->height());
 }
 
-void MainWindow::Form_active() { run([this] { prepare_and_draw(); }); }
+void MainWindow::Form_active() {
+    run([this] { prepare_and_draw(); });
+}
 
 bool MainWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !activated_) {
@@ -192,9 +209,8 @@ void MainWindow::set_bfkt_caption(bool capital_x) {
     const QString suffix = state_.arg_t ? QStringLiteral(" ( t )")
                            : capital_x  ? QStringLiteral(" ( X )")
                                         : QStringLiteral(" ( x )");
-    static_cast<QPushButton*>(control("Bfkt"))
-        ->setText(QStringLiteral("Darstellung der periodischen Funktion  F") +
-                  QString::number(state_.fktnr) + suffix);
+    button("Bfkt")->setText(QStringLiteral("Darstellung der periodischen Funktion  F") +
+                            QString::number(state_.fktnr) + suffix);
 }
 
 void MainWindow::prepare_and_draw() {
@@ -205,9 +221,9 @@ void MainWindow::prepare_and_draw() {
 void MainWindow::draw_function_view() {
     const std::string caption =
         views::zeichne_fkt(static_cast<std::uint8_t>(state_.fktnr), state_, *data_, surface_);
-    auto* label = static_cast<QLabel*>(control("L_Fkt_text"));
-    label->setText(QString::fromStdString(caption));
-    label->adjustSize();
+    QLabel* title = label("L_Fkt_text");
+    title->setText(QString::fromStdString(caption));
+    title->adjustSize();
 }
 
 void MainWindow::Bfktnr_zurClick() {
@@ -225,8 +241,7 @@ void MainWindow::Bfktnr_vorClick() {
 void MainWindow::RfktargClick(int item) {
     state_.arg_t = item == 1;
     set_bfkt_caption(true);
-    static_cast<QLabel*>(control("L_max"))
-        ->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
+    label("L_max")->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
     prepare_and_draw();
 }
 
@@ -273,21 +288,37 @@ void MainWindow::draw_spectrum(bool reell, bool kart) {
     views::zeichne_spek(state_.spek_kart, state_.spek_reell, state_, *data_, surface_);
 }
 
-void MainWindow::BspekClick() { draw_spectrum(true, true); }
-void MainWindow::Bre_cosClick() { draw_spectrum(true, true); }
-void MainWindow::Bre_phiClick() { draw_spectrum(true, false); }
-void MainWindow::Bko_reClick() { draw_spectrum(false, true); }
-void MainWindow::Bko_phiClick() { draw_spectrum(false, false); }
+void MainWindow::BspekClick() {
+    draw_spectrum(true, true);
+}
+void MainWindow::Bre_cosClick() {
+    draw_spectrum(true, true);
+}
+void MainWindow::Bre_phiClick() {
+    draw_spectrum(true, false);
+}
+void MainWindow::Bko_reClick() {
+    draw_spectrum(false, true);
+}
+void MainWindow::Bko_phiClick() {
+    draw_spectrum(false, false);
+}
 
 void MainWindow::Bger_ungerClick() {
     views::zeichne_ger_unger(static_cast<std::uint8_t>(state_.fktnr), state_, surface_);
 }
 
 // The screen as it is now, picture included: nothing is redrawn first.
-void MainWindow::BhardcopyClick() { app::BhardcopyClick(dialogs_, grabber_, cursor_); }
+void MainWindow::BhardcopyClick() {
+    app::BhardcopyClick(dialogs_, grabber_, cursor_);
+}
 
-void MainWindow::wav_file_click() { app::wav_file_click(state_.fktnr, dialogs_, audio_); }
+void MainWindow::wav_file_click() {
+    app::wav_file_click(state_.fktnr, dialogs_, audio_);
+}
 
-void MainWindow::BendeClick() { close(); }
+void MainWindow::BendeClick() {
+    close();
+}
 
 } // namespace app

@@ -21,6 +21,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QPushButton;
 
 namespace app {
 
@@ -65,6 +66,8 @@ class MainWindow : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    QLabel* label(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
     void create_controls();
     void connect_commands();
     void Form_create();

@@ -19,10 +19,13 @@ std::optional<QString> display_warning(const ScreenFacts& f) {
     const QString head = QStringLiteral("Für einen optimalen Betrieb des Programms  WELLOSKOP\r");
     const QString resolution = QStringLiteral("  +  Minimalauflösung   1024 pixel * 768 pixel \r");
     const QString font = QStringLiteral("  +  Systemschrift   k l e i n   ( 96 dpi )\r");
-    const QString where = QStringLiteral("\rEinstellung unter   Systemsteuerung / Anzeige / Einstellungen");
+    const QString where =
+        QStringLiteral("\rEinstellung unter   Systemsteuerung / Anzeige / Einstellungen");
     const QString more = QStringLiteral(" / Weitere Optionen");
-    const QString one = QStringLiteral("ist die folgende Eistellung für die Anzeige erforderlich:\r\r");
-    const QString two = QStringLiteral("sind die folgenden Eistellungen für die Anzeige erforderlich:\r\r");
+    const QString one =
+        QStringLiteral("ist die folgende Eistellung für die Anzeige erforderlich:\r\r");
+    const QString two =
+        QStringLiteral("sind die folgenden Eistellungen für die Anzeige erforderlich:\r\r");
     if (dpi96 && small) return head + one + resolution + where;
     if (!dpi96 && small) return head + two + resolution + font + where + more;
     if (!dpi96) return head + one + font + where + more;

@@ -12,8 +12,8 @@ namespace model {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 22> fkt_typ_tabelle{1,  5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
-                                                       9,  10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
+constexpr std::array<std::uint8_t, 22> fkt_typ_tabelle{1, 5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
+                                                       9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
 
 constexpr std::array<CatalogueEntry, 22> entries{{
     {"BIPOLARE SÄGEZAHN- SCHWINGUNG", "BIPOLARE SÄGEZAHN- SCHWINGUNG", "k = 62.6 %", "0.5774", -1,
@@ -56,8 +56,8 @@ constexpr std::array<CatalogueEntry, 22> entries{{
      "k = 85.4 %", "0.3536", -1, 1},
     {"SINUS- ANSCHNITT  AB   t = T / 4", "SINUS- ANSCHNITT  AB   X = PI / 2", "k = 54.3 %", "", -1,
      1},
-    {"SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL",
-     "k = 62.6 %", "0.7638", -1.5L, 0.5L},
+    {"SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "k = 62.6 %",
+     "0.7638", -1.5L, 0.5L},
 }};
 
 // Unipolar pulse of duty d: +1 near 0 and 2π, 0 between.
@@ -93,16 +93,21 @@ std::string rms_text(int e) {
 
 long double fkt_wert(int e, long double x) {
     switch (e) {
-    case 1: return x < pi ? x / pi : x / pi - 2;
-    case 2: return x < pi ? 1 : -1;
-    case 3: return (x < pi / 2 || x > 3 * pi / 2) ? 1 : -1;
+    case 1:
+        return x < pi ? x / pi : x / pi - 2;
+    case 2:
+        return x < pi ? 1 : -1;
+    case 3:
+        return (x < pi / 2 || x > 3 * pi / 2) ? 1 : -1;
     case 4:
         if (x < pi / 2) return 1;
         if (x < pi) return 0;
         if (x < 3 * pi / 2) return -1;
         return 0;
-    case 5: return (pi / 2 <= x && x <= 3 * pi / 2) ? 0 : std::cos(x);
-    case 6: return std::fabs(std::cos(x));
+    case 5:
+        return (pi / 2 <= x && x <= 3 * pi / 2) ? 0 : std::cos(x);
+    case 6:
+        return std::fabs(std::cos(x));
     case 7:
         if (x < pi / 2) return x / (pi / 2);
         if (x < 3 * pi / 2) return 1 - (x - pi / 2) / (pi / 2);
@@ -115,29 +120,41 @@ long double fkt_wert(int e, long double x) {
         if (x < 5 * r) return -1;
         return -1 + (x - 5 * r) / (zwei_pi - 5 * r);
     }
-    case 9: return puls(0.5L, x);
-    case 10: return puls(0.25L, x);
-    case 11: return puls(0.125L, x);
-    case 12: return puls(0.0625L, x);
+    case 9:
+        return puls(0.5L, x);
+    case 10:
+        return puls(0.25L, x);
+    case 11:
+        return puls(0.125L, x);
+    case 12:
+        return puls(0.0625L, x);
     case 13:
         if (x < pi / 4 || x > 7 * pi / 4) return 1;
         if (x > 3 * pi / 4 && x < 5 * pi / 4) return -1;
         return 0;
-    case 14: return std::sin(x);
-    case 15: return std::cos(x);
-    case 16: return std::exp(-x / pi);
-    case 17: return (x < halbwelle_ab || x > pi) ? 0 : std::sin(x);
-    case 18: return x > pi ? 0 : std::sin(x);
+    case 14:
+        return std::sin(x);
+    case 15:
+        return std::cos(x);
+    case 16:
+        return std::exp(-x / pi);
+    case 17:
+        return (x < halbwelle_ab || x > pi) ? 0 : std::sin(x);
+    case 18:
+        return x > pi ? 0 : std::sin(x);
     case 19:
         if (x < pi / 4) return 1;
         if (x > pi && x < 5 * pi / 4) return -1;
         return 0;
-    case 20: return x < pi / 4 ? 1 : 0;
+    case 20:
+        return x < pi / 4 ? 1 : 0;
     case 21:
         if (x < anschnitt_ab || (pi < x && x < pi + anschnitt_ab)) return 0;
         return std::sin(x);
-    case 22: return x < pi ? x / pi - 0.5L : x / pi - 2.5L;
-    default: throw RangeError();
+    case 22:
+        return x < pi ? x / pi - 0.5L : x / pi - 2.5L;
+    default:
+        throw RangeError();
     }
 }
 

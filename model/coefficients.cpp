@@ -36,7 +36,9 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
     a.fill(0);
     b.fill(0);
     switch (e) {
-    case 1: saegezahn_b(b); break;
+    case 1:
+        saegezahn_b(b);
+        break;
     case 2:
         for (int n = 1; n <= N; n += 2) b[n] = 4 / (n * pi);
         break;
@@ -65,15 +67,27 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
         for (int n = 1; n <= N; n += 2)
             b[n] = 4 * std::sin(n * trapez_rampe) / (pi * n * n * trapez_rampe);
         break;
-    case 9: puls_a(a, 0.5L); break;
-    case 10: puls_a(a, 0.25L); break;
-    case 11: puls_a(a, 0.125L); break;
-    case 12: puls_a(a, 0.0625L); break;
+    case 9:
+        puls_a(a, 0.5L);
+        break;
+    case 10:
+        puls_a(a, 0.25L);
+        break;
+    case 11:
+        puls_a(a, 0.125L);
+        break;
+    case 12:
+        puls_a(a, 0.0625L);
+        break;
     case 13:
         for (int n = 1; n <= N; n += 2) a[n] = 4 * std::sin(n * pi / 4) / (n * pi);
         break;
-    case 14: b[1] = 1; break;
-    case 15: a[1] = 1; break;
+    case 14:
+        b[1] = 1;
+        break;
+    case 15:
+        a[1] = 1;
+        break;
     case 16: {
         const long double c = 1 - std::exp(-2.0L);
         a[0] = c / 2;
@@ -122,8 +136,9 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
         a[1] = -std::sin(al) * std::sin(al) / pi;
         b[1] = (std::sin(2 * al) + 2 * (pi - al)) / (2 * pi);
         for (int n = 3; n <= 29; n += 2) {
-            a[n] = ((1 - std::cos((n - 1) * al)) / (n - 1) - (1 - std::cos((n + 1) * al)) / (n + 1)) /
-                   pi;
+            a[n] =
+                ((1 - std::cos((n - 1) * al)) / (n - 1) - (1 - std::cos((n + 1) * al)) / (n + 1)) /
+                pi;
             b[n] = (std::sin((n + 1) * al) / (n + 1) - std::sin((n - 1) * al) / (n - 1)) / pi;
         }
         break;
@@ -132,7 +147,8 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
         a[0] = -0.5L;
         saegezahn_b(b);
         break;
-    default: throw RangeError();
+    default:
+        throw RangeError();
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int anchor_spacing = 32;
 
 // Inverse factorial steps of the Taylor series of cos and sin, for Horner's scheme.
-constexpr long double cos_steps[] = {1.0L / 2,  1.0L / 12,  1.0L / 30,  1.0L / 56,
+constexpr long double cos_steps[] = {1.0L / 2,  1.0L / 12,  1.0L / 30, 1.0L / 56,
                                      1.0L / 90, 1.0L / 132, 1.0L / 182};
 constexpr long double sin_steps[] = {1.0L / 6,   1.0L / 20,  1.0L / 42, 1.0L / 72,
                                      1.0L / 110, 1.0L / 156, 1.0L / 210};

@@ -21,6 +21,8 @@ std::string fixed(long double v, int width, int decimals) {
     return pad > 0 ? std::string(pad, ' ') + text : text;
 }
 
-std::string exact(long double v) { return to_text(v, std::chars_format::general, 21); }
+std::string exact(long double v) {
+    return to_text(v, std::chars_format::general, 21);
+}
 
 } // namespace model

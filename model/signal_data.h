@@ -17,14 +17,14 @@ using Proben = std::array<long double, proben>;
 struct SignalData {
     std::string fkt_name, k_text, eff_text;
 
-    Koeffizienten a{}, b{};                             // cosine and sine coefficients
-    Koeffizienten A{}, phi{};                           // amplitude and phase (degrees)
+    Koeffizienten a{}, b{};                            // cosine and sine coefficients
+    Koeffizienten A{}, phi{};                          // amplitude and phase (degrees)
     Koeffizienten c_re{}, c_im{}, c_betrag{}, c_phi{}; // complex form, phase in degrees
 
-    Proben x{};      // the sample grid x_0..x_710
+    Proben x{}; // the sample grid x_0..x_710
     long double x_arg = 0;
-    Proben term{};   // harmonic computed last
-    Proben psumme{}; // partial sum
+    Proben term{};                                                // harmonic computed last
+    Proben psumme{};                                              // partial sum
     std::vector<Proben> harm = std::vector<Proben>(koeff_anzahl); // harm[m][i]
     long double ymin = 0, ymax = 0;
 };

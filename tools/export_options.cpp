@@ -97,7 +97,8 @@ bool form(ExportOptions& o, std::string_view v) {
 
 const std::array<OptionRule, 13>& rules() {
     static const std::array<OptionRule, 13> table{{
-        {"--function", "a display number from 1 to 22", whole_number(&ExportOptions::function, 1, 22)},
+        {"--function", "a display number from 1 to 22",
+         whole_number(&ExportOptions::function, 1, 22)},
         {"--n", "a whole number from 0 to 30", whole_number(&ExportOptions::n, 0, 30)},
         {"--halvings", "a whole number from 0 to 20",
          whole_number(&ExportOptions::halvings, 0, model::max_halbierungen)},

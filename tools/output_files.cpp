@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fcntl.h>
+#include <filesystem>
 #include <iostream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,7 +56,9 @@ std::string write_all_or_nothing(const std::vector<PendingFile>& files) {
         }
         const fs::path target(f.path);
         const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+        std::string hidden = target.filename().string();
+        hidden.insert(hidden.begin(), '.');
+        std::string pattern = (dir / (hidden + ".XXXXXX")).string();
         const int fd = ::mkstemp(pattern.data());
         if (fd < 0) {
             const std::string reason = std::strerror(errno);

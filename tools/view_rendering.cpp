@@ -19,9 +19,15 @@ void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& 
           views::Surface& surface) {
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     switch (o.view) {
-    case View::function: views::zeichne_fkt(nr, s, d, surface); break;
-    case View::spectrum: views::zeichne_spek(s.spek_kart, s.spek_reell, s, d, surface); break;
-    case View::evenodd: views::zeichne_ger_unger(nr, s, surface); break;
+    case View::function:
+        views::zeichne_fkt(nr, s, d, surface);
+        break;
+    case View::spectrum:
+        views::zeichne_spek(s.spek_kart, s.spek_reell, s, d, surface);
+        break;
+    case View::evenodd:
+        views::zeichne_ger_unger(nr, s, surface);
+        break;
     }
 }
 
@@ -56,15 +62,22 @@ std::string title_caption(const model::ViewState& s, const model::SignalData& d)
     return views::fkt_text_caption(static_cast<std::uint8_t>(s.fktnr), s.arg_t, d);
 }
 
-std::string sound_item_bytes(int fktnr) { return resources::sound_item(fktnr).toStdString(); }
+std::string sound_item_bytes(int fktnr) {
+    return resources::sound_item(fktnr).toStdString();
+}
 
 const char* option_name(Output kind) {
     switch (kind) {
-    case Output::png: return "--png";
-    case Output::ops: return "--ops";
-    case Output::data: return "--data";
-    case Output::samples: return "--samples";
-    case Output::wav: return "--wav";
+    case Output::png:
+        return "--png";
+    case Output::ops:
+        return "--ops";
+    case Output::data:
+        return "--data";
+    case Output::samples:
+        return "--samples";
+    case Output::wav:
+        return "--wav";
     }
     return "";
 }

@@ -37,8 +37,7 @@ model::ViewState state_of(const tools::ExportOptions& o) {
     return s;
 }
 
-std::string png_of(const tools::ExportOptions& o, const model::ViewState& s,
-                   model::SignalData& d) {
+std::string png_of(const tools::ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
     const QImage image = tools::render_png_image(o, s, d);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -77,13 +76,21 @@ int main(int argc, char** argv) {
         for (const tools::OutputRequest& r : o.outputs) {
             std::string content;
             switch (r.kind) {
-            case tools::Output::png: content = png_of(o, s, *d); break;
-            case tools::Output::ops: content = tools::render_ops(o, s, *d); break;
+            case tools::Output::png:
+                content = png_of(o, s, *d);
+                break;
+            case tools::Output::ops:
+                content = tools::render_ops(o, s, *d);
+                break;
             case tools::Output::data:
                 content = tools::data_csv(tools::title_caption(s, *d), *d);
                 break;
-            case tools::Output::samples: content = tools::samples_csv(s.summind, *d); break;
-            case tools::Output::wav: content = tools::sound_item_bytes(s.fktnr); break;
+            case tools::Output::samples:
+                content = tools::samples_csv(s.summind, *d);
+                break;
+            case tools::Output::wav:
+                content = tools::sound_item_bytes(s.fktnr);
+                break;
             }
             files.push_back({tools::option_name(r.kind), r.file, std::move(content)});
         }

@@ -18,8 +18,8 @@ using model::proben;
 namespace {
 
 constexpr int box_left = 82, box_right = 710, box_top = 46, box_bottom = 617;
-constexpr int box_width = box_right - box_left;   // 628
-constexpr int box_height = box_bottom - box_top;  // 571
+constexpr int box_width = box_right - box_left;  // 628
+constexpr int box_height = box_bottom - box_top; // 571
 constexpr int max_corner_column = 30000;
 
 struct Point {
@@ -114,7 +114,9 @@ class Mapping {
     long double ymin_, ymax_, xmax_rad_;
 };
 
-std::string argument_suffix(bool arg_t) { return arg_t ? " ( t )" : " ( X )"; }
+std::string argument_suffix(bool arg_t) {
+    return arg_t ? " ( t )" : " ( X )";
+}
 
 void scale_mark(Surface& g, int y, const char* text) {
     g.line(77, y, box_left, y);

@@ -9,16 +9,23 @@ namespace views {
 
 namespace {
 
-QColor qt_colour(Colour c) { return QColor(c.r, c.g, c.b); }
+QColor qt_colour(Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
 
-QRect qt_rect(const Rect& r) { return QRect(r.x, r.y, r.width, r.height); }
+QRect qt_rect(const Rect& r) {
+    return QRect(r.x, r.y, r.width, r.height);
+}
 
 Qt::PenStyle qt_style(const Pen& pen) {
     if (pen.width > 1) return Qt::SolidLine; // a wide pen draws solid whatever its style
     switch (pen.style) {
-    case PenStyle::dash: return Qt::DashLine;
-    case PenStyle::dot: return Qt::DotLine;
-    case PenStyle::solid: break;
+    case PenStyle::dash:
+        return Qt::DashLine;
+    case PenStyle::dot:
+        return Qt::DotLine;
+    case PenStyle::solid:
+        break;
     }
     return Qt::SolidLine;
 }
@@ -64,8 +71,8 @@ void PainterSurface::finish() {
 void PainterSurface::flush_lines() {
     if (pending_.empty()) return;
     const Pen& pen = pending_pen_;
-    painter().setPen(QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap,
-                          Qt::MiterJoin));
+    painter().setPen(
+        QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
     if (pen.width == 1 && pen.style == PenStyle::solid)
         draw_chains();
     else
@@ -109,8 +116,8 @@ void PainterSurface::draw_line(int x1, int y1, int x2, int y2) {
 void PainterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
     flush_lines();
     const Pen& pen = this->pen();
-    painter().setPen(QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap,
-                          Qt::MiterJoin));
+    painter().setPen(
+        QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
     painter().drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
 }
 

@@ -15,9 +15,12 @@ std::string hex(Colour c) {
 
 const char* style_name(PenStyle s) {
     switch (s) {
-    case PenStyle::solid: return "solid";
-    case PenStyle::dash: return "dash";
-    case PenStyle::dot: return "dot";
+    case PenStyle::solid:
+        return "solid";
+    case PenStyle::dash:
+        return "dash";
+    case PenStyle::dot:
+        return "dot";
     }
     return "solid";
 }
@@ -41,9 +44,12 @@ std::string shape(const char* name, const Op& op) {
 
 std::string Op::to_string() const {
     switch (kind) {
-    case Kind::clear: return "clear " + hex(colour);
-    case Kind::line: return shape("line", *this);
-    case Kind::rect: return shape("rect", *this);
+    case Kind::clear:
+        return "clear " + hex(colour);
+    case Kind::line:
+        return shape("line", *this);
+    case Kind::rect:
+        return shape("rect", *this);
     case Kind::text:
         return "text " + std::to_string(x1) + ' ' + std::to_string(y1) + ' ' + hex(colour) + ' ' +
                std::to_string(font_height) + ' ' + quoted(text);

@@ -27,7 +27,9 @@ inline long double round_half_even(long double v) {
     return (v + magic) - magic;
 }
 
-inline int rnd(long double v) { return pixel(round_half_even(v)); }
+inline int rnd(long double v) {
+    return pixel(round_half_even(v));
+}
 
 // A 64-bit whole number from a real, rounded half to even, for labels.
 inline std::int64_t rnd64(long double v) {

@@ -89,5 +89,6 @@ TEST(EndToEnd, TheWindowShowsTheFirstPicture) {
         for (int x = 82; x <= 710; ++x)
             if (shot.pixel(origin + QPoint(x, y)) == qRgb(255, 0, 255)) ++partial_sum;
     EXPECT_GT(partial_sum, 1000) << "the partial sum in fuchsia";
-    EXPECT_EQ(shot.pixel(origin + QPoint(800, 300)), qRgb(255, 255, 255)) << "the white control panel";
+    EXPECT_EQ(shot.pixel(origin + QPoint(800, 300)), qRgb(255, 255, 255))
+        << "the white control panel";
 }

@@ -42,7 +42,8 @@ struct Window {
     // Item k (from 1) of a radio group.
     void choose(const char* group, int k) {
         const auto radios = w.control(group)->findChildren<QRadioButton*>();
-        QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {}, QPoint(6, radios.at(k - 1)->height() / 2));
+        QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {},
+                          QPoint(6, radios.at(k - 1)->height() / 2));
     }
 };
 
@@ -58,15 +59,23 @@ QImage expected_canvas(const model::ViewState& state, Shown view) {
     views::PainterSurface surface(image);
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     switch (view) {
-    case Shown::function: views::zeichne_fkt(nr, s, *d, surface); break;
-    case Shown::spectrum: views::zeichne_spek(s.spek_kart, s.spek_reell, s, *d, surface); break;
-    case Shown::evenodd: views::zeichne_ger_unger(nr, s, surface); break;
+    case Shown::function:
+        views::zeichne_fkt(nr, s, *d, surface);
+        break;
+    case Shown::spectrum:
+        views::zeichne_spek(s.spek_kart, s.spek_reell, s, *d, surface);
+        break;
+    case Shown::evenodd:
+        views::zeichne_ger_unger(nr, s, surface);
+        break;
     }
     surface.finish();
     return image.copy(0, 34, 751, 644);
 }
 
-QImage shown_canvas(const MainWindow& w) { return w.picture().copy(0, 34, 751, 644); }
+QImage shown_canvas(const MainWindow& w) {
+    return w.picture().copy(0, 34, 751, 644);
+}
 
 } // namespace
 
@@ -127,10 +136,12 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
         {"Bwav", "Pschalter", 12, 605, 240, 25, "Funktion mit Grundfreq. = 300 Hz anhören"},
         {"P_fkt_text", "", 0, 0, 752, 34, nullptr},
         {"L_Fkt_text", "P_fkt_text", 20, 10, 0, 0,
-         "                F1 ( t ) : BIPOLARE SÄGEZAHN- SCHWINGUNG ,   k = 62.6 % ,    F1 eff = 0.5774"},
+         "                F1 ( t ) : BIPOLARE SÄGEZAHN- SCHWINGUNG ,   k = 62.6 % ,    F1 eff = "
+         "0.5774"},
         {"P_Info_unten", "", 0, 678, 752, 30, nullptr},
         {"L_Info", "P_Info_unten", 20, 8, 0, 0,
-         "  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, NICHTSINUSFÖRMIGER FUNKTIONEN"},
+         "  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, "
+         "NICHTSINUSFÖRMIGER FUNKTIONEN"},
     };
     Window win;
     for (const Expected& e : controls) {
@@ -151,7 +162,8 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
     EXPECT_EQ(win.w.size(), QSize(1016, 714));
     EXPECT_EQ(win.w.minimumSize(), win.w.maximumSize()); // not resizable
 
-    const char* radio_captions[][3] = {{"Reinzel", "ja", "nein"}, {"Rfktarg", "F ( t )", "F ( X )"}};
+    const char* radio_captions[][3] = {{"Reinzel", "ja", "nein"},
+                                       {"Rfktarg", "F ( t )", "F ( X )"}};
     for (const auto& r : radio_captions) {
         const auto radios = win.w.control(r[0])->findChildren<QRadioButton*>();
         ASSERT_EQ(radios.size(), 2) << r[0];
@@ -168,10 +180,11 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
 }
 
 TEST(MainWindow, TabOrderFollowsTheLayout) {
-    const char* expected[] = {"Bfkt",      "Bfktnr_zur", "Bfktnr_vor", "Bsummind_min", "Bsummind_plu",
-                              "Bxmax_halb", "Bxmax_dopp", "Reinzel",    "Rfktarg",      "Bspek",
-                              "Bre_phi",   "Bre_cos",    "Bko_re",     "Bko_phi",      "Button1",
-                              "Bhardcopy", "Bende",      "Bger_unger", "Rbunt",        "Bwav"};
+    const char* expected[] = {"Bfkt",         "Bfktnr_zur", "Bfktnr_vor", "Bsummind_min",
+                              "Bsummind_plu", "Bxmax_halb", "Bxmax_dopp", "Reinzel",
+                              "Rfktarg",      "Bspek",      "Bre_phi",    "Bre_cos",
+                              "Bko_re",       "Bko_phi",    "Button1",    "Bhardcopy",
+                              "Bende",        "Bger_unger", "Rbunt",      "Bwav"};
     Window win;
     // Walk the focus chain and name each focusable control (a radio button by its group).
     QStringList order;
@@ -180,7 +193,8 @@ TEST(MainWindow, TabOrderFollowsTheLayout) {
     do {
         if (c->focusPolicy() & Qt::TabFocus) {
             QWidget* named = qobject_cast<QRadioButton*>(c) ? c->parentWidget() : c;
-            if (!named->objectName().isEmpty() && (order.isEmpty() || order.last() != named->objectName()))
+            if (!named->objectName().isEmpty() &&
+                (order.isEmpty() || order.last() != named->objectName()))
                 order << named->objectName();
         }
         c = c->nextInFocusChain();
@@ -203,19 +217,30 @@ TEST(MainWindow, StartUpPositionsAndDisplayWarnings) {
         {{1024, 768, 96}, {0, 0}, ""},
         {{800, 600, 96},
          {-112, -84},
-         head + "ist die folgende Eistellung für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r" + where},
+         head +
+             "ist die folgende Eistellung für die Anzeige erforderlich:\r\r  +  Minimalauflösung   "
+             "1024 pixel * 768 pixel \r" +
+             where},
         {{800, 600, 120},
          {-112, -84},
-         head + "sind die folgenden Eistellungen für die Anzeige erforderlich:\r\r  +  Minimalauflösung   1024 pixel * 768 pixel \r  +  Systemschrift   k l e i n   ( 96 dpi )\r" + where + " / Weitere Optionen"},
+         head +
+             "sind die folgenden Eistellungen für die Anzeige erforderlich:\r\r  +  "
+             "Minimalauflösung   1024 pixel * 768 pixel \r  +  Systemschrift   k l e i n   ( 96 "
+             "dpi )\r" +
+             where + " / Weitere Optionen"},
         {{1280, 1024, 120},
          {128, 128},
-         head + "ist die folgende Eistellung für die Anzeige erforderlich:\r\r  +  Systemschrift   k l e i n   ( 96 dpi )\r" + where + " / Weitere Optionen"},
+         head +
+             "ist die folgende Eistellung für die Anzeige erforderlich:\r\r  +  Systemschrift   k "
+             "l e i n   ( 96 dpi )\r" +
+             where + " / Weitere Optionen"},
     };
     for (const Case& c : cases) {
         Window win(c.screen);
         EXPECT_EQ(win.w.pos(), c.position) << c.screen.width;
         if (c.warning.isEmpty()) {
-            EXPECT_TRUE(win.dialogs.shown.empty()) << c.screen.width << ' ' << c.screen.logical_dpi_x;
+            EXPECT_TRUE(win.dialogs.shown.empty())
+                << c.screen.width << ' ' << c.screen.logical_dpi_x;
         } else {
             ASSERT_EQ(win.dialogs.shown.size(), 1u);
             EXPECT_EQ(win.dialogs.shown[0].kind, DialogKind::information);
@@ -223,8 +248,8 @@ TEST(MainWindow, StartUpPositionsAndDisplayWarnings) {
         }
     }
     Window win;
-    EXPECT_EQ(win.w.windowTitle(),
-              "    PROGRAMM    WELLOSKOP     Fourier-Reihen periodischer Funktionen    Version 12.01    Stand 06.09.15");
+    EXPECT_EQ(win.w.windowTitle(), "    PROGRAMM    WELLOSKOP     Fourier-Reihen periodischer "
+                                   "Funktionen    Version 12.01    Stand 06.09.15");
     EXPECT_EQ(shown_canvas(win.w), expected_canvas(win.w.state(), Shown::function));
 }
 
@@ -246,32 +271,58 @@ TEST(MainWindow, CommandsChangeStateCaptionsAndPicture) {
         Shown shown;
     };
     const auto click = [](const char* name) { return [name](Window& w) { w.click(name); }; };
-    const auto choose = [](const char* group, int k) { return [=](Window& w) { w.choose(group, k); }; };
+    const auto choose = [](const char* group, int k) {
+        return [=](Window& w) { w.choose(group, k); };
+    };
     const Step steps[] = {
-        {choose("Rfktarg", 2), [](auto& s) { return !s.arg_t; }, "F1 ( X )", "X max", Shown::function},
-        {click("Bfktnr_zur"), [](auto& s) { return s.fktnr == 22 && !s.arg_t; }, "F22 ( x )", "X max", Shown::function},
-        {click("Bfktnr_vor"), [](auto& s) { return s.fktnr == 1; }, "F1 ( x )", "X max", Shown::function},
-        {choose("Rfktarg", 2), [](auto& s) { return !s.arg_t; }, "F1 ( X )", "X max", Shown::function},
+        {choose("Rfktarg", 2), [](auto& s) { return !s.arg_t; }, "F1 ( X )", "X max",
+         Shown::function},
+        {click("Bfktnr_zur"), [](auto& s) { return s.fktnr == 22 && !s.arg_t; }, "F22 ( x )",
+         "X max", Shown::function},
+        {click("Bfktnr_vor"), [](auto& s) { return s.fktnr == 1; }, "F1 ( x )", "X max",
+         Shown::function},
+        {choose("Rfktarg", 2), [](auto& s) { return !s.arg_t; }, "F1 ( X )", "X max",
+         Shown::function},
         {click("Bfkt"), [](auto& s) { return !s.arg_t; }, "F1 ( x )", "X max", Shown::function},
-        {choose("Rfktarg", 1), [](auto& s) { return s.arg_t; }, "F1 ( t )", "t max", Shown::function},
-        {click("Bsummind_plu"), [](auto& s) { return s.summind == 6; }, "F1 ( t )", "t max", Shown::function},
-        {click("Bsummind_min"), [](auto& s) { return s.summind == 5; }, "F1 ( t )", "t max", Shown::function},
-        {click("Bxmax_halb"), [](auto& s) { return s.xmax == 0.5L; }, "F1 ( t )", "t max", Shown::function},
-        {click("Bxmax_dopp"), [](auto& s) { return s.xmax == 1; }, "F1 ( t )", "t max", Shown::function},
-        {click("Bxmax_dopp"), [](auto& s) { return s.xmax == 1; }, "F1 ( t )", "t max", Shown::function},
-        {choose("Reinzel", 2), [](auto& s) { return !s.einzel; }, "F1 ( t )", "t max", Shown::function},
-        {choose("Reinzel", 1), [](auto& s) { return s.einzel; }, "F1 ( t )", "t max", Shown::function},
-        {choose("Rbunt", 1), [](auto& s) { return s.weiss && s.window_colour == model::colours::white; }, "F1 ( t )", "t max", Shown::function},
-        {choose("Rbunt", 3), [](auto& s) { return s.weiss && s.farbe[1] == model::colours::black; }, "F1 ( t )", "t max", Shown::function},
-        {choose("Rbunt", 2), [](auto& s) { return !s.weiss; }, "F1 ( t )", "t max", Shown::function},
-        {click("Bre_phi"), [](auto& s) { return s.spek_reell && !s.spek_kart; }, "F1 ( t )", "t max", Shown::spectrum},
-        {click("Bko_re"), [](auto& s) { return !s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max", Shown::spectrum},
-        {click("Bko_phi"), [](auto& s) { return !s.spek_reell && !s.spek_kart; }, "F1 ( t )", "t max", Shown::spectrum},
-        {click("Bre_cos"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max", Shown::spectrum},
-        {click("Bko_phi"), [](auto& s) { return !s.spek_reell; }, "F1 ( t )", "t max", Shown::spectrum},
-        {click("Bspek"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max", Shown::spectrum},
-        {click("Bger_unger"), [](auto& s) { return s.fktnr == 1; }, "F1 ( t )", "t max", Shown::evenodd},
-        {click("Bsummind_plu"), [](auto& s) { return s.summind == 6; }, "F1 ( t )", "t max", Shown::function},
+        {choose("Rfktarg", 1), [](auto& s) { return s.arg_t; }, "F1 ( t )", "t max",
+         Shown::function},
+        {click("Bsummind_plu"), [](auto& s) { return s.summind == 6; }, "F1 ( t )", "t max",
+         Shown::function},
+        {click("Bsummind_min"), [](auto& s) { return s.summind == 5; }, "F1 ( t )", "t max",
+         Shown::function},
+        {click("Bxmax_halb"), [](auto& s) { return s.xmax == 0.5L; }, "F1 ( t )", "t max",
+         Shown::function},
+        {click("Bxmax_dopp"), [](auto& s) { return s.xmax == 1; }, "F1 ( t )", "t max",
+         Shown::function},
+        {click("Bxmax_dopp"), [](auto& s) { return s.xmax == 1; }, "F1 ( t )", "t max",
+         Shown::function},
+        {choose("Reinzel", 2), [](auto& s) { return !s.einzel; }, "F1 ( t )", "t max",
+         Shown::function},
+        {choose("Reinzel", 1), [](auto& s) { return s.einzel; }, "F1 ( t )", "t max",
+         Shown::function},
+        {choose("Rbunt", 1),
+         [](auto& s) { return s.weiss && s.window_colour == model::colours::white; }, "F1 ( t )",
+         "t max", Shown::function},
+        {choose("Rbunt", 3), [](auto& s) { return s.weiss && s.farbe[1] == model::colours::black; },
+         "F1 ( t )", "t max", Shown::function},
+        {choose("Rbunt", 2), [](auto& s) { return !s.weiss; }, "F1 ( t )", "t max",
+         Shown::function},
+        {click("Bre_phi"), [](auto& s) { return s.spek_reell && !s.spek_kart; }, "F1 ( t )",
+         "t max", Shown::spectrum},
+        {click("Bko_re"), [](auto& s) { return !s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
+         Shown::spectrum},
+        {click("Bko_phi"), [](auto& s) { return !s.spek_reell && !s.spek_kart; }, "F1 ( t )",
+         "t max", Shown::spectrum},
+        {click("Bre_cos"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
+         Shown::spectrum},
+        {click("Bko_phi"), [](auto& s) { return !s.spek_reell; }, "F1 ( t )", "t max",
+         Shown::spectrum},
+        {click("Bspek"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
+         Shown::spectrum},
+        {click("Bger_unger"), [](auto& s) { return s.fktnr == 1; }, "F1 ( t )", "t max",
+         Shown::evenodd},
+        {click("Bsummind_plu"), [](auto& s) { return s.summind == 6; }, "F1 ( t )", "t max",
+         Shown::function},
     };
     Window win;
     int k = 0;
@@ -279,7 +330,8 @@ TEST(MainWindow, CommandsChangeStateCaptionsAndPicture) {
         step.act(win);
         SCOPED_TRACE(k++);
         EXPECT_TRUE(step.state(win.w.state()));
-        EXPECT_TRUE(win.caption("Bfkt").endsWith(QStringLiteral("  ") + step.bfkt_suffix)) << win.caption("Bfkt").toStdString();
+        EXPECT_TRUE(win.caption("Bfkt").endsWith(QStringLiteral("  ") + step.bfkt_suffix))
+            << win.caption("Bfkt").toStdString();
         EXPECT_EQ(win.caption("L_max"), step.l_max);
         EXPECT_EQ(shown_canvas(win.w), expected_canvas(win.w.state(), step.shown));
     }
@@ -338,7 +390,8 @@ TEST(MainWindow, TenThousandRandomCommands) {
     std::mt19937 random(20261216);
     Window win;
     // Halving is more likely than doubling, so the deepest interval is reached too.
-    std::discrete_distribution<std::size_t> pick({3, 3, 1, 2, 2, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    std::discrete_distribution<std::size_t> pick(
+        {3, 3, 1, 2, 2, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     bool deepest = false;
     for (int k = 0; k < 10000; ++k) {
         commands[pick(random)](win);
@@ -346,10 +399,13 @@ TEST(MainWindow, TenThousandRandomCommands) {
         ASSERT_TRUE(s.fktnr >= 1 && s.fktnr <= 22) << k;
         ASSERT_TRUE(s.summind >= 0 && s.summind <= 30) << k;
         const int halvings = -std::ilogb(s.xmax);
-        ASSERT_TRUE(halvings >= 0 && halvings <= model::max_halbierungen && std::ldexp(1.0L, -halvings) == s.xmax) << k;
+        ASSERT_TRUE(halvings >= 0 && halvings <= model::max_halbierungen &&
+                    std::ldexp(1.0L, -halvings) == s.xmax)
+            << k;
         ASSERT_EQ(s.xmax_rad, model::zwei_pi * s.xmax) << k;
         deepest = deepest || halvings == model::max_halbierungen;
-        ASSERT_TRUE(win.dialogs.shown.empty()) << k << ' ' << win.dialogs.shown[0].text.toStdString();
+        ASSERT_TRUE(win.dialogs.shown.empty())
+            << k << ' ' << win.dialogs.shown[0].text.toStdString();
     }
     EXPECT_TRUE(deepest);
 }

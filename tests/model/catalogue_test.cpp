@@ -24,7 +24,8 @@ struct Prepared {
 } // namespace
 
 TEST(Catalogue, DisplayNumbersMapToEntries) {
-    const int expected[] = {1, 5, 13, 7, 14, 15, 8, 6, 2, 3, 4, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
+    const int expected[] = {1, 5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
+                            9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
     for (int nr = 1; nr <= 22; ++nr) EXPECT_EQ(fkt_typ(nr), expected[nr - 1]) << nr;
     EXPECT_THROW(fkt_typ(0), RangeError);
     EXPECT_THROW(fkt_typ(23), RangeError);

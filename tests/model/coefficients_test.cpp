@@ -19,24 +19,44 @@ namespace {
 // definitions.
 std::vector<long double> breakpoints(int e) {
     switch (e) {
-    case 1: case 2: case 22: return {1};
-    case 3: return {0.5L, 1.5L};
-    case 4: return {0.5L, 1, 1.5L};
-    case 5: return {0.5L, 1.5L};
-    case 6: return {0.5L, 1.5L};
-    case 7: return {0.5L, 1.5L};
-    case 8: return {1 / 3.0L, 2 / 3.0L, 4 / 3.0L, 5 / 3.0L};
-    case 9: return {0.5L, 1.5L};
-    case 10: return {0.25L, 1.75L};
-    case 11: return {0.125L, 1.875L};
-    case 12: return {0.0625L, 1.9375L};
-    case 13: return {0.25L, 0.75L, 1.25L, 1.75L};
-    case 17: return {1 / 3.0L, 1};
-    case 18: return {1};
-    case 19: return {0.25L, 1, 1.25L};
-    case 20: return {0.25L};
-    case 21: return {0.5L, 1, 1.5L};
-    default: return {};
+    case 1:
+    case 2:
+    case 22:
+        return {1};
+    case 3:
+        return {0.5L, 1.5L};
+    case 4:
+        return {0.5L, 1, 1.5L};
+    case 5:
+        return {0.5L, 1.5L};
+    case 6:
+        return {0.5L, 1.5L};
+    case 7:
+        return {0.5L, 1.5L};
+    case 8:
+        return {1 / 3.0L, 2 / 3.0L, 4 / 3.0L, 5 / 3.0L};
+    case 9:
+        return {0.5L, 1.5L};
+    case 10:
+        return {0.25L, 1.75L};
+    case 11:
+        return {0.125L, 1.875L};
+    case 12:
+        return {0.0625L, 1.9375L};
+    case 13:
+        return {0.25L, 0.75L, 1.25L, 1.75L};
+    case 17:
+        return {1 / 3.0L, 1};
+    case 18:
+        return {1};
+    case 19:
+        return {0.25L, 1, 1.25L};
+    case 20:
+        return {0.25L};
+    case 21:
+        return {0.5L, 1, 1.5L};
+    default:
+        return {};
     }
 }
 
@@ -75,8 +95,10 @@ TEST(Coefficients, MatchNumericalIntegrationOfEveryDefinition) {
             << "entry " << e << " a[0]";
         EXPECT_EQ(b[0], 0) << "entry " << e;
         for (int n = 1; n <= 30; ++n) {
-            const long double an = integrate(e, [n](long double x) { return std::cos(n * x); }) / pi;
-            const long double bn = integrate(e, [n](long double x) { return std::sin(n * x); }) / pi;
+            const long double an =
+                integrate(e, [n](long double x) { return std::cos(n * x); }) / pi;
+            const long double bn =
+                integrate(e, [n](long double x) { return std::sin(n * x); }) / pi;
             EXPECT_TRUE(near(a[n], an, 1e-6)) << "entry " << e << " a[" << n << "]";
             EXPECT_TRUE(near(b[n], bn, 1e-6)) << "entry " << e << " b[" << n << "]";
         }
@@ -95,15 +117,15 @@ TEST(Coefficients, DocumentedValuesAndExactZeros) {
     };
     const long double p = pi;
     const Value values[] = {
-        {2, 'b', 1, 4 / p},           {2, 'b', 3, 4 / (3 * p)},
-        {5, 'a', 0, 1 / p},           {5, 'a', 1, 0.5L},
-        {5, 'a', 2, 2 / (3 * p)},     {5, 'a', 4, -2 / (15 * p)},
-        {9, 'a', 0, 0.5L},            {9, 'a', 1, 2 / p},
-        {9, 'a', 3, -2 / (3 * p)},    {16, 'a', 0, (1 - std::exp(-2.0L)) / 2},
-        {17, 'a', 0, 3 / (4 * p)},    {17, 'a', 1, -3 / (8 * p)},
-        {17, 'a', 2, -3 / (4 * p)},   {21, 'a', 1, -1 / p},
-        {21, 'b', 1, 0.5L},           {21, 'a', 3, 1 / p},
-        {22, 'a', 0, -0.5L},          {1, 'b', 2, -1 / p},
+        {2, 'b', 1, 4 / p},         {2, 'b', 3, 4 / (3 * p)},
+        {5, 'a', 0, 1 / p},         {5, 'a', 1, 0.5L},
+        {5, 'a', 2, 2 / (3 * p)},   {5, 'a', 4, -2 / (15 * p)},
+        {9, 'a', 0, 0.5L},          {9, 'a', 1, 2 / p},
+        {9, 'a', 3, -2 / (3 * p)},  {16, 'a', 0, (1 - std::exp(-2.0L)) / 2},
+        {17, 'a', 0, 3 / (4 * p)},  {17, 'a', 1, -3 / (8 * p)},
+        {17, 'a', 2, -3 / (4 * p)}, {21, 'a', 1, -1 / p},
+        {21, 'b', 1, 0.5L},         {21, 'a', 3, 1 / p},
+        {22, 'a', 0, -0.5L},        {1, 'b', 2, -1 / p},
     };
     for (const Value& v : values) {
         Koeffizienten a, b;

@@ -30,9 +30,9 @@ TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
         long double constant, ymin, ymax;
     };
     const Case cases[] = {
-        {1, 0, 0, -1, 1},        // zero samples, the preset stays
-        {1, 1, 0, 0, 0},         // no preset: the range ends empty
-        {12, 0, 0.5L, -1, 1},    // entry 9: a[0] = 1/2
+        {1, 0, 0, -1, 1},     // zero samples, the preset stays
+        {1, 1, 0, 0, 0},      // no preset: the range ends empty
+        {12, 0, 0.5L, -1, 1}, // entry 9: a[0] = 1/2
         {22, 0, -0.5L, -1.5L, 0.5L},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,6 @@
 // The view state's change rules and colour schemes.
-#include "model/view_state.h"
 #include "model/run_time_errors.h"
+#include "model/view_state.h"
 
 #include <gtest/gtest.h>
 

@@ -43,8 +43,9 @@ TEST(Export, DataTableHasTitleHeaderAndExtendedValues) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 2 + 31 + 1); // the last line is empty after the final newline
-    EXPECT_EQ(lines[0], "title,\"                F2 ( t ) : COSINUS NACH EINWEG- GLEICHRICHTUNG ,   "
-                        "k = 39.9 % ,    F2 eff = 0.5000\"");
+    EXPECT_EQ(lines[0],
+              "title,\"                F2 ( t ) : COSINUS NACH EINWEG- GLEICHRICHTUNG ,   "
+              "k = 39.9 % ,    F2 eff = 0.5000\"");
     EXPECT_EQ(lines[1], "n,a,b,A,phi,c_re,c_im,c_betrag,c_phi");
     // a[0] = 1/π survives the trip with its 21 digits.
     const QList<QByteArray> row0 = lines[2].split(',');
@@ -55,7 +56,8 @@ TEST(Export, DataTableHasTitleHeaderAndExtendedValues) {
 }
 
 TEST(Export, SamplesFollowTheUpperIndex) {
-    const ExportRun r = run_export({"--function", "9", "--n", "2", "--halvings", "1", "--samples", "-"});
+    const ExportRun r =
+        run_export({"--function", "9", "--n", "2", "--halvings", "1", "--samples", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 1 + 711 + 1);
@@ -73,7 +75,8 @@ TEST(Export, SamplesFollowTheUpperIndex) {
 }
 
 TEST(Export, OpsAreTheViewsDisplayList) {
-    const ExportRun r = run_export({"--function", "12", "--argument", "X", "--single", "no", "--ops", "-"});
+    const ExportRun r =
+        run_export({"--function", "12", "--argument", "X", "--single", "no", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     model::ViewState s = model::initial_view_state();
     s.fktnr = 12;
@@ -98,7 +101,8 @@ TEST(Export, EveryViewAndFormRendersToPng) {
                                  {"--view", "evenodd"}};
     for (const QStringList& view : views) {
         const QString png = dir.filePath("v.png"), ops = dir.filePath("v.ops");
-        const ExportRun r = run_export(QStringList{"--function", "17", "--scheme", "1", "--png", png, "--ops", ops} + view);
+        const ExportRun r = run_export(
+            QStringList{"--function", "17", "--scheme", "1", "--png", png, "--ops", ops} + view);
         ASSERT_EQ(r.status, 0) << view.join(' ').toStdString() << r.err.toStdString();
         const QImage image(png);
         ASSERT_EQ(image.size(), QSize(751, 714)) << view.join(' ').toStdString();
@@ -147,11 +151,13 @@ TEST(Export, AFailedOutputLeavesEveryOtherFileAsItWas) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old content\n");
     old.close();
-    const ExportRun r = run_export({"--data", data, "--samples", dir.filePath("no/such/dir/s.csv")});
+    const ExportRun r =
+        run_export({"--data", data, "--samples", dir.filePath("no/such/dir/s.csv")});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("--samples")) << r.err.toStdString();
     EXPECT_EQ(read(data), "old content\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+        << "no temporary left";
 
     const ExportRun ok = run_export({"--data", data, "--ops", dir.filePath("ops.txt")});
     ASSERT_EQ(ok.status, 0) << ok.err.toStdString();
@@ -163,8 +169,9 @@ TEST(Export, HelpPrintsTheUsage) {
     const ExportRun r = run_export({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.startsWith("welloskop-export [options]"));
-    for (const char* option : {"--function", "--n", "--halvings", "--argument", "--single", "--scheme",
-                               "--view", "--form", "--png", "--ops", "--data", "--samples", "--wav"})
+    for (const char* option :
+         {"--function", "--n", "--halvings", "--argument", "--single", "--scheme", "--view",
+          "--form", "--png", "--ops", "--data", "--samples", "--wav"})
         EXPECT_TRUE(r.out.contains(option)) << option;
 }
 

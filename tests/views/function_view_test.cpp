@@ -86,7 +86,7 @@ TEST(FunctionView, ScaleMarksByTheirRows) {
     };
     const Case cases[] = {
         {-0.5L, 0.5L, false, false, false, false, 331},
-        {-1, 3, true, true, true, false, 474},   // y(2) = 189, above the box but on the window
+        {-1, 3, true, true, true, false, 474},        // y(2) = 189, above the box but on the window
         {0.2L, 1.2L, false, true, false, false, 731}, // 0 outside the range: still drawn
         {-3, 1, false, true, true, true, 189},
     };
@@ -120,8 +120,8 @@ TEST(FunctionView, IntervalTextsInBothArguments) {
         const char* text;
     };
     const Case cases[] = {
-        {true, 0, 675, "t max = T "},      {true, 1, 675, "t max = T / 2"},
-        {true, 2, 675, "t max = T / 4"},   {false, 0, 670, "X max = 2*PI "},
+        {true, 0, 675, "t max = T "},        {true, 1, 675, "t max = T / 2"},
+        {true, 2, 675, "t max = T / 4"},     {false, 0, 670, "X max = 2*PI "},
         {false, 1, 670, "X max = 2*PI / 2"}, {true, 20, 675, "t max = T / 1048576"},
     };
     for (const Case& c : cases) {
@@ -133,9 +133,9 @@ TEST(FunctionView, IntervalTextsInBothArguments) {
         EXPECT_EQ(t->text, c.text);
         EXPECT_NE(find_text(v.picture, c.arg_t ? "----> t" : "----> X"), nullptr);
         EXPECT_NE(find_text(v.picture, c.arg_t ? "t = 0.00" : "X = 0.00"), nullptr);
-        EXPECT_NE(find_text(v.picture, c.arg_t
-                                           ? " INTERVALL EINER PERIODE VON  F3 ( t ) :  0 <= t < T "
-                                           : " INTERVALL EINER PERIODE VON  F3 ( X ) :  0 <= X < 2*PI"),
+        EXPECT_NE(find_text(v.picture,
+                            c.arg_t ? " INTERVALL EINER PERIODE VON  F3 ( t ) :  0 <= t < T "
+                                    : " INTERVALL EINER PERIODE VON  F3 ( X ) :  0 <= X < 2*PI"),
                   nullptr);
     }
 }
@@ -259,8 +259,15 @@ TEST(FunctionView, CoordinatesBeyondThirtyTwoBitsAreRangeErrors) {
 
 TEST(PixelRounding, HalvesGoToTheEvenNeighbour) {
     const std::pair<long double, int> cases[] = {
-        {285.5L, 286}, {284.5L, 284}, {-0.5L, 0}, {-1.5L, -2}, {2.5L, 2}, {0.49999L, 0},
-        {-285.5L, -286}, {1e9L + 0.5L, 1000000000}, {2147483647.0L, 2147483647},
+        {285.5L, 286},
+        {284.5L, 284},
+        {-0.5L, 0},
+        {-1.5L, -2},
+        {2.5L, 2},
+        {0.49999L, 0},
+        {-285.5L, -286},
+        {1e9L + 0.5L, 1000000000},
+        {2147483647.0L, 2147483647},
     };
     for (auto [v, expected] : cases) EXPECT_EQ(views::rnd(v), expected) << static_cast<double>(v);
     EXPECT_THROW(views::rnd(2147483647.5L), RangeError); // rounds to 2^31
