@@ -5,7 +5,18 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    // Without a desktop Qt would stop with a message about plugins; say what is missing.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+        !std::getenv("QT_QPA_PLATFORM")) {
+        std::fputs("welloskop: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "for pictures without one use welloskop-export --png\n",
+                   stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     app::MessageBoxDialogs dialogs;
     app::QtAudioOutput audio;
