@@ -8,7 +8,7 @@
 #include "model/run_time_errors.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
-#include "views/spectrum_view.h"
+#include "views/spektrum_view.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "views/function_view.h"
 #include "views/painter_surface.h"
 #include "views/picture.h"
-#include "views/spectrum_view.h"
+#include "views/spektrum_view.h"
 
 #include <sstream>
 

@@ -7,7 +7,7 @@
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/painter_surface.h"
-#include "views/spectrum_view.h"
+#include "views/spektrum_view.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // arrays shown, the kind of each chart, captions, header, column titles and row texts) is
 // the table `forms`; what tells the real index range 0..30 from the complex one -30..30
 // (columns, ticks, axis numbers, table rows and their groups) is the table `index_ranges`.
-#include "views/spectrum_view.h"
+#include "views/spektrum_view.h"
 
 #include "model/constants.h"
 #include "model/number_format.h"

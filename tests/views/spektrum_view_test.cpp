@@ -1,7 +1,7 @@
 // The line-spectrum view, read back from its display list: scales, markers and bars, the
 // index axis, the table with its texts, groups and colours, and number texts under a
 // locale with a decimal comma.
-#include "views/spectrum_view.h"
+#include "views/spektrum_view.h"
 
 #include "model/fkt_daten.h"
 #include "views/picture.h"
