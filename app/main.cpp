@@ -4,9 +4,13 @@
 #include "app/qt_audio_output.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // The name of the installed menu entry and icon, so that desktops match the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.welloskop.Welloskop")));
     app::MessageBoxDialogs dialogs;
     app::QtAudioOutput audio;
     app::MainWindow window(dialogs, audio);
