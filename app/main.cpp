@@ -4,6 +4,7 @@
 #include "app/qt_audio_output.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     QApplication application(argc, argv);
+    // The name of the installed menu entry and icon, so that desktops match the window to them.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.welloskop.Welloskop")));
     app::MessageBoxDialogs dialogs;
     app::QtAudioOutput audio;
     app::MainWindow window(dialogs, audio);

@@ -47,6 +47,7 @@ QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model
     {
         views::PainterSurface surface(image);
         draw(o, s, d, surface);
+        surface.finish(); // the last batch of lines is painted only here
     }
     // The title and info panels cover their strips of the canvas.
     const QColor window(s.window_colour.r, s.window_colour.g, s.window_colour.b);

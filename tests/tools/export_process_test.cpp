@@ -111,6 +111,23 @@ TEST(Export, EveryViewAndFormRendersToPng) {
     }
 }
 
+// The last thing a view draws is in the picture too: the odd part, the even/odd view's
+// last curve, ends in a lime segment on the axis at x = 622.
+TEST(Export, PngHoldsTheLastCurveDrawn) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("v.png");
+    const ExportRun r =
+        run_export({"--function", "17", "--view", "evenodd", "--png", png, "--ops", "-"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QList<QByteArray> ops = r.out.trimmed().split('\n');
+    const QList<QByteArray> last = ops.back().split(' ');
+    ASSERT_EQ(last.size(), 8);
+    ASSERT_EQ(last[0], "line");
+    ASSERT_EQ(last[7], "#00ff00");
+    const QImage image(png);
+    EXPECT_EQ(image.pixel(last[3].toInt(), last[4].toInt()), qRgb(0, 255, 0));
+}
+
 TEST(Export, BadInputIsOneLineWithStatusTwoAndNoFile) {
     struct Case {
         QStringList args;
