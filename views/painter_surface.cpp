@@ -34,7 +34,7 @@ Qt::PenStyle qt_style(const Pen& pen) {
 
 PainterSurface::PainterSurface(QImage& image) : image_(image) {}
 
-PainterSurface::~PainterSurface() = default;
+PainterSurface::~PainterSurface() { finish(); }
 
 QFont PainterSurface::font_for_height(int height) {
     QFont font(QStringLiteral("Liberation Sans"));

@@ -17,6 +17,7 @@ class PainterSurface : public Surface {
   public:
     // Draws into image, the client area.
     explicit PainterSurface(QImage& image);
+    // Paints what is still waiting.
     ~PainterSurface() override;
 
     // Ends painting so that the image can be shown or saved; the next operation resumes.
