@@ -30,8 +30,8 @@ struct RadioItems {
 extern const std::array<ControlSpec, 51> control_layout;
 extern const std::array<RadioItems, 3> radio_items;
 
-inline constexpr int client_width = 1016;
-inline constexpr int client_height = 714;
+// The window's outer size on the screen it was laid out for; its client area is
+// views::client_width × views::client_height.
 inline constexpr int outer_width = 1024;
 inline constexpr int outer_height = 740;
 

@@ -6,6 +6,7 @@
 #include "app/startup_texts.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
+#include "views/canvas.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/spektrum_view.h"
@@ -51,7 +52,7 @@ void add_radio_items(QGroupBox* box, QButtonGroup* group, const RadioItems& item
 
 MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen, QWidget* parent)
     : QWidget(parent), dialogs_(dialogs), audio_(audio), screen_(std::move(screen)),
-      image_(client_width, client_height, QImage::Format_RGB32), surface_(image_) {
+      image_(views::client_width, views::client_height, QImage::Format_RGB32), surface_(image_) {
     image_.fill(Qt::black);
     create_controls();
     connect_commands();
@@ -151,7 +152,7 @@ void MainWindow::connect_commands() {
 void MainWindow::Form_create() {
     // Numbers are formatted locale-independently throughout (model::fixed).
     const ScreenFacts screen = screen_();
-    setFixedSize(client_width, client_height);
+    setFixedSize(views::client_width, views::client_height);
     move((screen.width - outer_width) / 2, (screen.height - 28 - outer_height) / 2);
     control("Pschalter")->setGeometry(751, 0, 264, 714);
     state_.xmax_rad = model::zwei_pi * state_.xmax;
