@@ -2,6 +2,7 @@
 #include "tools/export_options.h"
 
 #include "model/view_state.h"
+#include "tools/quoted_text.h"
 
 #include <array>
 #include <charconv>
@@ -129,12 +130,12 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
         const OptionRule* rule = nullptr;
         for (const OptionRule& r : rules())
             if (arg == r.name) rule = &r;
-        if (!rule) return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
+        if (!rule) return {std::nullopt, "unknown option " + tools::quoted(arg) + " (see --help)"};
         if (k + 1 == args.size())
             return {std::nullopt, arg + ": missing value; expects " + std::string(rule->accepts)};
         const std::string& value = args[++k];
         if (!rule->apply(options, value))
-            return {std::nullopt, arg + ": '" + value + "' is not accepted; expects " +
+            return {std::nullopt, arg + ": " + tools::quoted(value) + " is not accepted; expects " +
                                       std::string(rule->accepts)};
     }
     return {options, {}};

@@ -11,8 +11,10 @@
 #include <QGuiApplication>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +24,24 @@ constexpr int bad_input = 2;
 // headless environment (no runtime directory, no display) are not for the user.
 void quiet_qt_notes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
+}
+
+// A closed standard output or error gets a read-only /dev/null in its place: files opened
+// later cannot take its number, and writing to it fails as writing to a closed stream does.
+void hold_closed_standard_streams() {
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDONLY);
+}
+
+// Fonts and painting need a GUI application; the exporter draws headlessly whatever
+// platform the environment names, and Qt sees none of the exporter's arguments.
+std::unique_ptr<QGuiApplication> headless_application() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(quiet_qt_notes);
+    static int argc = 1;
+    static char name[] = "welloskop-export";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 model::ViewState state_of(const tools::ExportOptions& o) {
@@ -49,6 +69,7 @@ std::string png_of(const tools::ExportOptions& o, const model::ViewState& s, mod
 } // namespace
 
 int main(int argc, char** argv) {
+    hold_closed_standard_streams();
     const tools::ParseResult parsed = tools::parse_export_options({argv + 1, argv + argc});
     if (!parsed.options) {
         std::cerr << "welloskop-export: " << parsed.error << '\n';
@@ -56,17 +77,16 @@ int main(int argc, char** argv) {
     }
     const tools::ExportOptions& o = *parsed.options;
     if (o.help) {
-        std::cout << tools::export_usage;
+        std::cout << tools::export_usage << std::flush;
+        if (!std::cout) {
+            std::cerr << "welloskop-export: --help: cannot write standard output\n";
+            return bad_input;
+        }
         return 0;
     }
-    // Fonts and painting need a GUI application; no display is needed.
     std::unique_ptr<QGuiApplication> app;
     for (const tools::OutputRequest& r : o.outputs)
-        if (r.kind == tools::Output::png && !app) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 0);
-            qInstallMessageHandler(quiet_qt_notes);
-            app = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        if (r.kind == tools::Output::png && !app) app = headless_application();
     try {
         model::ViewState s = state_of(o);
         auto d = std::make_unique<model::SignalData>();
