@@ -66,24 +66,46 @@ std::string png_of(const tools::ExportOptions& o, const model::ViewState& s, mod
     return bytes.toStdString();
 }
 
+// One line per function: display number and title line, argument t, as the window shows
+// the function after selecting it.
+std::string function_list() {
+    std::string list;
+    for (int nr = 1; nr <= 22; ++nr) {
+        model::ViewState s = model::initial_view_state();
+        s.fktnr = nr;
+        auto d = std::make_unique<model::SignalData>();
+        model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
+        const std::string title = tools::title_caption(s, *d);
+        list += std::to_string(nr) + '\t' + title.substr(title.find_first_not_of(' ')) + '\n';
+    }
+    return list;
+}
+
+// Text for standard output; a failure to write it is one line on standard error.
+int print(const std::string& text, const char* option) {
+    std::cout << text << std::flush;
+    if (std::cout) return 0;
+    std::cerr << "welloskop-export: " << option << ": cannot write standard output\n";
+    return bad_input;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     hold_closed_standard_streams();
+    if (argc < 2) {
+        std::cerr << tools::export_usage;
+        return bad_input;
+    }
     const tools::ParseResult parsed = tools::parse_export_options({argv + 1, argv + argc});
     if (!parsed.options) {
         std::cerr << "welloskop-export: " << parsed.error << '\n';
         return bad_input;
     }
     const tools::ExportOptions& o = *parsed.options;
-    if (o.help) {
-        std::cout << tools::export_usage << std::flush;
-        if (!std::cout) {
-            std::cerr << "welloskop-export: --help: cannot write standard output\n";
-            return bad_input;
-        }
-        return 0;
-    }
+    if (o.help) return print(tools::export_usage, "--help");
+    if (o.version) return print("welloskop-export " WELLOSKOP_VERSION "\n", "--version");
+    if (o.list) return print(function_list(), "--list");
     std::unique_ptr<QGuiApplication> app;
     for (const tools::OutputRequest& r : o.outputs)
         if (r.kind == tools::Output::png && !app) app = headless_application();
