@@ -5,9 +5,9 @@
 #include "tools/export_options.h"
 #include "tools/export_tables.h"
 #include "tools/output_files.h"
+#include "tools/png_encoding.h"
 #include "tools/view_rendering.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -55,15 +55,6 @@ model::ViewState state_of(const tools::ExportOptions& o) {
     s.spek_reell = o.spek_reell;
     s.spek_kart = o.spek_kart;
     return s;
-}
-
-std::string png_of(const tools::ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
-    const QImage image = tools::render_png_image(o, s, d);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
 }
 
 // One line per function: display number and title line, argument t, as the window shows
@@ -119,7 +110,7 @@ int main(int argc, char** argv) {
             std::string content;
             switch (r.kind) {
             case tools::Output::png:
-                content = png_of(o, s, *d);
+                content = tools::png_bytes(tools::render_png_image(o, s, *d));
                 break;
             case tools::Output::ops:
                 content = tools::render_ops(o, s, *d);
