@@ -25,7 +25,8 @@ struct Target {
     fs::path final_path;    // replaced: the file itself, links followed
     bool existed = false;   // replaced: an old file is there
     mode_t mode = 0;        // replaced: the permission bits the new file gets
-    std::string identity;   // device and inode, or the canonical path of a new file
+    std::string identity;   // of a regular file: device and inode, or the canonical path of
+                            // a new one; devices and FIFOs may take several outputs
     std::string temp_path;  // replaced: the new content, later the old one
     bool swapped = false;   // replaced: the temporary now holds the old file
     bool committed = false; // replaced: the new content is in place
@@ -72,17 +73,17 @@ std::string plan(Target& t, mode_t mask) {
     if (path == "-") {
         t.in_place = true;
         t.fd = STDOUT_FILENO;
-        if (::fstat(t.fd, &st) == 0) t.identity = identity_of(st);
+        if (::fstat(t.fd, &st) == 0 && S_ISREG(st.st_mode)) t.identity = identity_of(st);
         return {};
     }
     if (::stat(path.c_str(), &st) == 0) {
-        t.identity = identity_of(st);
         if (S_ISDIR(st.st_mode)) return "it is a directory";
         if (!S_ISREG(st.st_mode)) {
             t.in_place = true;
             t.fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
             return t.fd < 0 ? std::strerror(errno) : std::string();
         }
+        t.identity = identity_of(st);
         t.final_path = follow_links(path);
         t.existed = true;
         t.mode = st.st_mode & 07777;

@@ -214,6 +214,20 @@ const PathCase path_cases[] = {
      },
      false,
      [](const Folder& d, const PathRun&) { EXPECT_EQ(d.read("real.csv"), "old\n"); }},
+    {"standard output and a file are one file",
+     {"--data", "-", "--ops", "out.txt"},
+     [](const Folder&) {},
+     false,
+     [](const Folder& d, const PathRun& r) {
+         EXPECT_TRUE(r.err.contains("same file")) << r.err.toStdString();
+         EXPECT_TRUE(d.read("out.txt").isEmpty());
+     },
+     R"(exec "$@" >out.txt)"},
+    {"a device takes several outputs",
+     {"--wav", "null", "--data", "null"},
+     [](const Folder& d) { d.link("null", "/dev/null"); },
+     true,
+     [](const Folder& d, const PathRun&) { EXPECT_EQ(d.kind("null"), S_IFLNK); }},
     {"standard output full",
      {"--data", "-"},
      [](const Folder&) {},
