@@ -186,14 +186,17 @@ std::string write_all_or_nothing(const std::vector<PendingFile>& files) {
         roll_back(targets);
         return error;
     }
-    for (Target& t : targets) {
-        if (t.swapped) ::unlink(t.temp_path.c_str());
-        if (!t.in_place || !error.empty()) continue;
-        if (!write_fully(t.fd, t.file->content)) error = failure(*t.file, std::strerror(errno));
-    }
-    for (Target& t : targets)
-        if (t.fd > STDOUT_FILENO && ::close(t.fd) != 0 && error.empty())
+    for (const Target& t : targets)
+        if (t.swapped) ::unlink(t.temp_path.c_str()); // the old file
+    // Streams last: what they received cannot be taken back.
+    for (const Target& t : targets) {
+        if (!t.in_place) continue;
+        const bool written = write_fully(t.fd, t.file->content);
+        const int reason = errno;
+        if (t.fd > STDOUT_FILENO && ::close(t.fd) != 0 && written && error.empty())
             error = failure(*t.file, std::strerror(errno));
+        if (!written && error.empty()) error = failure(*t.file, std::strerror(reason));
+    }
     return error;
 }
 
