@@ -2,11 +2,15 @@
 #include "tools/export_options.h"
 
 #include "model/view_state.h"
+#include "tools/quoted_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace tools {
 
@@ -25,8 +29,12 @@ const char* const export_usage =
   --data FILE       CSV: title line and the 31 coefficients in all forms
   --samples FILE    CSV: the samples behind the function view
   --wav FILE        the sound item the window plays for this function
-  --help            this text
-FILE may be - for standard output. Several outputs may be written in one run.
+  --list            the 22 functions: display number and title line
+  --version         the program's version
+  --help, -h        this text
+FILE may be - for standard output, for one output of a run. Several outputs may be written
+in one run. A FILE ending in another output's format (.png .svg .pdf .csv .wav .ops ...)
+is refused. --option=value is the same as --option value.
 )";
 
 namespace {
@@ -56,6 +64,44 @@ Apply choice(std::string_view a, std::string_view b, bool ExportOptions::*field)
         o.*field = v == a;
         return true;
     };
+}
+
+// The outputs, one row each: the option, what it writes, and the file name ending that
+// names its format.
+struct OutputFormat {
+    std::string_view option;
+    Output kind;
+    std::string_view extension;
+};
+
+constexpr std::array<OutputFormat, 5> output_formats{{
+    {"--png", Output::png, "png"},
+    {"--ops", Output::ops, "ops"},
+    {"--data", Output::data, "csv"},
+    {"--samples", Output::samples, "csv"},
+    {"--wav", Output::wav, "wav"},
+}};
+
+// Endings that name a picture format other programs would read such a file as.
+constexpr std::array<std::string_view, 6> picture_extensions{"svg", "pdf",  "bmp",
+                                                             "jpg", "jpeg", "gif"};
+
+std::string lower_extension(std::string_view file) {
+    const std::size_t slash = file.rfind('/');
+    const std::string_view name = slash == file.npos ? file : file.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == name.npos || dot == 0) return {};
+    std::string ext(name.substr(dot + 1));
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ext;
+}
+
+bool names_a_format(const std::string& ext) {
+    return std::any_of(output_formats.begin(), output_formats.end(),
+                       [&](const OutputFormat& f) { return f.extension == ext; }) ||
+           std::find(picture_extensions.begin(), picture_extensions.end(), ext) !=
+               picture_extensions.end();
 }
 
 Apply output(Output kind) {
@@ -95,25 +141,63 @@ bool form(ExportOptions& o, std::string_view v) {
     return false;
 }
 
-const std::array<OptionRule, 13>& rules() {
-    static const std::array<OptionRule, 13> table{{
-        {"--function", "a display number from 1 to 22",
-         whole_number(&ExportOptions::function, 1, 22)},
-        {"--n", "a whole number from 0 to 30", whole_number(&ExportOptions::n, 0, 30)},
-        {"--halvings", "a whole number from 0 to 20",
-         whole_number(&ExportOptions::halvings, 0, model::max_halbierungen)},
-        {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
-        {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
-        {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
-        {"--view", "function, spectrum or evenodd", view},
-        {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
-        {"--png", "a file name or -", output(Output::png)},
-        {"--ops", "a file name or -", output(Output::ops)},
-        {"--data", "a file name or -", output(Output::data)},
-        {"--samples", "a file name or -", output(Output::samples)},
-        {"--wav", "a file name or -", output(Output::wav)},
-    }};
+const std::vector<OptionRule>& rules() {
+    static const std::vector<OptionRule> table = [] {
+        std::vector<OptionRule> t{
+            {"--function", "a display number from 1 to 22",
+             whole_number(&ExportOptions::function, 1, 22)},
+            {"--n", "a whole number from 0 to 30", whole_number(&ExportOptions::n, 0, 30)},
+            {"--halvings", "a whole number from 0 to 20",
+             whole_number(&ExportOptions::halvings, 0, model::max_halbierungen)},
+            {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
+            {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
+            {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
+            {"--view", "function, spectrum or evenodd", view},
+            {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
+        };
+        for (const OutputFormat& f : output_formats)
+            t.push_back({f.option, "a file name or -", output(f.kind)});
+        return t;
+    }();
     return table;
+}
+
+struct Flag {
+    std::string_view name, alias;
+    bool ExportOptions::*field;
+};
+
+constexpr std::array<Flag, 3> flags{{
+    {"--help", "-h", &ExportOptions::help},
+    {"--list", "", &ExportOptions::list},
+    {"--version", "", &ExportOptions::version},
+}};
+
+const OutputFormat& format_of(Output kind) {
+    return *std::find_if(output_formats.begin(), output_formats.end(),
+                         [=](const OutputFormat& f) { return f.kind == kind; });
+}
+
+// What no single value shows: two outputs to standard output, a file named for another
+// format.
+std::string check_outputs(const ExportOptions& o) {
+    const OutputRequest* to_stdout = nullptr;
+    for (const OutputRequest& r : o.outputs) {
+        const OutputFormat& format = format_of(r.kind);
+        if (r.file == "-") {
+            if (to_stdout)
+                return std::string(format.option) + ": standard output is already taken by " +
+                       std::string(format_of(to_stdout->kind).option) + "; one output may go there";
+            to_stdout = &r;
+            continue;
+        }
+        const std::string ext = lower_extension(r.file);
+        if (ext != format.extension && names_a_format(ext))
+            return std::string(format.option) + ": " + tools::quoted(r.file) +
+                   " names another format; expects a file name ending in ." +
+                   std::string(format.extension) + " or in no format's ending, or -";
+    }
+    return {};
 }
 
 } // namespace
@@ -121,22 +205,31 @@ const std::array<OptionRule, 13>& rules() {
 ParseResult parse_export_options(const std::vector<std::string>& args) {
     ExportOptions options;
     for (std::size_t k = 0; k < args.size(); ++k) {
-        const std::string& arg = args[k];
-        if (arg == "--help") {
-            options.help = true;
+        // --option=value is --option value.
+        const std::size_t equals =
+            args[k].starts_with("--") ? args[k].find('=') : std::string::npos;
+        const std::string arg = args[k].substr(0, equals);
+        const auto flag = std::find_if(flags.begin(), flags.end(), [&](const Flag& f) {
+            return arg == f.name || (!f.alias.empty() && arg == f.alias);
+        });
+        if (flag != flags.end()) {
+            if (equals != std::string::npos) return {std::nullopt, arg + ": takes no value"};
+            options.*flag->field = true;
             continue;
         }
-        const OptionRule* rule = nullptr;
-        for (const OptionRule& r : rules())
-            if (arg == r.name) rule = &r;
-        if (!rule) return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
-        if (k + 1 == args.size())
+        const auto rule = std::find_if(rules().begin(), rules().end(),
+                                       [&](const OptionRule& r) { return arg == r.name; });
+        if (rule == rules().end())
+            return {std::nullopt, "unknown option " + tools::quoted(args[k]) + " (see --help)"};
+        if (equals == std::string::npos && k + 1 == args.size())
             return {std::nullopt, arg + ": missing value; expects " + std::string(rule->accepts)};
-        const std::string& value = args[++k];
+        const std::string value =
+            equals == std::string::npos ? args[++k] : args[k].substr(equals + 1);
         if (!rule->apply(options, value))
-            return {std::nullopt, arg + ": '" + value + "' is not accepted; expects " +
+            return {std::nullopt, arg + ": " + tools::quoted(value) + " is not accepted; expects " +
                                       std::string(rule->accepts)};
     }
+    if (std::string error = check_outputs(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }
 

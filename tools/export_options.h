@@ -25,7 +25,9 @@ struct ExportOptions {
     View view = View::function;
     bool spek_reell = true;
     bool spek_kart = true;
-    bool help = false;
+    bool help = false;    // --help, -h
+    bool list = false;    // --list
+    bool version = false; // --version
     std::vector<OutputRequest> outputs;
 };
 

@@ -1,5 +1,8 @@
-// Writes several output files all or nothing: each goes to a temporary file beside its
-// target first, and only when every one was written are they renamed into place.
+// Writes several outputs all or nothing. A regular file (new, or existing, also behind a
+// symbolic link) goes to a temporary file beside it first, and only when every one was
+// written are they put in place; the old ones come back if one of those steps fails.
+// Standard output and other existing non-regular files (devices, FIFOs) are written in
+// place, never replaced, after every file is in place.
 #pragma once
 
 #include <string>
@@ -13,8 +16,9 @@ struct PendingFile {
     std::string content;
 };
 
-// Empty on success; otherwise one line naming the option and the reason, and no file was
-// created or changed. Standard output is written last, after every file is in place.
+// Empty on success; otherwise one line naming the option and the reason. Whatever is refused
+// before writing (a directory, a file without write permission, two outputs naming one
+// file, a folder that does not exist) leaves every file as it was.
 std::string write_all_or_nothing(const std::vector<PendingFile>& files);
 
 } // namespace tools

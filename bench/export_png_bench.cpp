@@ -1,0 +1,61 @@
+// One --png of welloskop-export in-process: render the function view of F9 at n = 30 and
+// encode it, as a full-colour PNG and as the palette PNG the exporter writes; the byte
+// count of each is reported as a counter.
+#include "model/fkt_daten.h"
+#include "tools/png_encoding.h"
+#include "tools/view_rendering.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+std::string full_colour_png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+template <std::string (*encode)(const QImage&)> void BM_export_png(benchmark::State& state) {
+    const tools::ExportOptions o;
+    model::ViewState s = model::initial_view_state();
+    s.fktnr = 9;
+    s.summind = 30;
+    auto d = std::make_unique<model::SignalData>();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        model::fkt_daten(9, s, *d);
+        const std::string png = encode(tools::render_png_image(o, s, *d));
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+} // namespace
+
+BENCHMARK(BM_export_png<full_colour_png>)
+    ->Name("png_full_colour")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_export_png<tools::png_bytes>)
+    ->Name("png_palette")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,109 @@
+// welloskop-export's command line beyond the outputs: --list, --version, -h, --option=value,
+// and the runs it refuses before anything is written.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandRun {
+    int status;
+    QByteArray out, err;
+};
+
+CommandRun run(const QStringList& args, const QString& dir = {}) {
+    QProcess p;
+    if (!dir.isEmpty()) p.setWorkingDirectory(dir);
+    p.start(WELLOSKOP_EXPORT, args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QByteArray title_of(int function) {
+    const QByteArray title =
+        run({"--function", QByteArray::number(function), "--data", "-"}).out.split('\n').front();
+    return title.mid(title.indexOf('"') + 1).chopped(1).trimmed(); // title,"   ...   "
+}
+
+} // namespace
+
+TEST(ExportCommandLine, ListGivesEachFunctionsNumberAndTitleLine) {
+    const CommandRun r = run({"--list"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 22 + 1);
+    for (const int nr : {1, 2, 13, 22})
+        EXPECT_EQ(lines[nr - 1], QByteArray::number(nr) + '\t' + title_of(nr));
+    EXPECT_EQ(lines[1], "2\tF2 ( t ) : COSINUS NACH EINWEG- GLEICHRICHTUNG ,   k = 39.9 % ,    "
+                        "F2 eff = 0.5000");
+}
+
+TEST(ExportCommandLine, VersionIsTheProjectsVersion) {
+    const CommandRun r = run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "welloskop-export " WELLOSKOP_VERSION "\n");
+}
+
+TEST(ExportCommandLine, ShortAndEqualsSpellingsMeanTheSame) {
+    struct Case {
+        QStringList spelled, plain;
+    };
+    const Case cases[] = {
+        {{"-h"}, {"--help"}},
+        {{"--n=7", "--function=9", "--data=-"}, {"--n", "7", "--function", "9", "--data", "-"}},
+        {{"--view=spectrum", "--form=re-im", "--ops=-"},
+         {"--view", "spectrum", "--form", "re-im", "--ops", "-"}},
+    };
+    for (const Case& c : cases) {
+        const CommandRun spelled = run(c.spelled), plain = run(c.plain);
+        EXPECT_EQ(spelled.status, 0) << spelled.err.toStdString();
+        EXPECT_FALSE(plain.out.isEmpty());
+        EXPECT_EQ(spelled.out, plain.out) << c.spelled.join(' ').toStdString();
+    }
+}
+
+TEST(ExportCommandLine, NoArgumentsGiveTheUsageOnStandardError) {
+    const CommandRun r = run({});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err, run({"--help"}).out);
+}
+
+TEST(ExportCommandLine, RefusedRunsWriteNothing) {
+    struct Case {
+        QStringList args;
+        const char* names; // the option the message must name
+    };
+    const Case cases[] = {
+        {{"--png", "-", "--data", "-"}, "--data"},
+        {{"--data", "-", "--ops", "-"}, "--ops"},
+        {{"--png", "x.svg"}, "--png"},
+        {{"--png", "x.pdf"}, "--png"},
+        {{"--png", "x.csv"}, "--png"},
+        {{"--data", "x.png"}, "--data"},
+        {{"--samples", "X.PNG"}, "--samples"},
+        {{"--wav", "x.csv"}, "--wav"},
+        {{"--ops", "x.wav"}, "--ops"},
+        {{"--help=yes"}, "--help"},
+        {{"--n="}, "--n"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const CommandRun r = run(c.args + QStringList{"--wav", "keep.wav"}, dir.path());
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST(ExportCommandLine, EndingsOfNoOtherFormatAreAccepted) {
+    QTemporaryDir dir;
+    const CommandRun r = run({"--png", "Bild.PNG", "--ops", "ops.txt", "--data", "data",
+                              "--samples", "s.csv", "--wav", "f.wav"},
+                             dir.path());
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
+}

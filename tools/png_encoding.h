@@ -1,0 +1,13 @@
+// PNG bytes of a picture: a palette image when it has at most 256 colours (the views draw
+// with a handful), the same pixels as the full-colour picture, smaller and quicker to write.
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace tools {
+
+// Deterministic: the same picture gives the same bytes.
+std::string png_bytes(const QImage& image);
+
+} // namespace tools

@@ -1,0 +1,13 @@
+// A value from the command line or a file name, quoted for a one-line message.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tools {
+
+// 'text' with line breaks, other control characters and backslashes escaped (\n, \x1b, \\),
+// so that any value stays on the one line of its message.
+std::string quoted(std::string_view text);
+
+} // namespace tools
