@@ -1,4 +1,5 @@
 // WELLOSKOP: the Fourier series of 22 periodic functions, for teaching.
+#include "app/app_icon.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The name of the installed menu entry and icon, so that desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("de.welloskop.Welloskop")));
+    QApplication::setWindowIcon(app::app_icon());
     app::MessageBoxDialogs dialogs;
     app::QtAudioOutput audio;
     app::MainWindow window(dialogs, audio);
