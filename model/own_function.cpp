@@ -12,6 +12,7 @@
 #include "model/run_time_errors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace model {
@@ -35,15 +36,20 @@ std::vector<Piece> pieces(std::span<const CornerPoint> p) {
     return out;
 }
 
-// J(θ) = (sin θ − θ·cos θ)/θ² = Σ_{k>=1} (−1)^(k+1) · 2k · θ^(2k−1) / (2k+1)!.
+// Ratios of the terms of J's Taylor series, k to k + 1 (without −θ²): (k+1)/(k(2k+2)(2k+3)).
+constexpr std::array<long double, 12> j_ratios = [] {
+    std::array<long double, 12> r{};
+    for (int k = 1; k <= 12; ++k) r[k - 1] = (k + 1.0L) / (k * (2.0L * k + 2) * (2.0L * k + 3));
+    return r;
+}();
+
+// J(θ) = (sin θ − θ·cos θ)/θ² = Σ_{k>=1} (−1)^(k+1) · 2k · θ^(2k−1) / (2k+1)!; below θ = 1
+// the series by Horner's scheme, its 13th term under 1E-24 of the first.
 long double j_of(long double theta, long double sin_theta, long double cos_theta) {
     if (theta >= 1) return (sin_theta - theta * cos_theta) / (theta * theta);
     const long double t2 = theta * theta;
     long double sum = 0;
-    for (int k = 12; k >= 1; --k) {
-        // term ratio from k to k+1: −θ² · (k+1) / (k · (2k+2)(2k+3))
-        sum = 1 - t2 * (k + 1) / (k * (2.0L * k + 2) * (2.0L * k + 3)) * sum;
-    }
+    for (int k = 12; k >= 1; --k) sum = 1 - t2 * j_ratios[k - 1] * sum;
     return sum * theta / 3;
 }
 
@@ -53,7 +59,67 @@ bool negligible_fundamental(const Koeffizienten& a, const Koeffizienten& b,
     return !(alternating > 0) || (a[1] * a[1] + b[1] * b[1]) / 2 <= 1E-24L * alternating;
 }
 
+// The length in bytes of the UTF-8 sequence that starts at text[i] and encodes one character
+// (no overlong forms, no surrogates, at most U+10FFFF); 0 where there is none.
+std::size_t utf8_length(std::string_view text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    char32_t code = 0, lowest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, lowest = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i + k) & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    if (code >= 0x80 && code < 0xA0) return 0; // C1 control characters
+    return length;
+}
+
+// F(x) of points that passed check_points.
+long double value_at(std::span<const CornerPoint> points, long double x) {
+    long double t = x / zwei_pi;
+    if (t < 0 || t > 1) t -= std::floor(t);
+    const CornerPoint& first = points.front();
+    const CornerPoint& last = points.back();
+    // The piece from the last point to the first of the next period.
+    const auto wrap = [&](long double s) {
+        const long double length = 1 - last.t + first.t;
+        return length > 0 ? last.y + (first.y - last.y) * (s - last.t) / length : last.y;
+    };
+    if (t < first.t) return wrap(t + 1);
+    if (t >= last.t) return wrap(t);
+    // The first point beyond t ends the piece: after a jump, the later of its two points.
+    const auto end = std::upper_bound(points.begin(), points.end(), t,
+                                      [](long double v, const CornerPoint& p) { return v < p.t; });
+    const CornerPoint& p = *(end - 1);
+    const CornerPoint& q = *end;
+    return p.y + (q.y - p.y) * (t - p.t) / (q.t - p.t);
+}
+
 } // namespace
+
+bool valid_own_name(std::string_view name) {
+    int characters = 0;
+    for (std::size_t i = 0; i < name.size(); ++characters) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        if (lead < 0x20 || lead == 0x7F) return false;
+        const std::size_t length = utf8_length(name, i);
+        if (length == 0) return false;
+        i += length;
+    }
+    return characters <= own_name_max_chars;
+}
 
 PointCheck check_points(std::span<const CornerPoint> points) {
     const int count = static_cast<int>(points.size());
@@ -139,24 +205,16 @@ FunctionBounds own_bounds(std::span<const CornerPoint> points) {
 }
 
 long double own_value(std::span<const CornerPoint> points, long double x) {
-    if (check_points(points).fault != PointFault::none) throw RangeError();
-    long double t = x / zwei_pi;
-    if (t < 0 || t > 1) t -= std::floor(t);
-    const CornerPoint& first = points.front();
-    const CornerPoint& last = points.back();
-    // The piece from the last point to the first of the next period.
-    const auto wrap = [&](long double s) {
-        const long double length = 1 - last.t + first.t;
-        return length > 0 ? last.y + (first.y - last.y) * (s - last.t) / length : last.y;
-    };
-    if (t < first.t) return wrap(t + 1);
-    if (t >= last.t) return wrap(t);
-    // The first point beyond t ends the piece: after a jump, the later of its two points.
-    const auto end = std::upper_bound(points.begin(), points.end(), t,
-                                      [](long double v, const CornerPoint& p) { return v < p.t; });
-    const CornerPoint& p = *(end - 1);
-    const CornerPoint& q = *end;
-    return p.y + (q.y - p.y) * (t - p.t) / (q.t - p.t);
+    long double value = 0;
+    own_values(points, std::span(&x, 1), std::span(&value, 1));
+    return value;
+}
+
+void own_values(std::span<const CornerPoint> points, std::span<const long double> x,
+                std::span<long double> values) {
+    if (check_points(points).fault != PointFault::none || values.size() < x.size())
+        throw RangeError();
+    for (std::size_t i = 0; i < x.size(); ++i) values[i] = value_at(points, x[i]);
 }
 
 FunctionEntry own_function_entry(const OwnFunction& f) {

@@ -25,6 +25,8 @@ struct CornerPoint {
 inline constexpr int own_min_points = 2;
 inline constexpr int own_max_points = 64;
 inline constexpr long double own_y_limit = 1.5L;
+// "EIGENE FUNKTION " and a name of 27 characters are as long as the longest catalogue title.
+inline constexpr int own_name_max_chars = 27;
 
 struct OwnFunction {
     std::string name;
@@ -49,6 +51,9 @@ struct PointCheck {
     int index = -1; // the point where the fault shows (the count for too_few); −1 for none
 };
 
+// A name is valid UTF-8 of at most own_name_max_chars characters without control characters.
+bool valid_own_name(std::string_view name);
+
 // The first fault in the order of the points.
 PointCheck check_points(std::span<const CornerPoint> points);
 
@@ -66,6 +71,10 @@ FunctionBounds own_bounds(std::span<const CornerPoint> points);
 // F(x) for the angle x, 0 <= x <= 2π (reduced into the period outside): right-continuous at
 // a jump, and at x = 2π the value at the end of the last piece, as the catalogue's pieces.
 long double own_value(std::span<const CornerPoint> points, long double x);
+
+// F at every x, into values (at least as long as x): the points are checked once.
+void own_values(std::span<const CornerPoint> points, std::span<const long double> x,
+                std::span<long double> values);
 
 // "EIGENE FUNKTION <name>", the k text in the catalogue's format ("k = 43.5 %", or "k
 // entfällt, da Grundwelle fehlt"), "FE eff = 0.xxxx", the preset [−1, 1] widened to the

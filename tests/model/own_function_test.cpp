@@ -119,10 +119,10 @@ TEST(OwnFunction, AsymmetricShapeMatchesNumericalIntegration) {
     EXPECT_EQ(f.sup, 1.2L);
     EXPECT_EQ(f.inf, -1.1L);
     EXPECT_TRUE(near(f.largest_jump, 2.0L, 1e-18L)); // 0.9 down to −1.1
-    for (int i = 0; i < 384; ++i) {
-        const long double x = 2 * pi * (i + 0.37L) / 384;
-        EXPECT_TRUE(near(own_value(asymmetric, x), asymmetric_value(x), 1e-17L)) << i;
-    }
+    std::vector<long double> x(384), values(384);
+    for (int i = 0; i < 384; ++i) x[i] = 2 * pi * (i + 0.37L) / 384;
+    own_values(asymmetric, x, values);
+    for (int i = 0; i < 384; ++i) EXPECT_TRUE(near(values[i], asymmetric_value(x[i]), 1e-17L)) << i;
 }
 
 TEST(OwnFunction, SteepPieceComesCloseToTheJumpItReplaces) {
