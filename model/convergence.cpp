@@ -64,8 +64,11 @@ long double peak_near(const Koeffizienten& a, const Koeffizienten& b, int n, lon
     PartialSumAt at = partial_sum_at(a, b, n, x);
     for (int step = 0; step < newton_steps && at.slope != 0; ++step) {
         (at.slope > 0 ? lo : hi) = x;
-        long double next = at.curvature < 0 ? x - at.slope / at.curvature : lo - 1;
-        if (!(next > lo && next < hi)) next = (lo + hi) / 2;
+        long double next = (lo + hi) / 2;
+        if (at.curvature < 0) {
+            const long double newton = x - at.slope / at.curvature;
+            if (newton > lo && newton < hi) next = newton;
+        }
         const bool settled = std::fabs(next - x) < newton_tolerance;
         x = next;
         at = partial_sum_at(a, b, n, x);

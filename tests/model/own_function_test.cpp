@@ -197,6 +197,8 @@ TEST(OwnFunction, PointChecksNameTheFirstFault) {
     EXPECT_THROW(own_coefficients(bad, a, b), RangeError);
     EXPECT_THROW(own_bounds(bad), RangeError);
     EXPECT_THROW(own_value(bad, 0), RangeError);
+    std::vector<long double> x(2), values(1);
+    EXPECT_THROW(own_values(square, x, values), RangeError);
 }
 
 TEST(OwnFunction, EntryTextsInTheCatalogueFormat) {
