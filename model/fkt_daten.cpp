@@ -52,28 +52,9 @@ void grid_trig(const Proben& x, Proben& cos_x, Proben& sin_x) {
     }
 }
 
-} // namespace
-
-void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
-    if (s.summind < 0 || s.summind > max_summind) throw RangeError();
-    s.dx = s.xmax_rad / 710;
-    d.ymin = 1E100L;
-    d.ymax = -1E100L;
-
-    const int e = fkt_typ(nr);
-    const CatalogueEntry& entry = catalogue_entry(e);
-    d.fkt_name = s.arg_t ? entry.titel_t : entry.titel_x;
-    d.k_text = entry.k_text;
-    d.eff_text = rms_text(e);
-    if (s.xmax == 1) {
-        d.ymax = entry.ymax;
-        d.ymin = entry.ymin;
-    }
-    std::string prefix = "F";
-    prefix.append(std::to_string(nr)).append(" eff = ");
-    d.eff_text.insert(0, prefix);
-
-    fill_coefficients(e, d.a, d.b);
+// The coefficient forms, the grid, the samples of every harmonic up to s.summind, the
+// partial sum and the range, once the entry set-up has filled d.a, d.b and the preset.
+void sample_harmonics(const ViewState& s, SignalData& d) {
     d.A.fill(0);
     d.phi.fill(0);
     for (int n = 0; n < koeff_anzahl; ++n) koeff_formen(n, d);
@@ -114,6 +95,48 @@ void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
     }
     d.ymin = lo;
     d.ymax = hi;
+}
+
+void start_preparation(ViewState& s, SignalData& d) {
+    if (s.summind < 0 || s.summind > max_summind) throw RangeError();
+    s.dx = s.xmax_rad / 710;
+    d.ymin = 1E100L;
+    d.ymax = -1E100L;
+}
+
+} // namespace
+
+void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
+    start_preparation(s, d);
+    const int e = fkt_typ(nr);
+    const CatalogueEntry& entry = catalogue_entry(e);
+    d.fkt_name = s.arg_t ? entry.titel_t : entry.titel_x;
+    d.k_text = entry.k_text;
+    d.eff_text = rms_text(e);
+    if (s.xmax == 1) {
+        d.ymax = entry.ymax;
+        d.ymin = entry.ymin;
+    }
+    std::string prefix = "F";
+    prefix.append(std::to_string(nr)).append(" eff = ");
+    d.eff_text.insert(0, prefix);
+
+    fill_coefficients(e, d.a, d.b);
+    sample_harmonics(s, d);
+}
+
+void fkt_daten(const FunctionEntry& f, ViewState& s, SignalData& d) {
+    start_preparation(s, d);
+    d.fkt_name = f.fkt_name;
+    d.k_text = f.k_text;
+    d.eff_text = f.eff_text;
+    if (s.xmax == 1) {
+        d.ymax = f.ymax;
+        d.ymin = f.ymin;
+    }
+    d.a = f.a;
+    d.b = f.b;
+    sample_harmonics(s, d);
 }
 
 } // namespace model

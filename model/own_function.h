@@ -1,0 +1,84 @@
+// The own function FE: a periodic function given by its corner points (t/T, y) over one
+// period and joined by straight pieces. Two points at one t make a jump; where the last
+// point lies before t = 1, the last piece runs on to the first point of the next period (the
+// square wave is (0, 1), (0.5, 1), (0.5, −1), (1, −1)). Its coefficients, RMS value and
+// distortion factor are exact integrals of the straight pieces.
+#pragma once
+
+#include "model/coefficients.h"
+#include "model/fkt_daten.h"
+#include "model/function_bounds.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+struct CornerPoint {
+    long double t = 0; // time / T, 0..1
+    long double y = 0; // value, −1.5..1.5
+    friend bool operator==(const CornerPoint&, const CornerPoint&) = default;
+};
+
+inline constexpr int own_min_points = 2;
+inline constexpr int own_max_points = 64;
+inline constexpr long double own_y_limit = 1.5L;
+// "EIGENE FUNKTION " and a name of 27 characters are as long as the longest catalogue title.
+inline constexpr int own_name_max_chars = 27;
+
+struct OwnFunction {
+    std::string name;
+    std::vector<CornerPoint> points;
+    friend bool operator==(const OwnFunction&, const OwnFunction&) = default;
+};
+
+// What may be wrong with a list of points. t = 0 and t = 1 are one instant of the period,
+// so together they hold at most two points as well.
+enum class PointFault {
+    none,
+    t_outside,
+    t_decreasing,
+    three_at_one_t,
+    y_outside,
+    too_few,
+    too_many
+};
+
+struct PointCheck {
+    PointFault fault = PointFault::none;
+    int index = -1; // the point where the fault shows (the count for too_few); −1 for none
+};
+
+// A name is valid UTF-8 of at most own_name_max_chars characters without control characters.
+bool valid_own_name(std::string_view name);
+
+// The first fault in the order of the points.
+PointCheck check_points(std::span<const CornerPoint> points);
+
+// The reason in German, for messages: "t liegt nicht zwischen 0 und 1", ...
+std::string_view point_fault_text(PointFault fault);
+
+// The functions below take points that pass check_points; others are a range error.
+
+// a[0..30], b[0..30] in the series convention of the catalogue.
+void own_coefficients(std::span<const CornerPoint> points, Koeffizienten& a, Koeffizienten& b);
+
+// F_eff², sup, inf and the largest jump.
+FunctionBounds own_bounds(std::span<const CornerPoint> points);
+
+// F(x) for the angle x, 0 <= x <= 2π (reduced into the period outside): right-continuous at
+// a jump, and at x = 2π the value at the end of the last piece, as the catalogue's pieces.
+long double own_value(std::span<const CornerPoint> points, long double x);
+
+// F at every x, into values (at least as long as x): the points are checked once.
+void own_values(std::span<const CornerPoint> points, std::span<const long double> x,
+                std::span<long double> values);
+
+// "EIGENE FUNKTION <name>", the k text in the catalogue's format ("k = 43.5 %", or "k
+// entfällt, da Grundwelle fehlt"), "FE eff = 0.xxxx", the preset [−1, 1] widened to the
+// points, and the coefficients: what fkt_daten needs to prepare FE like an entry.
+FunctionEntry own_function_entry(const OwnFunction& f);
+
+} // namespace model

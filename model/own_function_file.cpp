@@ -1,0 +1,116 @@
+// Numbers are read and written with std::from_chars and std::to_chars, which never consult
+// the locale. The points are read first and checked together by check_points, whose first
+// fault is then mapped back to its line; a line that is not two numbers ends the reading,
+// but a fault of the points before it is reported first, since it comes first in the file.
+#include "model/own_function_file.h"
+
+#include "model/run_time_errors.h"
+
+#include <charconv>
+#include <optional>
+#include <vector>
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view header = "WELLOSKOP-FE 1";
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+std::string_view trimmed(std::string_view s) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::optional<long double> number(std::string_view s) {
+    s = trimmed(s);
+    long double v = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<CornerPoint> point(std::string_view line) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto t = number(line.substr(0, comma)), y = number(line.substr(comma + 1));
+    if (!t || !y) return std::nullopt;
+    return CornerPoint{*t, *y};
+}
+
+// The lines of the text, each without its "\n" or "\r\n".
+std::vector<std::string_view> lines_of(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+std::string shortest(long double v) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+} // namespace
+
+std::string fault_message(const FileFault& fault) {
+    if (fault.line == 0) return fault.reason;
+    return "Zeile " + std::to_string(fault.line) + ": " + fault.reason;
+}
+
+std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view text) {
+    if (text.size() > wsk_max_bytes)
+        return FileFault{0, "Die Datei ist zu groß (höchstens 65536 Bytes)"};
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    const std::vector<std::string_view> lines = lines_of(text);
+
+    const std::string_view first = lines.empty() ? std::string_view() : lines[0];
+    if (!first.starts_with(header) || (first.size() > header.size() && first[header.size()] != ' '))
+        return FileFault{1, "die erste Zeile ist nicht \"WELLOSKOP-FE 1 <Name>\""};
+    OwnFunction f;
+    if (first.size() > header.size()) f.name = first.substr(header.size() + 1);
+    if (!valid_own_name(f.name))
+        return FileFault{1, "der Name ist zu lang (höchstens 27 Zeichen) oder kein gültiger Text"};
+
+    std::vector<int> line_of_point;
+    const auto fault_at = [&](const PointCheck& check) {
+        const int line = check.index < static_cast<int>(line_of_point.size())
+                             ? line_of_point[check.index]
+                             : static_cast<int>(lines.size());
+        return FileFault{line, std::string(point_fault_text(check.fault))};
+    };
+    for (std::size_t i = 1; i < lines.size() && f.points.size() <= own_max_points; ++i) {
+        if (trimmed(lines[i]).empty()) continue;
+        const std::optional<CornerPoint> p = point(lines[i]);
+        if (!p) {
+            const PointCheck before = check_points(f.points);
+            if (before.fault != PointFault::none && before.fault != PointFault::too_few)
+                return fault_at(before);
+            return FileFault{static_cast<int>(i + 1), "keine zwei Zahlen \"t,y\""};
+        }
+        f.points.push_back(*p);
+        line_of_point.push_back(static_cast<int>(i + 1));
+    }
+    if (const PointCheck check = check_points(f.points); check.fault != PointFault::none)
+        return fault_at(check);
+    return f;
+}
+
+std::string write_own_function_file(const OwnFunction& f) {
+    if (!valid_own_name(f.name) || check_points(f.points).fault != PointFault::none)
+        throw RangeError();
+    std::string text = std::string(header) + " " + f.name + "\n";
+    for (const CornerPoint& p : f.points) text += shortest(p.t) + "," + shortest(p.y) + "\n";
+    return text;
+}
+
+} // namespace model

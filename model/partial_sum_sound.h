@@ -1,0 +1,29 @@
+// The partial sum S_n as a sound: the harmonics 1..n of a function (its constant part is
+// not heard) with a 300 Hz fundamental, 2.0 s of 16-bit mono at 48 000 Hz, so that all 30
+// harmonics (9 kHz) lie below half the sample rate.
+//
+// One period is 160 samples: sample j is round(32767 · (S_n(x_j) − a[0]) / M) with
+// x_j = 2πj/160 and M the largest |S_n(x_j) − a[0]| of the period; the period repeats 600
+// times. n = 0 is silence, and so is a sum whose harmonics are only rounding residues (M
+// below 1E-12 of the RMS value of all 30 harmonics), which scaled up would be loud noise.
+#pragma once
+
+#include "model/coefficients.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace model {
+
+inline constexpr int partial_sound_rate = 48000;
+inline constexpr int partial_sound_period = 160;
+inline constexpr int partial_sound_periods = 600;
+
+// The samples for upper index n (0..30; a range error outside).
+std::vector<std::int16_t> partial_sum_samples(const Koeffizienten& a, const Koeffizienten& b,
+                                              int n);
+
+// The samples as a complete WAVE file.
+std::vector<unsigned char> partial_sum_wave(const Koeffizienten& a, const Koeffizienten& b, int n);
+
+} // namespace model

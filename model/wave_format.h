@@ -1,0 +1,17 @@
+// RIFF/WAVE files of 16-bit mono PCM: the plain 44-byte header (RIFF, a fmt chunk of 16
+// bytes, a data chunk) followed by the samples, little-endian.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace model {
+
+inline constexpr int wave_header_bytes = 44;
+
+// The whole file for the samples at sample_rate samples per second.
+std::vector<unsigned char> wave_file(std::span<const std::int16_t> samples,
+                                     std::uint32_t sample_rate);
+
+} // namespace model
