@@ -1,5 +1,6 @@
 // WELLOSKOP: the Fourier series of 22 periodic functions, for teaching.
 #include "app/dialogs.h"
+#include "app/display_choice.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
 
@@ -7,15 +8,12 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char** argv) {
-    // Without a desktop Qt would stop with a message about plugins; say what is missing.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM")) {
-        std::fputs("welloskop: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "for pictures without one use welloskop-export --png\n",
-                   stderr);
+    // Without a reachable display Qt would stop with a message about plugins; say what is
+    // missing instead.
+    if (const std::optional<std::string> missing = app::choose_display()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
     QApplication application(argc, argv);
