@@ -8,6 +8,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
     // Without a reachable display Qt would stop with a message about plugins; say what is
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    // A snapshot takes two buffers of the size of the screen (the picture and its BMP bytes).
+    // After the first one is freed, glibc would raise its threshold for mapping big blocks
+    // and keep such buffers in the heap from then on, some 10 MB for good; a fixed
+    // threshold gives every big block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
     // The name of the installed menu entry and icon, so that desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));

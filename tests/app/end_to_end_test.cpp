@@ -74,6 +74,16 @@ QImage first_picture(const QProcessEnvironment& env, const QString& display) {
     return shot;
 }
 
+// The test's environment, with the sound server the tests were given. Without one the program
+// is sent to a server that does not exist, so that it neither reaches the user's own nor
+// starts one that outlives the test.
+QProcessEnvironment program_environment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains("PULSE_SERVER"))
+        env.insert("PULSE_SERVER", "unix:/nonexistent/welloskop-tests-have-no-sound-server");
+    return env;
+}
+
 bool tools_missing() {
     return QStandardPaths::findExecutable("Xvfb").isEmpty() ||
            QStandardPaths::findExecutable("import").isEmpty();
@@ -95,7 +105,7 @@ TEST(EndToEnd, TheWindowShowsTheFirstPicture) {
     XServer x;
     ASSERT_TRUE(x.start()) << "Xvfb did not start";
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = program_environment();
     env.insert("DISPLAY", x.display());
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.remove("WAYLAND_DISPLAY");
@@ -121,7 +131,7 @@ TEST(EndToEnd, FallsBackFromWaylandToX11) {
             << "Xvfb or ImageMagick's import is missing (scripts/install-deps installs them)";
     XServer x;
     ASSERT_TRUE(x.start()) << "Xvfb did not start";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = program_environment();
     env.insert("DISPLAY", x.display());
     env.insert("WAYLAND_DISPLAY", "welloskop-no-such-compositor");
     env.insert("XDG_SESSION_TYPE", "wayland");
@@ -146,7 +156,7 @@ TEST(EndToEnd, UnreachableDisplaySaysWhatIsMissing) {
         {{}, "DISPLAY is not set"},
     };
     for (const Case& c : cases) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env = program_environment();
         for (const char* name :
              {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
             env.remove(name);
