@@ -1,6 +1,7 @@
 // WELLOSKOP: the Fourier series of 22 periodic functions, for teaching.
 #include "app/app_icon.h"
 #include "app/dialogs.h"
+#include "app/display_choice.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
 
@@ -8,17 +9,20 @@
 #include <QIcon>
 
 #include <cstdio>
-#include <cstdlib>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
-    // Without a desktop Qt would stop with a message about plugins; say what is missing.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM")) {
-        std::fputs("welloskop: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "for pictures without one use welloskop-export --png\n",
-                   stderr);
+    // Without a reachable display Qt would stop with a message about plugins; say what is
+    // missing instead.
+    if (const std::optional<std::string> missing = app::choose_display()) {
+        std::fprintf(stderr, "%s\n", missing->c_str());
         return 1;
     }
+    // A snapshot takes two buffers of the size of the screen (the picture and its BMP bytes).
+    // After the first one is freed, glibc would raise its threshold for mapping big blocks
+    // and keep such buffers in the heap from then on, some 10 MB for good; a fixed
+    // threshold gives every big block back to the system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
     // The name of the installed menu entry and icon, so that desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));

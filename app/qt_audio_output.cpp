@@ -1,12 +1,22 @@
-// Plays WAVE files with QAudioSink fed from a buffer. The sink pulls the samples as the
-// device needs them and stays open after the last one, so the end of a sound is not cut.
+// Plays WAVE files with QAudioSink fed from a buffer, on one audio thread for the whole
+// program. Opening a sink waits for the sound server; on the audio thread that wait can last
+// as long as the server hangs without the window noticing. Qt's PulseAudio engine lives on
+// that thread too (it is made by the first device query, which happens there), so its
+// reconnection after a server restart runs there as well, and the next press plays again.
 #include "app/qt_audio_output.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
+#include <QSemaphore>
+#include <QThread>
 #include <QtEndian>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace app {
@@ -42,24 +52,91 @@ std::optional<PcmSound> pcm_sound(const QByteArray& wav) {
     return sound;
 }
 
+// Stops the audio thread when the application goes, giving a hanging sound server a moment;
+// after that the thread is left to end with the process.
+void stop_audio_thread();
+
+QThread* audio_thread() {
+    static QThread* thread = [] {
+        auto* t = new QThread;
+        t->setObjectName(QStringLiteral("audio"));
+        t->start();
+        qAddPostRoutine(stop_audio_thread);
+        return t;
+    }();
+    return thread;
+}
+
+void stop_audio_thread() {
+    QThread* thread = audio_thread();
+    thread->quit();
+    if (thread->wait(QDeadlineTimer(1000))) delete thread;
+}
+
 } // namespace
 
-QtAudioOutput::QtAudioOutput() = default;
-QtAudioOutput::~QtAudioOutput() = default;
+// Lives on the audio thread: owns the sink and the samples it reads.
+class SoundPlayer : public QObject {
+  public:
+    ~SoundPlayer() override { stop(); }
+
+    // Called on the audio thread only.
+    void look_for_devices() { has_device_ = !QMediaDevices::audioOutputs().isEmpty(); }
+
+    void play(const PcmSound& sound, int press) {
+        if (press != last_press_) return; // a later press is waiting behind this one
+        look_for_devices();
+        stop();
+        samples_.setData(sound.samples);
+        samples_.open(QIODevice::ReadOnly);
+        // The default device is asked anew each time: after a server restart it is a new one.
+        sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), sound.format);
+        sink_->start(&samples_);
+    }
+
+    std::atomic<bool> has_device_{true};
+    std::atomic<int> last_press_{0};
+
+  private:
+    // A sink is stopped before it goes: destroying one that plays lets the sound server's
+    // callbacks run into a stream that is gone.
+    void stop() {
+        if (sink_) sink_->stop();
+        sink_.reset();
+        samples_.close();
+    }
+
+    std::unique_ptr<QAudioSink> sink_;
+    QBuffer samples_;
+};
+
+QtAudioOutput::QtAudioOutput() : player_(new SoundPlayer) {
+    player_->moveToThread(audio_thread());
+    // The first look at the devices, on the audio thread; it is waited for a short time only,
+    // so that a hanging server delays the start by a second at most.
+    auto looked = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(player_, [player = player_, looked] {
+        player->look_for_devices();
+        looked->release();
+    });
+    looked->tryAcquire(1, 1000);
+}
+
+QtAudioOutput::~QtAudioOutput() {
+    player_->deleteLater();
+}
 
 bool QtAudioOutput::has_device() const {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return player_->has_device_;
 }
 
 void QtAudioOutput::play(const QByteArray& wav) {
-    const std::optional<PcmSound> sound = pcm_sound(wav);
+    std::optional<PcmSound> sound = pcm_sound(wav);
     if (!sound) return;
-    sink_.reset(); // a new press starts the sound anew
-    samples_.close();
-    samples_.setData(sound->samples);
-    samples_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), sound->format);
-    sink_->start(&samples_);
+    const int press = ++player_->last_press_;
+    QMetaObject::invokeMethod(player_, [player = player_, sound = std::move(*sound), press] {
+        player->play(sound, press);
+    });
 }
 
 } // namespace app

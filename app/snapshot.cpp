@@ -3,13 +3,17 @@
 #include "app/snapshot.h"
 
 #include "app/dialogs.h"
+#include "app/snapshot_reason.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -58,23 +62,23 @@ std::optional<QString> speichern(const QImage& picture, const QString& path) {
     buffer.open(QIODevice::WriteOnly);
     if (!picture.save(&buffer, "BMP"))
         return QStringLiteral("Das Bild lässt sich nicht im BMP-Format schreiben.");
-    QFile file(path);
-    // NewOnly creates the file exclusively: one that appeared since the search stays as it is.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return file.errorString();
+    const QByteArray name = QFile::encodeName(path);
+    // O_EXCL creates the file exclusively: one that appeared since the search stays as it is.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return snapshot_failure_reason(errno);
     // A short write is written on from where it stopped, so that a failure brings its reason.
-    qint64 done = 0;
-    while (done < bmp.size()) {
-        const qint64 n = file.write(bmp.constData() + done, bmp.size() - done);
-        if (n <= 0) break;
-        done += n;
+    int error = 0;
+    for (qsizetype done = 0; done < bmp.size() && !error;) {
+        const ssize_t n = ::write(fd, bmp.constData() + done, bmp.size() - done);
+        if (n > 0)
+            done += n;
+        else if (n == 0 || errno != EINTR)
+            error = n == 0 ? EIO : errno;
     }
-    const bool written = done == bmp.size();
-    const QString grund = file.errorString();
-    file.close();
-    if (written && file.error() == QFileDevice::NoError) return std::nullopt;
-    QFile::remove(path);
-    return written ? file.errorString() : grund;
+    if (::close(fd) != 0 && !error) error = errno;
+    if (!error) return std::nullopt;
+    ::unlink(name.constData());
+    return snapshot_failure_reason(error);
 }
 
 // Hourglass for the lifetime of the object, whichever way the work ends.

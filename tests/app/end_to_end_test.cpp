@@ -1,4 +1,5 @@
-// The real program in a real X server: start it, take a screenshot, look at a few pixels.
+// The real program in a real X server: start it, take a screenshot, look at a few pixels;
+// and started without a display it can reach.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -48,37 +51,65 @@ QImage screenshot(const QString& display, const QString& file) {
     return QImage(file);
 }
 
-} // namespace
+// Without a window manager the window stands at (128, 128) on a 1280 × 1024 screen.
+const QPoint origin(128, 128);
 
-TEST(EndToEnd, TheWindowShowsTheFirstPicture) {
-    if (QStandardPaths::findExecutable("Xvfb").isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it)";
-    if (QStandardPaths::findExecutable("import").isEmpty())
-        GTEST_SKIP() << "ImageMagick's import is not installed (scripts/install-deps installs it)";
-    XServer x;
-    ASSERT_TRUE(x.start()) << "Xvfb did not start";
-
+// The screen once the program, started with `env`, has drawn its first picture (or after
+// ten seconds of waiting for it).
+QImage first_picture(const QProcessEnvironment& env, const QString& display) {
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", x.display());
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.remove("WAYLAND_DISPLAY");
     program.setProcessEnvironment(env);
     program.start(WELLOSKOP_EXECUTABLE, {});
-    ASSERT_TRUE(program.waitForStarted());
-
-    // Without a window manager the window stands at (128, 128) on a 1280 × 1024 screen.
-    const QPoint origin(128, 128);
+    if (!program.waitForStarted()) return {};
     QTemporaryDir dir;
     const QString file = dir.filePath("screen.png");
     QImage shot;
     for (int k = 0; k < 100; ++k) {
-        shot = screenshot(x.display(), file);
+        shot = screenshot(display, file);
         if (!shot.isNull() && shot.pixel(origin + QPoint(3, 40)) == qRgb(128, 128, 128)) break;
         QThread::msleep(100);
     }
     program.terminate();
     program.waitForFinished(3000);
+    return shot;
+}
+
+// The test's environment, with the sound server the tests were given. Without one the program
+// is sent to a server that does not exist, so that it neither reaches the user's own nor
+// starts one that outlives the test.
+QProcessEnvironment program_environment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!env.contains("PULSE_SERVER"))
+        env.insert("PULSE_SERVER", "unix:/nonexistent/welloskop-tests-have-no-sound-server");
+    return env;
+}
+
+bool tools_missing() {
+    return QStandardPaths::findExecutable("Xvfb").isEmpty() ||
+           QStandardPaths::findExecutable("import").isEmpty();
+}
+
+// An X display number with no server behind it.
+QString display_without_server() {
+    int n = 77;
+    while (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) ++n;
+    return QString(":%1").arg(n);
+}
+
+} // namespace
+
+TEST(EndToEnd, TheWindowShowsTheFirstPicture) {
+    if (tools_missing())
+        GTEST_SKIP()
+            << "Xvfb or ImageMagick's import is missing (scripts/install-deps installs them)";
+    XServer x;
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+
+    QProcessEnvironment env = program_environment();
+    env.insert("DISPLAY", x.display());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.remove("WAYLAND_DISPLAY");
+    const QImage shot = first_picture(env, x.display());
 
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(1280, 1024));
@@ -91,4 +122,55 @@ TEST(EndToEnd, TheWindowShowsTheFirstPicture) {
     EXPECT_GT(partial_sum, 1000) << "the partial sum in fuchsia";
     EXPECT_EQ(shot.pixel(origin + QPoint(800, 300)), qRgb(255, 255, 255))
         << "the white control panel";
+}
+
+// Where Wayland is offered but cannot be used, the window comes up on X11.
+TEST(EndToEnd, FallsBackFromWaylandToX11) {
+    if (tools_missing())
+        GTEST_SKIP()
+            << "Xvfb or ImageMagick's import is missing (scripts/install-deps installs them)";
+    XServer x;
+    ASSERT_TRUE(x.start()) << "Xvfb did not start";
+    QProcessEnvironment env = program_environment();
+    env.insert("DISPLAY", x.display());
+    env.insert("WAYLAND_DISPLAY", "welloskop-no-such-compositor");
+    env.insert("XDG_SESSION_TYPE", "wayland");
+    env.remove("QT_QPA_PLATFORM");
+    const QImage shot = first_picture(env, x.display());
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.pixel(origin + QPoint(3, 40)), qRgb(128, 128, 128)) << "the grey frame";
+}
+
+// Without a display that answers, one line in German and English says what is missing.
+TEST(EndToEnd, UnreachableDisplaySaysWhatIsMissing) {
+    const QString no_x = display_without_server();
+    struct Case {
+        std::map<QString, QString> set;
+        const char* named; // the missing thing the line must name
+    };
+    const Case cases[] = {
+        {{{"DISPLAY", no_x}}, "DISPLAY=:"},
+        {{{"DISPLAY", no_x}, {"QT_QPA_PLATFORM", "xcb"}}, "DISPLAY=:"},
+        {{{"WAYLAND_DISPLAY", "welloskop-no-such-compositor"}}, "Wayland"},
+        {{{"WAYLAND_DISPLAY", "welloskop-no-such-compositor"}, {"DISPLAY", no_x}}, "DISPLAY=:"},
+        {{}, "DISPLAY is not set"},
+    };
+    for (const Case& c : cases) {
+        QProcessEnvironment env = program_environment();
+        for (const char* name :
+             {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(name);
+        for (const auto& [name, value] : c.set) env.insert(name, value);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(WELLOSKOP_EXECUTABLE, {});
+        ASSERT_TRUE(program.waitForFinished(10000)) << c.named;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.named;
+        EXPECT_EQ(program.exitCode(), 1) << c.named;
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+        EXPECT_TRUE(error.contains("keine Anzeige erreichbar") &&
+                    error.contains("no display reachable") && error.contains(c.named))
+            << error.toStdString();
+    }
 }

@@ -2,6 +2,7 @@
 // number, the BMP file, the cursor and the closing messages, and the ways writing can fail.
 #include "app/snapshot.h"
 #include "app/snapshot_platform.h"
+#include "app/snapshot_reason.h"
 
 #include "recording_dialogs.h"
 
@@ -14,11 +15,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace app;
 
@@ -311,6 +315,8 @@ TEST_F(Snapshot, DirectoryThatIsAFileGivesAnErrorAndLeavesNothing) {
 TEST_F(Snapshot, MissingDirectoryGivesAnErrorAndCreatesNothing) {
     run(path("fehlt"));
     expect_failed_for(1);
+    EXPECT_TRUE(
+        dialogs_.shown[1].text.endsWith("Grund: Das Verzeichnis ist nicht mehr vorhanden."));
     EXPECT_TRUE(entries().isEmpty());
 }
 
@@ -330,6 +336,7 @@ TEST_F(Snapshot, FileThatAppearsAfterTheSearchIsNotWrittenOver) {
     screen_.during_grab = [this] { put(2, "fremd"); };
     run();
     expect_failed_for(2);
+    EXPECT_TRUE(dialogs_.shown[1].text.endsWith("Grund: Die Datei ist bereits vorhanden."));
     EXPECT_EQ(content(2), "fremd");
     EXPECT_EQ(entries(), QStringList({"WELLOSKOP01.BMP", "WELLOSKOP02.BMP"}));
 }
@@ -346,6 +353,24 @@ TEST_F(Snapshot, CursorIsRestoredWhenGrabbingThrows) {
     EXPECT_THROW(run(), std::bad_alloc);
     EXPECT_EQ(events_.log, QStringList({"question", "hourglass", "grab", "restore"}));
     EXPECT_TRUE(entries().isEmpty());
+}
+
+// The common reasons in German, the system's text for the rest.
+TEST(SnapshotFailureReason, GermanForTheCommonOnesTheSystemsTextOtherwise) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
+        {EDQUOT, "Auf dem Datenträger ist kein Platz mehr frei."},
+        {EACCES, "Keine Berechtigung zum Schreiben."},
+        {EPERM, "Keine Berechtigung zum Schreiben."},
+        {EROFS, "Das Dateisystem ist schreibgeschützt."},
+        {EEXIST, "Die Datei ist bereits vorhanden."},
+        {ENOENT, "Das Verzeichnis ist nicht mehr vorhanden."},
+        {EFBIG, std::strerror(EFBIG)},
+        {ENOTDIR, std::strerror(ENOTDIR)},
+        {EIO, std::strerror(EIO)},
+    };
+    for (const auto& [error, reason] : cases)
+        EXPECT_EQ(snapshot_failure_reason(error), QString::fromUtf8(reason)) << error;
 }
 
 TEST(WaitCursor, HourglassUntilRestored) {

@@ -1,42 +1,19 @@
-// The sound of F9 through the real audio path into the sound server, recorded from the
-// monitor of the default output with parec: the whole item is heard, at 300 Hz.
-// Needs a PulseAudio server (.ci/start-sound-server starts one with a null sink).
+// The sound of F9 through the real audio path into the private sound server, recorded from
+// the monitor of its default output with parec: the whole item is heard, at 300 Hz.
 #include "app/qt_audio_output.h"
 #include "app/sound.h"
 
 #include "recording_dialogs.h"
+#include "sound_server.h"
 #include "tolerance.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <vector>
 
 namespace {
 
-constexpr int rate = 44100; // recording: 16-bit mono at the null sink's rate
-
-bool server_reachable() {
-    if (QStandardPaths::findExecutable("pactl").isEmpty()) return false;
-    QProcess pactl;
-    pactl.start("pactl", {"info"});
-    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
-           pactl.exitCode() == 0;
-}
-
-std::vector<std::int16_t> samples_of(const QByteArray& raw) {
-    std::vector<std::int16_t> samples(raw.size() / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(raw[2 * i]) |
-                                               static_cast<std::uint8_t>(raw[2 * i + 1]) << 8);
-    return samples;
-}
+using sound_server::rate;
 
 // Where the sound is: from the first to the last sample above a quarter of the loudest.
 struct Span {
@@ -73,27 +50,14 @@ double power_at(const std::vector<std::int16_t>& s, const Span& span, double f) 
 } // namespace
 
 TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
-    if (!server_reachable())
-        GTEST_SKIP() << "no PulseAudio server reachable (pactl info fails); "
-                        "start one with .ci/start-sound-server";
-    if (QStandardPaths::findExecutable("parec").isEmpty())
-        GTEST_SKIP() << "parec (pulseaudio-utils) is not installed";
+    if (const auto why = sound_server::missing()) GTEST_SKIP() << why->toStdString();
+    const sound_server::Exclusive alone;
 
     app::QtAudioOutput audio;
     ASSERT_TRUE(audio.has_device()) << "the sound server runs, but Qt sees no output device";
 
-    QProcess parec;
-    parec.start("parec", {"-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--channels=1",
-                          QString("--rate=%1").arg(rate), "--latency-msec=20"});
-    ASSERT_TRUE(parec.waitForStarted(5000));
-    // The monitor delivers silence as soon as the recording runs.
-    QByteArray raw;
-    QDeadlineTimer deadline(10000);
-    while (raw.isEmpty() && !deadline.hasExpired() && parec.state() == QProcess::Running) {
-        parec.waitForReadyRead(100);
-        raw += parec.readAllStandardOutput();
-    }
-    ASSERT_FALSE(raw.isEmpty()) << "parec records nothing";
+    sound_server::Recording recording;
+    ASSERT_TRUE(recording.start()) << "parec records nothing";
 
     RecordingDialogs dialogs;
     app::wav_file_click(9, dialogs, audio);
@@ -101,19 +65,16 @@ TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
 
     // Go on recording until the sound has ended half a second ago.
     const std::size_t half_second = rate / 2;
+    const QDeadlineTimer deadline(10000);
+    std::vector<std::int16_t> s;
     for (;;) {
-        QTest::qWait(50);
-        raw += parec.readAllStandardOutput();
-        const std::vector<std::int16_t> s = samples_of(raw);
+        s = recording.after(50);
         const Span span = loud_span(s);
         if (span.found && s.size() - span.last > half_second) break;
         ASSERT_FALSE(deadline.hasExpired())
             << "the sound did not end in time; recorded " << s.size() / double(rate) << " s";
     }
-    parec.terminate();
-    parec.waitForFinished(5000);
 
-    const std::vector<std::int16_t> s = samples_of(raw);
     const Span span = loud_span(s);
     ASSERT_TRUE(span.found);
     // 24000 samples of the square wave at 12000 Hz, then one silent sample.

@@ -1,0 +1,12 @@
+// The reason given in the snapshot's failure warning for a system error number.
+#pragma once
+
+#include <QString>
+
+namespace app {
+
+// German for the common reasons (no space, no permission, read-only file system, file
+// exists, folder gone); the system's own text for the rest.
+QString snapshot_failure_reason(int error);
+
+} // namespace app
