@@ -40,9 +40,7 @@ Qt::PenStyle qt_style(const Pen& pen) {
 
 PainterSurface::PainterSurface(QImage& image) : image_(image) {}
 
-PainterSurface::~PainterSurface() {
-    finish();
-}
+PainterSurface::~PainterSurface() { finish(); }
 
 QFont PainterSurface::font_for_height(int height) {
     QFont font(QStringLiteral("Liberation Sans"));
