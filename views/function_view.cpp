@@ -148,9 +148,11 @@ void argument_axis(Surface& g, std::uint8_t nr, const model::ViewState& s) {
     g.text_out_before(s.arg_t ? 675 : 670, 627, end, text_right_end);
     g.line(box_right, 622, box_right, box_top);
     g.text_out(396, 627, s.arg_t ? "----> t" : "----> X");
-    g.text_out(82, 644,
-               " INTERVALL EINER PERIODE VON  F" + number + argument_suffix(s.arg_t) +
-                   (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"));
+    // Ends before the partial-sum text at 382 begins, so that the two do not run together.
+    g.text_out_before(82, 644,
+                      " INTERVALL EINER PERIODE VON  F" + number + argument_suffix(s.arg_t) +
+                          (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"),
+                      382);
 }
 
 void corner_polyline(Surface& g, const Mapping& map, const Point* first, int count) {

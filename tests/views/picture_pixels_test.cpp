@@ -245,6 +245,24 @@ LongText interval_end(bool arg_t) {
             746}; // one column clear of the frame at 747
 }
 
+// The interval text of F22 with argument X, the longest, left of the partial-sum text.
+LongText interval_text() {
+    ViewState s = scheme(1);
+    s.fktnr = 22;
+    s.arg_t = false;
+    return {"interval",
+            [s](Surface& g) {
+                SignalData d = prepared(22, s);
+                zeichne_fkt(22, s, d, g);
+            },
+            82,
+            644,
+            default_font_height,
+            " INTERVALL EINER PERIODE VON  F22 ( X ) :  0 <= X < 2*PI",
+            s.vg_farbe,
+            382};
+}
+
 // The symmetry text of display number nr in row r (0: F, 1: g, 2: u), line 1 or 2.
 LongText symmetry(int nr, int r, int line, std::string text) {
     const ViewState s = scheme(1);
@@ -272,6 +290,7 @@ TEST(PicturePixels, LongTextsAreWholeLeftOfTheControlPanel) {
     const LongText cases[] = {
         interval_end(true),
         interval_end(false),
+        interval_text(),
         heading,
         symmetry(1, 0, 1, "UNGERADE"),
         symmetry(1, 1, 1, "############"),
