@@ -4,6 +4,7 @@
 #include "app/control_layout.h"
 #include "app/panel.h"
 #include "app/startup_texts.h"
+#include "app/window_palette.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "views/canvas.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen,
     : QWidget(parent), dialogs_(dialogs), audio_(audio), screen_(std::move(screen)),
       image_(views::client_width, views::client_height, QImage::Format_RGB32), surface_(image_) {
     image_.fill(Qt::black);
+    setPalette(window_palette());
     create_controls();
     connect_commands();
     Form_create();
@@ -243,6 +245,7 @@ void MainWindow::RfktargClick(int item) {
     state_.arg_t = item == 1;
     set_bfkt_caption(true);
     label("L_max")->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
+    label("L_max")->adjustSize();
     prepare_and_draw();
 }
 

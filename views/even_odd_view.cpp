@@ -4,6 +4,7 @@
 #include "views/even_odd_view.h"
 
 #include "model/catalogue.h"
+#include "views/canvas.h"
 #include "views/even_odd_curve.h"
 #include "views/even_odd_lines.h"
 #include "views/even_odd_samples.h"
@@ -142,7 +143,7 @@ void draw_frame_row(Surface& g, int r, std::uint8_t nr, const model::ViewState& 
 
     g.set_font_colour(c);
     g.text_out(x0 + 20, y0 - 94, title(r, n, a));
-    g.text_out(box_x, y0 - 56, "SYMMETRIE(N):");
+    g.text_out_before(box_x, y0 - 56, "SYMMETRIE(N):", canvas.width);
     g.set_pen_style(PenStyle::solid);
     g.set_pen_colour(c);
     g.set_pen_width(1);
@@ -177,8 +178,8 @@ void draw_frame_row(Surface& g, int r, std::uint8_t nr, const model::ViewState& 
 
 void write_symmetry(Surface& g, const SymmetryBox& box, Colour c, int y0) {
     g.set_font_colour(c);
-    g.text_out(box_x, y0 - 16, box.line1);
-    if (!box.line2.empty()) g.text_out(box_x, y0 + 24, box.line2);
+    g.text_out_before(box_x, y0 - 16, box.line1, canvas.width);
+    if (!box.line2.empty()) g.text_out_before(box_x, y0 + 24, box.line2, canvas.width);
     g.set_font_colour(model::colours::black);
 }
 

@@ -21,6 +21,8 @@ constexpr int box_left = 82, box_right = 710, box_top = 46, box_bottom = 617;
 constexpr int box_width = box_right - box_left;  // 628
 constexpr int box_height = box_bottom - box_top; // 571
 constexpr int max_corner_column = 30000;
+// Texts end before this column, one clear of the frame's right side (columns 747 to 749).
+constexpr int text_right_end = 746;
 
 struct Point {
     long double p, v; // argument (radians), value
@@ -143,12 +145,14 @@ void argument_axis(Surface& g, std::uint8_t nr, const model::ViewState& s) {
     g.line(box_left, 622, box_left, box_top);
     std::string end = s.arg_t ? "t max = T " : "X max = 2*PI ";
     if (s.xmax != 1) end += "/ " + std::to_string(rnd64(1 / s.xmax));
-    g.text_out(s.arg_t ? 675 : 670, 627, end);
+    g.text_out_before(s.arg_t ? 675 : 670, 627, end, text_right_end);
     g.line(box_right, 622, box_right, box_top);
     g.text_out(396, 627, s.arg_t ? "----> t" : "----> X");
-    g.text_out(82, 644,
-               " INTERVALL EINER PERIODE VON  F" + number + argument_suffix(s.arg_t) +
-                   (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"));
+    // Ends before the partial-sum text at 382 begins, so that the two do not run together.
+    g.text_out_before(82, 644,
+                      " INTERVALL EINER PERIODE VON  F" + number + argument_suffix(s.arg_t) +
+                          (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"),
+                      382);
 }
 
 void corner_polyline(Surface& g, const Mapping& map, const Point* first, int count) {

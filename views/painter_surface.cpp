@@ -5,6 +5,8 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
+
 namespace views {
 
 namespace {
@@ -15,6 +17,10 @@ QColor qt_colour(Colour c) {
 
 QRect qt_rect(const Rect& r) {
     return QRect(r.x, r.y, r.width, r.height);
+}
+
+QString qt_text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 Qt::PenStyle qt_style(const Pen& pen) {
@@ -113,24 +119,38 @@ void PainterSurface::draw_line(int x1, int y1, int x2, int y2) {
     pending_.emplace_back(x1, y1, x2, y2);
 }
 
+// The outline lies inside the rectangle, in columns x1 .. x2 - 1 and rows y1 .. y2 - 1: a
+// band as wide as the pen on every side, drawn as nested outlines one pixel wide.
 void PainterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
     flush_lines();
     const Pen& pen = this->pen();
-    painter().setPen(
-        QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
-    painter().drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter().setPen(QPen(qt_colour(pen.colour), 1, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
+    // A one-pixel outline of QRect r covers r's columns and one more on the right and below.
+    for (int k = 0; k < pen.width && 2 * k < x2 - x1 && 2 * k < y2 - y1; ++k)
+        painter().drawRect(QRect(QPoint(x1 + k, y1 + k), QPoint(x2 - 2 - k, y2 - 2 - k)));
+}
+
+void PainterSurface::use_font() {
+    if (font_height_in_use_ != font_height()) {
+        painter().setFont(font_for_height(font_height()));
+        font_height_in_use_ = font_height();
+    }
 }
 
 void PainterSurface::draw_text(int x, int y, std::string_view text) {
     flush_lines();
+    use_font();
     QPainter& p = painter();
-    if (font_height_in_use_ != font_height()) {
-        p.setFont(font_for_height(font_height()));
-        font_height_in_use_ = font_height();
-    }
     p.setPen(qt_colour(font_colour()));
-    p.drawText(x, y + p.fontMetrics().ascent(),
-               QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    p.drawText(x, y + p.fontMetrics().ascent(), qt_text(text));
+}
+
+void PainterSurface::draw_text_before(int x, int y, std::string_view text, int right_end) {
+    flush_lines();
+    use_font();
+    // The last column that a glyph inks, counted from the text's left edge.
+    const int last_ink = painter().fontMetrics().boundingRect(qt_text(text)).right();
+    draw_text(std::min(x, right_end - 1 - last_ink), y, text);
 }
 
 } // namespace views

@@ -32,9 +32,11 @@ class PainterSurface : public Surface {
     void draw_line(int x1, int y1, int x2, int y2) override;
     void draw_rectangle(int x1, int y1, int x2, int y2) override;
     void draw_text(int x, int y, std::string_view text) override;
+    void draw_text_before(int x, int y, std::string_view text, int right_end) override;
 
   private:
     QPainter& painter();
+    void use_font();
     // Segments wait in a batch until the pen changes or anything else is drawn; each is
     // still stroked on its own, exactly as single lines are.
     void flush_lines();

@@ -83,8 +83,8 @@ struct Form {
     Series upper, lower;
     std::string_view header;
     Text left_title, right_title;
-    bool gleichanteil;       // the right cell of row 0 names the constant component
-    model::Colour separator; // pen of the lines between row groups
+    bool gleichanteil;    // the right cell of row 0 names the constant component
+    bool grey_separators; // else the lines between row groups take the foreground colour
 };
 
 constexpr std::array<int, 13> real_axis_numbers{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 30};
@@ -120,7 +120,7 @@ constexpr std::array<Form, 4> forms{{
      {495, 43, "COSINUS- TERME"},
      {620, 43, "SINUS- TERME"},
      true,
-     colours::black},
+     false},
     {&real_range,
      {&SignalData::A,
       Kind::magnitude,
@@ -139,7 +139,7 @@ constexpr std::array<Form, 4> forms{{
      {495, 43, "SINUS- AMPLITUDEN"},
      {620, 43, "PHASENWINKEL"},
      false,
-     colours::grey},
+     true},
     {&complex_range,
      {&SignalData::c_re,
       Kind::signed_values,
@@ -158,7 +158,7 @@ constexpr std::array<Form, 4> forms{{
      {485, 43, "REALTEILE"},
      {620, 43, "IMAGINÄRTEILE"},
      true,
-     colours::black},
+     false},
     {&complex_range,
      {&SignalData::c_betrag,
       Kind::magnitude,
@@ -177,7 +177,7 @@ constexpr std::array<Form, 4> forms{{
      {485, 45, "| c |    BETRÄGE"},
      {620, 45, "PHASENWINKEL"},
      true,
-     colours::black},
+     false},
 }};
 
 struct Segment {
@@ -296,8 +296,8 @@ void grid_line(Surface& g, const IndexRange& r, int x) {
     g.line(x, r.grid_lower_start, x, lower_chart.bottom);
 }
 
-void index_axis(Surface& g, const IndexRange& r) {
-    g.set_font_colour(colours::black);
+void index_axis(Surface& g, const IndexRange& r, const ViewState& s) {
+    g.set_font_colour(s.vg_farbe);
     const auto is_tick = [&r](int n) { return (n - r.first) % r.tick_every == 0; };
     for (int n = r.first; n <= last_index; ++n) {
         if (r.ticks_with_grid && is_tick(n)) tick(g, column(r, n));
@@ -312,7 +312,8 @@ void index_axis(Surface& g, const IndexRange& r) {
 }
 
 // A hollow 5 x 5 marker at each value and a bar from the base row that stops 2 pixels short
-// of it.
+// of it. A marker within 2 rows of the base row stands alone: a bar there would end inside
+// it or point away from it.
 void bars(Surface& g, const IndexRange& r, const Chart& chart, const Series& series,
           const SignalData& d, long double scale) {
     const bool magnitude = series.kind == Kind::magnitude;
@@ -326,9 +327,8 @@ void bars(Surface& g, const IndexRange& r, const Chart& chart, const Series& ser
         g.set_pen_width(1);
         g.rectangle(x - 2, add(y, -2), x + 3, add(y, 3));
         g.set_pen_width(3);
-        if (y < base) y += 2;
-        if (y > base) y -= 2;
-        g.line(x, base, x, y);
+        if (y >= base - 2 && y <= base + 2) continue;
+        g.line(x, base, x, y < base ? y + 2 : y - 2);
     }
 }
 
@@ -357,13 +357,13 @@ std::string row_text(const Series& series, const std::string& index, long double
 
 void table(Surface& g, const Form& f, const ViewState& s, const SignalData& d) {
     const IndexRange& r = *f.range;
-    g.set_pen_colour(colours::black);
-    g.set_font_colour(colours::black);
+    g.set_pen_colour(s.vg_farbe);
+    g.set_font_colour(s.vg_farbe);
     g.text_out(8, 646, header_text(f));
     text_out(g, f.left_title);
     text_out(g, f.right_title);
 
-    g.set_pen_colour(f.separator);
+    g.set_pen_colour(f.grey_separators ? colours::grey : s.vg_farbe);
     g.set_pen_width(1);
     const model::Colour left = s.farbe[upper_chart.farbe], right = s.farbe[lower_chart.farbe];
     int y = first_row;
@@ -399,7 +399,7 @@ void zeichne_spek(bool kart, bool reell, const ViewState& s, const SignalData& d
     surface.set_pen_width(1);
     chart_frame(surface, upper_chart, f.upper, s);
     chart_frame(surface, lower_chart, f.lower, s);
-    index_axis(surface, r);
+    index_axis(surface, r, s);
 
     surface.set_pen_style(PenStyle::solid);
     chart_data(surface, r, upper_chart, f.upper, s, d);

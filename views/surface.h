@@ -45,6 +45,11 @@ class Surface {
     }
     // Text (UTF-8) with its top-left corner at (x, y), no background.
     void text_out(int x, int y, std::string_view text) { draw_text(x, y, text); }
+    // As text_out, but a text that would reach column right_end or beyond is moved left so
+    // that it ends just before it and is seen whole.
+    void text_out_before(int x, int y, std::string_view text, int right_end) {
+        draw_text_before(x, y, text, right_end);
+    }
     // Outline only.
     void rectangle(int x1, int y1, int x2, int y2) { draw_rectangle(x1, y1, x2, y2); }
 
@@ -63,6 +68,10 @@ class Surface {
     virtual void draw_line(int x1, int y1, int x2, int y2) = 0;
     virtual void draw_rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void draw_text(int x, int y, std::string_view text) = 0;
+    // Where glyphs end is known only where they are painted; elsewhere the text stays at x.
+    virtual void draw_text_before(int x, int y, std::string_view text, int /*right_end*/) {
+        draw_text(x, y, text);
+    }
 
   private:
     Pen pen_;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -77,13 +78,14 @@ struct MarkerAndBar {
     Op marker, bar;
 };
 
-// The marker of the chart at column x and the bar drawn right after it.
+// The marker of the chart at column x and the bar drawn right after it; a marker without
+// a bar gives a bar of kind clear.
 MarkerAndBar marker_and_bar(const Picture& p, bool upper, int x) {
     const std::vector<Op>& ops = p.ops();
     for (std::size_t i = 0; i + 1 < ops.size(); ++i)
         if (ops[i].kind == Op::Kind::rect && ops[i].pen.width == 1 && ops[i].x1 == x - 2 &&
             upper_half(ops[i].y1) == upper)
-            return {ops[i], ops[i + 1]};
+            return {ops[i], ops[i + 1].kind == Op::Kind::line ? ops[i + 1] : Op{Op::Kind::clear}};
     return {};
 }
 
@@ -151,8 +153,7 @@ TEST(SpectrumView, AllZeroSineTermsGiveTheLowerScaleOne) {
         EXPECT_EQ(mb.marker.to_string(), "rect " + std::to_string(88 + 12 * n) + " 483 " +
                                              std::to_string(93 + 12 * n) + " 488 solid 1 #ffff00")
             << n;
-        const std::string x = std::to_string(90 + 12 * n);
-        EXPECT_EQ(mb.bar.to_string(), "line " + x + " 485 " + x + " 485 solid 3 #ffff00") << n;
+        EXPECT_EQ(mb.bar.kind, Op::Kind::clear) << n; // a marker on its base row has no bar
     }
 
     const std::vector<Op> right = texts_in_column(p, 620);
@@ -190,9 +191,8 @@ TEST(SpectrumView, AllZeroDataGivesScaleOneAndZeroTextsInEveryForm) {
             for (const Op& m : found) {
                 EXPECT_EQ(m.y1, base - 2) << c.form.name;
                 EXPECT_EQ(m.y2, base + 3) << c.form.name;
-                const MarkerAndBar mb = marker_and_bar(p, upper, m.x1 + 2);
-                EXPECT_EQ(mb.bar.y1, base) << c.form.name;
-                EXPECT_EQ(mb.bar.y2, base) << c.form.name;
+                EXPECT_EQ(marker_and_bar(p, upper, m.x1 + 2).bar.kind, Op::Kind::clear)
+                    << c.form.name;
             }
         }
     }
@@ -342,7 +342,7 @@ TEST(SpectrumView, TableRowsGroupsAndIndexTexts) {
          "a [ 07 ] = ",
          "a [ 30 ] = ",
          {90, 180, 270, 360, 450, 540},
-         colours::black},
+         colours::white}, // the foreground colour of scheme 2
         {amp_phase,
          495,
          "A [ 00 ] = ",
@@ -356,14 +356,14 @@ TEST(SpectrumView, TableRowsGroupsAndIndexTexts) {
          "c re [ -07 ] = ",
          "c re [ +15 ] = ",
          {154, 244, 334, 360, 450, 540},
-         colours::black},
+         colours::white}, // the foreground colour of scheme 2
         {mag_phase,
          485,
          "| c | [ -15 ] = ",
          "| c | [ -07 ] = ",
          "| c | [ +15 ] = ",
          {154, 244, 334, 360, 450, 540},
-         colours::black},
+         colours::white}, // the foreground colour of scheme 2
     };
     const auto starts_with = [](const std::string& text, const char* prefix) {
         return text.rfind(prefix, 0) == 0;
@@ -446,7 +446,7 @@ TEST(SpectrumView, ChartsAndColumnsTakeTheirColours) {
             }
             if (op.kind == Op::Kind::text &&
                 (op.y1 == 333 || op.y1 == 646 || (op.x1 >= 480 && op.y1 < 61))) {
-                EXPECT_EQ(op.colour, colours::black) << f.name << op.text;
+                EXPECT_EQ(op.colour, s.vg_farbe) << f.name << op.text;
             }
             if (op.kind == Op::Kind::line && op.pen.width == 1 && op.x1 < 480) {
                 EXPECT_EQ(op.pen.colour, colours::grey) << f.name; // grid, ticks, chart lines
@@ -454,7 +454,12 @@ TEST(SpectrumView, ChartsAndColumnsTakeTheirColours) {
         }
         EXPECT_GE(upper_texts, 5) << f.name; // caption, zero label, scale text
         EXPECT_GE(lower_texts, 3) << f.name;
-        EXPECT_EQ(bars, f.reell ? 62 : 122) << f.name;
+        int markers_with_bars = 0; // those more than 2 rows from their base row
+        for (const bool upper : {true, false})
+            for (const Op& m : markers(p, upper))
+                markers_with_bars += std::abs(m.y1 + 2 - (!upper ? 485 : f.kart ? 191 : 323)) > 2;
+        EXPECT_EQ(bars, markers_with_bars) << f.name;
+        EXPECT_GT(bars, f.reell ? 30 : 60) << f.name;
         for (const Op& op : texts_in_column(p, f.reell ? 495 : 485)) EXPECT_EQ(op.colour, upper);
         for (const Op& op : texts_in_column(p, 620))
             EXPECT_EQ(op.colour, op.text == "<--- GLEICHANTEIL" ? upper : lower) << op.text;
@@ -624,7 +629,7 @@ TEST(SpectrumView, LeavesTheSurfaceAttributesAsDrawn) {
         Picture p;
         p.set_pen_style(PenStyle::dash);
         zeichne_spek(f.kart, f.reell, s, prepared(16), p);
-        EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? colours::black : colours::grey) << f.name;
+        EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? s.vg_farbe : colours::grey) << f.name;
         EXPECT_EQ(p.pen().width, 1) << f.name;
         EXPECT_EQ(p.pen().style, PenStyle::solid) << f.name;
         EXPECT_EQ(p.font_colour(), s.farbe[5]) << f.name;

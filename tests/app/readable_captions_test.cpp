@@ -1,0 +1,96 @@
+// The control panel reads the same on a dark desktop as on a light one, and L_max shows its
+// whole caption after the argument changes.
+#include "app/main_window.h"
+#include "recording_audio.h"
+#include "recording_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace app;
+
+namespace {
+
+struct Window {
+    RecordingDialogs dialogs;
+    RecordingAudio audio{true};
+    MainWindow w{dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; }};
+};
+
+// A dark desktop's palette (as qt6ct or Breeze Dark give it) for the application, for the
+// lifetime of this object.
+class DarkDesktop {
+  public:
+    DarkDesktop() : old_(QApplication::palette()) {
+        QPalette dark(QColor(53, 53, 53), QColor(42, 42, 42));
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            dark.setColor(role, Qt::white);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(old_); }
+
+  private:
+    QPalette old_;
+};
+
+// Where a caption's text is drawn inside its control, in window coordinates.
+QRect caption_area(const MainWindow& w, QWidget* control) {
+    QRect r = control->rect();
+    if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        r = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+    }
+    return r.translated(control->mapTo(&w, QPoint(0, 0)));
+}
+
+int dark_pixels(const QImage& image, const QRect& area) {
+    int found = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) found += qGray(image.pixel(x, y)) < 96;
+    return found;
+}
+
+} // namespace
+
+TEST(ReadableCaptions, ControlPanelLooksTheSameUnderADarkDesktopPalette) {
+    Window light;
+    const QImage light_shot = light.w.grab().toImage();
+
+    const DarkDesktop dark;
+    Window win;
+    const QImage shot = win.w.grab().toImage();
+    EXPECT_TRUE(shot == light_shot);
+
+    std::vector<QWidget*> captions;
+    for (QLabel* l : win.w.findChildren<QLabel*>())
+        if (!l->text().trimmed().isEmpty() && l->objectName() != "L_Fkt_text")
+            captions.push_back(l);
+    for (QRadioButton* r : win.w.findChildren<QRadioButton*>()) captions.push_back(r);
+    ASSERT_GE(captions.size(), 20u); // 12 labels with text and 7 radio items, at least
+    for (QWidget* c : captions) {
+        const QRect area = caption_area(win.w, c);
+        EXPECT_GT(dark_pixels(shot, area), 15)
+            << c->objectName().toStdString() << ' ' << c->property("text").toString().toStdString();
+    }
+}
+
+TEST(ReadableCaptions, LMaxSizesItselfToItsCaption) {
+    Window win;
+    auto* l_max = win.w.findChild<QLabel*>("L_max");
+    ASSERT_NE(l_max, nullptr);
+    const auto radios = win.w.control("Rfktarg")->findChildren<QRadioButton*>();
+    for (const int item : {2, 1, 2}) {
+        QRadioButton* radio = radios.at(item - 1);
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+        EXPECT_EQ(l_max->text(), item == 1 ? "t max" : "X max");
+        EXPECT_GE(l_max->width(), l_max->fontMetrics().horizontalAdvance(l_max->text()))
+            << l_max->text().toStdString();
+    }
+}
