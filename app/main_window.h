@@ -9,6 +9,7 @@
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "views/painter_surface.h"
+#include "views/scene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -75,8 +76,8 @@ class MainWindow : public QWidget {
 
     void set_bfkt_caption(bool capital_x);
     void prepare_and_draw();
-    void draw_function_view();
-    void draw_spectrum(bool reell, bool kart);
+    void draw_view(views::ViewKind view);
+    void draw_spectrum(views::SpectrumForm form);
     void show_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);

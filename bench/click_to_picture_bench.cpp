@@ -2,8 +2,8 @@
 // every harmonic into the window's image, for every function.
 #include "model/fkt_daten.h"
 #include "views/canvas.h"
-#include "views/function_view.h"
 #include "views/painter_surface.h"
+#include "views/scene.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ void BM_click_to_picture(benchmark::State& state) {
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     for (auto _ : state) {
         model::fkt_daten(nr, s, *d);
-        views::zeichne_fkt(nr, s, *d, surface);
+        views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, surface);
         surface.finish();
         benchmark::DoNotOptimize(image.constBits());
     }

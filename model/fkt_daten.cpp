@@ -84,7 +84,6 @@ void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
         x += s.dx;
         d.x[i] = x;
     }
-    d.x_arg = d.x[proben - 1];
 
     Proben cos_x, sin_x;
     grid_trig(d.x, cos_x, sin_x);
@@ -107,7 +106,6 @@ void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
         }
         d.psumme[i] = sum;
     }
-    d.term = d.harm[s.summind];
     for (int i = 0; i < proben; ++i) {
         if (d.psumme[i] > hi) hi = d.psumme[i];
         if (d.psumme[i] < lo) lo = d.psumme[i];

@@ -37,7 +37,8 @@ model::ViewState state_of(const tools::ExportOptions& o) {
     return s;
 }
 
-std::string png_of(const tools::ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
+std::string png_of(const tools::ExportOptions& o, const model::ViewState& s,
+                   const model::SignalData& d) {
     const QImage image = tools::render_png_image(o, s, d);
     QByteArray bytes;
     QBuffer buffer(&bytes);

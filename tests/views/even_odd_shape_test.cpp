@@ -100,7 +100,7 @@ TEST(EvenOddShape, PaintsOnlyTheCanvasInTheSchemeColours) {
     image.fill(Qt::blue);
     views::PainterSurface surface(image);
     model::ViewState s = model::initial_view_state();
-    views::zeichne_ger_unger(17, s, surface);
+    draw_even_odd(17, s, surface);
     surface.finish();
     // Under the control panel only the window colour of the erase: nothing is drawn there.
     for (int y = 0; y < views::client_height; y += 7)

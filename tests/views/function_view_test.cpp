@@ -2,8 +2,8 @@
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
-#include "views/function_view.h"
 #include "views/pixel.h"
+#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct Drawn {
     }
     Drawn& draw() {
         picture.clear_ops();
-        caption = views::zeichne_fkt(static_cast<std::uint8_t>(s.fktnr), s, *d, picture);
+        caption = views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, picture).value();
         return *this;
     }
 };
@@ -73,9 +73,13 @@ TEST(FunctionView, EmptyRangeBecomesMinusOneToOne) {
     v.prepare();
     ASSERT_EQ(v.d->ymin, v.d->ymax);
     v.draw();
-    EXPECT_EQ(v.d->ymin, -1);
-    EXPECT_EQ(v.d->ymax, 1);
     EXPECT_TRUE(has_line(v.picture, 77, 331, 710, 331));
+    const Op* one = text_at(v.picture, 67, 40);
+    const Op* minus_one = text_at(v.picture, 67, 611);
+    ASSERT_TRUE(one && minus_one);
+    EXPECT_EQ(one->text, " 1");
+    EXPECT_EQ(minus_one->text, "-1");
+    EXPECT_EQ(v.d->ymin, v.d->ymax); // the view keeps its adjustment to itself
 }
 
 TEST(FunctionView, ScaleMarksByTheirRows) {
@@ -179,7 +183,6 @@ TEST(FunctionView, SampledEntriesWithTheirFixedSegments) {
     EXPECT_EQ(f[1].x1, 82);
     EXPECT_EQ(f.back().x1, 710);
     EXPECT_EQ(f.back().x2, 1338);
-    EXPECT_EQ(v.d->x_arg, v.d->x[710]);
 
     // F17: (0,0)–(α,0)–(α, sin α), then the samples; F21 likewise with α = π/2.
     for (int nr : {17, 21}) {
