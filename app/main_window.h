@@ -8,7 +8,7 @@
 #include "app/sound.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
-#include "views/painter_surface.h"
+#include "painter/painter_surface.h"
 #include "views/scene.h"
 
 #include <QImage>

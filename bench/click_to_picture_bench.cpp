@@ -1,8 +1,8 @@
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
 // every harmonic into the window's image, for every function.
 #include "model/fkt_daten.h"
+#include "painter/painter_surface.h"
 #include "views/canvas.h"
-#include "views/painter_surface.h"
 #include "views/scene.h"
 
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 // One dispatch from the chosen view to its drawing routine.
 #include "tools/view_rendering.h"
 
+#include "painter/painter_surface.h"
 #include "resources/sound_item.h"
 #include "views/canvas.h"
 #include "views/function_view.h"
-#include "views/painter_surface.h"
 #include "views/picture.h"
 #include "views/scene.h"
 

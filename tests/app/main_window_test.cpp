@@ -1,10 +1,10 @@
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
 #include "app/main_window.h"
 #include "model/fkt_daten.h"
+#include "painter/painter_surface.h"
 #include "recording_audio.h"
 #include "recording_dialogs.h"
 #include "resources/sound_item.h"
-#include "views/painter_surface.h"
 #include "views/scene.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 #include "even_odd_support.h"
 
 #include "model/catalogue.h"
+#include "painter/painter_surface.h"
 #include "views/canvas.h"
-#include "views/painter_surface.h"
 
 #include <gtest/gtest.h>
 

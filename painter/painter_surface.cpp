@@ -1,5 +1,5 @@
 // QPainter behind the drawing surface.
-#include "views/painter_surface.h"
+#include "painter/painter_surface.h"
 
 #include "views/canvas.h"
 
@@ -34,7 +34,9 @@ Qt::PenStyle qt_style(const Pen& pen) {
 
 PainterSurface::PainterSurface(QImage& image) : image_(image) {}
 
-PainterSurface::~PainterSurface() { finish(); }
+PainterSurface::~PainterSurface() {
+    finish();
+}
 
 QFont PainterSurface::font_for_height(int height) {
     QFont font(QStringLiteral("Liberation Sans"));
