@@ -130,9 +130,11 @@ void MainWindow::connect_commands() {
         {"Bwav", &MainWindow::wav_file_click},
         {"Bende", &MainWindow::BendeClick},
     };
-    for (const auto& [name, command] : buttons)
-        connect(button(name), &QPushButton::clicked, this,
+    for (const auto& entry : buttons) {
+        const Command command = entry.second;
+        connect(button(entry.first), &QPushButton::clicked, this,
                 [this, command] { run([this, command] { (this->*command)(); }); });
+    }
 
     using Choice = void (MainWindow::*)(int);
     const std::pair<std::string_view, Choice> groups[] = {
@@ -140,10 +142,12 @@ void MainWindow::connect_commands() {
         {"Reinzel", &MainWindow::ReinzelClick},
         {"Rbunt", &MainWindow::RbuntClick},
     };
-    for (const auto& [name, command] : groups)
+    for (const auto& entry : groups) {
+        const Choice command = entry.second;
         connect(
-            radio_groups_.at(std::string(name)), &QButtonGroup::idClicked, this,
+            radio_groups_.at(std::string(entry.first)), &QButtonGroup::idClicked, this,
             [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
+    }
 }
 
 void MainWindow::Form_create() {

@@ -90,7 +90,7 @@ class MainWindow : public QWidget {
     model::ViewState state_ = model::initial_view_state();
     std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
     QImage image_;
-    views::PainterSurface surface_;
+    painter::PainterSurface surface_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;

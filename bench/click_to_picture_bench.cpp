@@ -19,7 +19,7 @@ void BM_click_to_picture(benchmark::State& state) {
     s.summind = 30;
     auto d = std::make_unique<model::SignalData>();
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
-    views::PainterSurface surface(image);
+    painter::PainterSurface surface(image);
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     for (auto _ : state) {
         model::fkt_daten(nr, s, *d);

@@ -5,7 +5,11 @@
 
 #include <QFontMetrics>
 
-namespace views {
+namespace painter {
+
+using views::Colour;
+using views::Pen;
+using views::PenStyle;
 
 namespace {
 
@@ -13,7 +17,7 @@ QColor qt_colour(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-QRect qt_rect(const Rect& r) {
+QRect qt_rect(const views::Rect& r) {
     return QRect(r.x, r.y, r.width, r.height);
 }
 
@@ -58,7 +62,7 @@ QPainter& PainterSurface::painter() {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         // A rectangle: the raster engine clips to it far faster than to a region.
-        painter_->setClipRect(qt_rect(canvas));
+        painter_->setClipRect(qt_rect(views::canvas));
         painter_->setBrush(Qt::NoBrush);
         font_height_in_use_ = 0;
     }
@@ -135,4 +139,4 @@ void PainterSurface::draw_text(int x, int y, std::string_view text) {
                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-} // namespace views
+} // namespace painter

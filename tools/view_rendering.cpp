@@ -47,7 +47,7 @@ QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
     image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
     {
-        views::PainterSurface surface(image);
+        painter::PainterSurface surface(image);
         draw(o, s, d, surface);
         surface.finish(); // the last batch of lines is painted only here
     }

@@ -54,7 +54,7 @@ QImage expected_canvas(const model::ViewState& state, Shown view) {
     model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
     QImage image(1016, 714, QImage::Format_RGB32);
     image.fill(Qt::black);
-    views::PainterSurface surface(image);
+    painter::PainterSurface surface(image);
     views::draw(views::scene_of(view, s, *d), surface);
     surface.finish();
     return image.copy(0, 34, 751, 644);
