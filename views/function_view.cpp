@@ -232,7 +232,7 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
 
     g.set_pen_colour(s.farbe[2]);
     g.set_pen_width(2);
-    const std::string caption = fkt_text_caption(s, d);
+    std::string caption = fkt_text_caption(s, d);
 
     curve_of_f(g, map, e, s);
 
