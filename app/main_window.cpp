@@ -8,9 +8,6 @@
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "views/canvas.h"
-#include "views/even_odd_view.h"
-#include "views/function_view.h"
-#include "views/spektrum_view.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -135,9 +132,11 @@ void MainWindow::connect_commands() {
         {"Bwav", &MainWindow::wav_file_click},
         {"Bende", &MainWindow::BendeClick},
     };
-    for (const auto& [name, command] : buttons)
-        connect(button(name), &QPushButton::clicked, this,
+    for (const auto& entry : buttons) {
+        const Command command = entry.second;
+        connect(button(entry.first), &QPushButton::clicked, this,
                 [this, command] { run([this, command] { (this->*command)(); }); });
+    }
 
     using Choice = void (MainWindow::*)(int);
     const std::pair<std::string_view, Choice> groups[] = {
@@ -145,10 +144,12 @@ void MainWindow::connect_commands() {
         {"Reinzel", &MainWindow::ReinzelClick},
         {"Rbunt", &MainWindow::RbuntClick},
     };
-    for (const auto& [name, command] : groups)
+    for (const auto& entry : groups) {
+        const Choice command = entry.second;
         connect(
-            radio_groups_.at(std::string(name)), &QButtonGroup::idClicked, this,
+            radio_groups_.at(std::string(entry.first)), &QButtonGroup::idClicked, this,
             [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
+    }
 }
 
 void MainWindow::Form_create() {
@@ -218,14 +219,14 @@ void MainWindow::set_bfkt_caption(bool capital_x) {
 
 void MainWindow::prepare_and_draw() {
     model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
-    draw_function_view();
+    draw_view(views::ViewKind::function);
 }
 
-void MainWindow::draw_function_view() {
-    const std::string caption =
-        views::zeichne_fkt(static_cast<std::uint8_t>(state_.fktnr), state_, *data_, surface_);
+void MainWindow::draw_view(views::ViewKind view) {
+    const auto caption = views::draw(views::scene_of(view, state_, *data_), surface_);
+    if (!caption) return;
     QLabel* title = label("L_Fkt_text");
-    title->setText(QString::fromStdString(caption));
+    title->setText(QString::fromStdString(*caption));
     title->adjustSize();
 }
 
@@ -251,7 +252,7 @@ void MainWindow::RfktargClick(int item) {
 
 void MainWindow::BfktClick() {
     set_bfkt_caption(false);
-    draw_function_view();
+    draw_view(views::ViewKind::function);
 }
 
 void MainWindow::ReinzelClick(int item) {
@@ -286,30 +287,29 @@ void MainWindow::RbuntClick(int item) {
 }
 
 // The spectrum shows the coefficients of the last preparation; nothing is prepared here.
-void MainWindow::draw_spectrum(bool reell, bool kart) {
-    state_.spek_reell = reell;
-    state_.spek_kart = kart;
-    views::zeichne_spek(state_.spek_kart, state_.spek_reell, state_, *data_, surface_);
+void MainWindow::draw_spectrum(views::SpectrumForm form) {
+    views::select_spectrum_form(state_, form);
+    draw_view(views::ViewKind::spectrum);
 }
 
 void MainWindow::BspekClick() {
-    draw_spectrum(true, true);
+    draw_spectrum(views::SpectrumForm::cos_sin);
 }
 void MainWindow::Bre_cosClick() {
-    draw_spectrum(true, true);
+    draw_spectrum(views::SpectrumForm::cos_sin);
 }
 void MainWindow::Bre_phiClick() {
-    draw_spectrum(true, false);
+    draw_spectrum(views::SpectrumForm::amp_phase);
 }
 void MainWindow::Bko_reClick() {
-    draw_spectrum(false, true);
+    draw_spectrum(views::SpectrumForm::re_im);
 }
 void MainWindow::Bko_phiClick() {
-    draw_spectrum(false, false);
+    draw_spectrum(views::SpectrumForm::mag_phase);
 }
 
 void MainWindow::Bger_ungerClick() {
-    views::zeichne_ger_unger(static_cast<std::uint8_t>(state_.fktnr), state_, surface_);
+    draw_view(views::ViewKind::even_odd);
 }
 
 // The screen as it is now, picture included: nothing is redrawn first.

@@ -8,7 +8,8 @@
 #include "app/sound.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
-#include "views/painter_surface.h"
+#include "painter/painter_surface.h"
+#include "views/scene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -75,8 +76,8 @@ class MainWindow : public QWidget {
 
     void set_bfkt_caption(bool capital_x);
     void prepare_and_draw();
-    void draw_function_view();
-    void draw_spectrum(bool reell, bool kart);
+    void draw_view(views::ViewKind view);
+    void draw_spectrum(views::SpectrumForm form);
     void show_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);
@@ -89,7 +90,7 @@ class MainWindow : public QWidget {
     model::ViewState state_ = model::initial_view_state();
     std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
     QImage image_;
-    views::PainterSurface surface_;
+    painter::PainterSurface surface_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;

@@ -3,9 +3,9 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace app {

@@ -1,9 +1,9 @@
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
 // every harmonic into the window's image, for every function.
 #include "model/fkt_daten.h"
+#include "painter/painter_surface.h"
 #include "views/canvas.h"
-#include "views/function_view.h"
-#include "views/painter_surface.h"
+#include "views/scene.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -19,11 +19,11 @@ void BM_click_to_picture(benchmark::State& state) {
     s.summind = 30;
     auto d = std::make_unique<model::SignalData>();
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
-    views::PainterSurface surface(image);
+    painter::PainterSurface surface(image);
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     for (auto _ : state) {
         model::fkt_daten(nr, s, *d);
-        views::zeichne_fkt(nr, s, *d, surface);
+        views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, surface);
         surface.finish();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -65,7 +65,6 @@ void sample_harmonics(const ViewState& s, SignalData& d) {
         x += s.dx;
         d.x[i] = x;
     }
-    d.x_arg = d.x[proben - 1];
 
     Proben cos_x, sin_x;
     grid_trig(d.x, cos_x, sin_x);
@@ -88,7 +87,6 @@ void sample_harmonics(const ViewState& s, SignalData& d) {
         }
         d.psumme[i] = sum;
     }
-    d.term = d.harm[s.summind];
     for (int i = 0; i < proben; ++i) {
         if (d.psumme[i] > hi) hi = d.psumme[i];
         if (d.psumme[i] < lo) lo = d.psumme[i];

@@ -21,9 +21,7 @@ struct SignalData {
     Koeffizienten A{}, phi{};                          // amplitude and phase (degrees)
     Koeffizienten c_re{}, c_im{}, c_betrag{}, c_phi{}; // complex form, phase in degrees
 
-    Proben x{}; // the sample grid x_0..x_710
-    long double x_arg = 0;
-    Proben term{};                                                // harmonic computed last
+    Proben x{};                                                   // the sample grid x_0..x_710
     Proben psumme{};                                              // partial sum
     std::vector<Proben> harm = std::vector<Proben>(koeff_anzahl); // harm[m][i]
     long double ymin = 0, ymax = 0;

@@ -1,13 +1,12 @@
 // One dispatch from the chosen view to its drawing routine.
 #include "tools/view_rendering.h"
 
+#include "painter/painter_surface.h"
 #include "resources/sound_item.h"
 #include "views/canvas.h"
-#include "views/even_odd_view.h"
 #include "views/function_view.h"
-#include "views/painter_surface.h"
 #include "views/picture.h"
-#include "views/spektrum_view.h"
+#include "views/scene.h"
 
 #include <sstream>
 
@@ -15,25 +14,27 @@ namespace tools {
 
 namespace {
 
-void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& d,
-          views::Surface& surface) {
-    const auto nr = static_cast<std::uint8_t>(s.fktnr);
-    switch (o.view) {
+views::ViewKind view_kind(View v) {
+    switch (v) {
     case View::function:
-        views::zeichne_fkt(nr, s, d, surface);
-        break;
+        return views::ViewKind::function;
     case View::spectrum:
-        views::zeichne_spek(s.spek_kart, s.spek_reell, s, d, surface);
-        break;
+        return views::ViewKind::spectrum;
     case View::evenodd:
-        views::zeichne_ger_unger(nr, s, surface);
-        break;
+        return views::ViewKind::even_odd;
     }
+    return views::ViewKind::function;
+}
+
+void draw(const ExportOptions& o, const model::ViewState& s, const model::SignalData& d,
+          views::Surface& surface) {
+    views::draw(views::scene_of(view_kind(o.view), s, d), surface);
 }
 
 } // namespace
 
-std::string render_ops(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
+std::string render_ops(const ExportOptions& o, const model::ViewState& s,
+                       const model::SignalData& d) {
     views::Picture picture;
     draw(o, s, d, picture);
     std::ostringstream out;
@@ -41,11 +42,12 @@ std::string render_ops(const ExportOptions& o, const model::ViewState& s, model:
     return out.str();
 }
 
-QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
+QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
+                        const model::SignalData& d) {
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
     image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
     {
-        views::PainterSurface surface(image);
+        painter::PainterSurface surface(image);
         draw(o, s, d, surface);
         surface.finish(); // the last batch of lines is painted only here
     }
@@ -60,7 +62,7 @@ QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model
 }
 
 std::string title_caption(const model::ViewState& s, const model::SignalData& d) {
-    return views::fkt_text_caption(static_cast<std::uint8_t>(s.fktnr), s.arg_t, d);
+    return views::fkt_text_caption(s, d);
 }
 
 std::string sound_item_bytes(int fktnr) {

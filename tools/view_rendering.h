@@ -12,10 +12,12 @@
 namespace tools {
 
 // The --ops text of the selected view.
-std::string render_ops(const ExportOptions& o, const model::ViewState& s, model::SignalData& d);
+std::string render_ops(const ExportOptions& o, const model::ViewState& s,
+                       const model::SignalData& d);
 
 // The canvas left of the control panel, as the window shows it.
-QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model::SignalData& d);
+QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
+                        const model::SignalData& d);
 
 // The caption the function view writes into the window's title label.
 std::string title_caption(const model::ViewState& s, const model::SignalData& d);

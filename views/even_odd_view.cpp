@@ -135,7 +135,7 @@ std::string title(int r, const std::string& n, std::string_view a) {
     return f + part + arg + " = [ " + f + arg + op + f + " ( - " + std::string(a) + " ) ] / 2";
 }
 
-void draw_frame_row(Surface& g, int r, std::uint8_t nr, const model::ViewState& s) {
+void draw_frame_row(Surface& g, int r, int nr, const model::ViewState& s) {
     const int y0 = row_y0(r);
     const std::string n = std::to_string(nr);
     const std::string_view a = s.arg_t ? "t" : "X";
@@ -210,8 +210,8 @@ void draw_entry(Surface& g, int e, const model::ViewState& s) {
 
 } // namespace
 
-void zeichne_ger_unger(std::uint8_t nr, const model::ViewState& s, Surface& g) {
-    const int e = model::fkt_typ(nr);
+void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
+    const int e = model::fkt_typ(s.fktnr);
 
     g.repaint(s.window_colour);
     g.set_font_colour(s.vg_farbe);
@@ -221,7 +221,7 @@ void zeichne_ger_unger(std::uint8_t nr, const model::ViewState& s, Surface& g) {
     const int font_height = g.font_height();
     g.set_font_height(frame_font_height);
 
-    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, nr, s);
+    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, s.fktnr, s);
 
     g.set_font_height(font_height);
     g.set_pen_style(PenStyle::solid);

@@ -5,14 +5,12 @@
 #include "model/view_state.h"
 #include "views/surface.h"
 
-#include <cstdint>
-
 namespace views {
 
-// Draws the view of display number nr (1..22). It reads only the argument mode and the
+// Draws the view of the selected function. It reads only the function, argument mode and the
 // colours of s; the picture is the same for every upper index, interval and
 // single-harmonics setting. Leaves the surface with the font height it found, pen solid,
-// width 2, pen and font colour black.
-void zeichne_ger_unger(std::uint8_t nr, const model::ViewState& s, Surface& surface);
+// width 2, pen and font colour black. Reached through views::draw.
+void zeichne_ger_unger(const model::ViewState& s, Surface& surface);
 
 } // namespace views

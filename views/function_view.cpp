@@ -92,8 +92,8 @@ constexpr std::array<CornerCurve, 14> corner_curves{{
 // Pixel mappings of the plot box.
 class Mapping {
   public:
-    Mapping(const model::ViewState& s, const model::SignalData& d)
-        : ymin_(d.ymin), ymax_(d.ymax), xmax_rad_(s.xmax_rad) {}
+    Mapping(const model::ViewState& s, long double ymin, long double ymax)
+        : ymin_(ymin), ymax_(ymax), xmax_rad_(s.xmax_rad) {}
 
     int y(long double v) const {
         return pixel(box_bottom - round_half_even((v - ymin_) / (ymax_ - ymin_) * box_height));
@@ -125,7 +125,7 @@ void scale_mark(Surface& g, int y, const char* text) {
     g.text_out(67, add(y, -6), text);
 }
 
-void value_scale(Surface& g, const Mapping& map, const model::SignalData& d) {
+void value_scale(Surface& g, const Mapping& map, long double ymin, long double ymax) {
     if (const int y = map.y(2); y >= 0) scale_mark(g, y, " 2");
     if (const int y = map.y(1); y >= 0) scale_mark(g, y, " 1");
     const int y0 = map.y(0);
@@ -133,14 +133,14 @@ void value_scale(Surface& g, const Mapping& map, const model::SignalData& d) {
     g.text_out(67, add(y0, -6), " 0");
     if (const int y = map.y(-1); y <= box_bottom) scale_mark(g, y, "-1");
     if (const int y = map.y(-2); y <= box_bottom) scale_mark(g, y, "-2");
-    if (d.ymax != 2 && d.ymax != 1 && d.ymax != 0) g.text_out(7, 40, model::fixed(d.ymax, 8, 5));
+    if (ymax != 2 && ymax != 1 && ymax != 0) g.text_out(7, 40, model::fixed(ymax, 8, 5));
     g.line(77, box_top, box_right, box_top);
-    if (d.ymin != -2 && d.ymin != -1 && d.ymin != 0) g.text_out(7, 611, model::fixed(d.ymin, 8, 5));
+    if (ymin != -2 && ymin != -1 && ymin != 0) g.text_out(7, 611, model::fixed(ymin, 8, 5));
     g.line(77, box_bottom, box_right, box_bottom);
 }
 
-void argument_axis(Surface& g, std::uint8_t nr, const model::ViewState& s) {
-    const std::string number = std::to_string(nr);
+void argument_axis(Surface& g, const model::ViewState& s) {
+    const std::string number = std::to_string(s.fktnr);
     g.text_out(62, 627, s.arg_t ? "t = 0.00" : "X = 0.00");
     g.line(box_left, 622, box_left, box_top);
     std::string end = s.arg_t ? "t max = T " : "X max = 2*PI ";
@@ -161,12 +161,11 @@ void corner_polyline(Surface& g, const Mapping& map, const Point* first, int cou
 }
 
 // Samples F of entry e on the grid, as the sampling loop of the preparation walks it.
-void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState& s,
-                   model::SignalData& d) {
-    d.x_arg = -s.dx;
+void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState& s) {
+    long double x_arg = -s.dx;
     for (int i = 0; i < proben; ++i) {
-        d.x_arg += s.dx;
-        const int x = Mapping::xs(i), y = map.y(model::fkt_wert(e, d.x_arg));
+        x_arg += s.dx;
+        const int x = Mapping::xs(i), y = map.y(model::fkt_wert(e, x_arg));
         if (i == 0)
             g.move_to(x, y);
         else
@@ -174,8 +173,7 @@ void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState
     }
 }
 
-void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s,
-                model::SignalData& d) {
+void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s) {
     for (const CornerCurve& c : corner_curves)
         if (c.entry == e) return corner_polyline(g, map, c.points.data(), c.count);
 
@@ -187,7 +185,7 @@ void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s
         const std::array<Point, 3> step{{{0, 0}, {alpha, 0}, {alpha, std::sin(alpha)}}};
         corner_polyline(g, map, step.data(), 3);
     }
-    sampled_curve(g, map, e, s, d);
+    sampled_curve(g, map, e, s);
     if (e == 16) g.line_to(map.xc(model::zwei_pi), map.y(1));
 }
 
@@ -198,15 +196,14 @@ void sample_polyline(Surface& g, const Mapping& map, const model::Proben& values
 
 } // namespace
 
-std::string fkt_text_caption(std::uint8_t nr, bool arg_t, const model::SignalData& d) {
-    return "                F" + std::to_string(nr) + argument_suffix(arg_t) + " : " + d.fkt_name +
-           " ,   " + d.k_text + " ,    " + d.eff_text;
+std::string fkt_text_caption(const model::ViewState& s, const model::SignalData& d) {
+    return "                F" + std::to_string(s.fktnr) + argument_suffix(s.arg_t) + " : " +
+           d.fkt_name + " ,   " + d.k_text + " ,    " + d.eff_text;
 }
 
-std::string zeichne_fkt(std::uint8_t nr, const model::ViewState& s, model::SignalData& d,
-                        Surface& g) {
-    const int e = model::fkt_typ(nr);
-    const std::string number = std::to_string(nr);
+std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, Surface& g) {
+    const int e = model::fkt_typ(s.fktnr);
+    const std::string number = std::to_string(s.fktnr);
 
     g.repaint(s.window_colour);
     g.set_pen_style(PenStyle::solid);
@@ -221,15 +218,14 @@ std::string zeichne_fkt(std::uint8_t nr, const model::ViewState& s, model::Signa
     g.set_pen_width(1);
     g.set_pen_colour(s.vg_farbe);
 
-    if (std::fabs(d.ymax - d.ymin) < 1E-10L) {
-        d.ymax = 1;
-        d.ymin = -1;
-    }
-    const Mapping map(s, d);
-    value_scale(g, map, d);
+    // A degenerate range is drawn as -1..1.
+    const bool flat = std::fabs(d.ymax - d.ymin) < 1E-10L;
+    const long double ymin = flat ? -1 : d.ymin, ymax = flat ? 1 : d.ymax;
+    const Mapping map(s, ymin, ymax);
+    value_scale(g, map, ymin, ymax);
 
     g.set_font_colour(s.vg_farbe);
-    argument_axis(g, nr, s);
+    argument_axis(g, s);
 
     const std::string n = std::to_string(s.summind);
     g.set_font_colour(s.farbe[1]);
@@ -240,9 +236,9 @@ std::string zeichne_fkt(std::uint8_t nr, const model::ViewState& s, model::Signa
 
     g.set_pen_colour(s.farbe[2]);
     g.set_pen_width(2);
-    const std::string caption = fkt_text_caption(nr, s.arg_t, d);
+    std::string caption = fkt_text_caption(s, d);
 
-    curve_of_f(g, map, e, s, d);
+    curve_of_f(g, map, e, s);
 
     if (s.einzel) {
         g.set_pen_style(PenStyle::solid);

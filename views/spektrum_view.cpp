@@ -387,9 +387,8 @@ void table(Surface& g, const Form& f, const ViewState& s, const SignalData& d) {
 
 } // namespace
 
-void zeichne_spek(bool kart, bool reell, const ViewState& s, const SignalData& d,
-                  Surface& surface) {
-    const Form& f = forms[(reell ? 0 : 2) + (kart ? 0 : 1)];
+void zeichne_spek(SpectrumForm form, const ViewState& s, const SignalData& d, Surface& surface) {
+    const Form& f = forms.at(static_cast<std::size_t>(form));
     const IndexRange& r = *f.range;
 
     surface.repaint(s.window_colour);

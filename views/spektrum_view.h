@@ -4,15 +4,16 @@
 
 #include "model/signal_data.h"
 #include "model/view_state.h"
+#include "views/scene.h"
 #include "views/surface.h"
 
 namespace views {
 
 // Draws the whole view from the coefficients that the last preparation left in d, in the
-// form chosen by kart (true: the two parts; false: magnitude and phase) and reell (true: the
-// real series for n = 0..30; false: the complex series for n = -30..30). Changes nothing
-// but the surface's pen and font colour, width and style.
-void zeichne_spek(bool kart, bool reell, const model::ViewState& s, const model::SignalData& d,
+// form f: the real series for n = 0..30 or the complex series for n = -30..30, each as its
+// two parts or as magnitude and phase. Changes nothing but the surface's pen and font
+// colour, width and style. Reached through views::draw.
+void zeichne_spek(SpectrumForm f, const model::ViewState& s, const model::SignalData& d,
                   Surface& surface);
 
 } // namespace views

@@ -1,13 +1,11 @@
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
 #include "app/main_window.h"
 #include "model/fkt_daten.h"
+#include "painter/painter_surface.h"
 #include "recording_audio.h"
 #include "recording_dialogs.h"
 #include "resources/sound_item.h"
-#include "views/even_odd_view.h"
-#include "views/function_view.h"
-#include "views/painter_surface.h"
-#include "views/spektrum_view.h"
+#include "views/scene.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -48,7 +46,7 @@ struct Window {
 };
 
 // What the window's canvas must show for its state: the view drawn afresh.
-enum class Shown { function, spectrum, evenodd };
+using Shown = views::ViewKind;
 
 QImage expected_canvas(const model::ViewState& state, Shown view) {
     model::ViewState s = state;
@@ -56,19 +54,8 @@ QImage expected_canvas(const model::ViewState& state, Shown view) {
     model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
     QImage image(1016, 714, QImage::Format_RGB32);
     image.fill(Qt::black);
-    views::PainterSurface surface(image);
-    const auto nr = static_cast<std::uint8_t>(s.fktnr);
-    switch (view) {
-    case Shown::function:
-        views::zeichne_fkt(nr, s, *d, surface);
-        break;
-    case Shown::spectrum:
-        views::zeichne_spek(s.spek_kart, s.spek_reell, s, *d, surface);
-        break;
-    case Shown::evenodd:
-        views::zeichne_ger_unger(nr, s, surface);
-        break;
-    }
+    painter::PainterSurface surface(image);
+    views::draw(views::scene_of(view, s, *d), surface);
     surface.finish();
     return image.copy(0, 34, 751, 644);
 }
@@ -320,7 +307,7 @@ TEST(MainWindow, CommandsChangeStateCaptionsAndPicture) {
         {click("Bspek"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
          Shown::spectrum},
         {click("Bger_unger"), [](auto& s) { return s.fktnr == 1; }, "F1 ( t )", "t max",
-         Shown::evenodd},
+         Shown::even_odd},
         {click("Bsummind_plu"), [](auto& s) { return s.summind == 6; }, "F1 ( t )", "t max",
          Shown::function},
     };

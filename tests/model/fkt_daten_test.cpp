@@ -62,8 +62,7 @@ TEST(FktDaten, GridAndRangeOfTheSquareWave) {
         x += p.s.dx;
         EXPECT_EQ(p.d->x[i], x) << i; // repeated addition, not i·dx
     }
-    EXPECT_EQ(p.d->x_arg, p.d->x[710]);
-    EXPECT_TRUE(near(p.d->x_arg, p.s.xmax_rad, 1e-15));
+    EXPECT_TRUE(near(p.d->x[710], p.s.xmax_rad, 1e-15));
     for (int i = 0; i < proben; i += 71)
         EXPECT_TRUE(near(p.d->psumme[i], 4 / pi * std::sin(p.d->x[i]), 1e-17)) << i;
     EXPECT_TRUE(near(p.d->ymax, 4 / pi, 1e-4));
@@ -81,7 +80,6 @@ TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
     for (int m = 0; m <= 4; ++m) EXPECT_EQ(p.d->harm[m], harm[m]) << m;
     for (int i = 0; i < proben; ++i)
         EXPECT_TRUE(near(p.d->psumme[i] - psumme4[i], p.d->harm[5][i], 1e-17)) << i;
-    EXPECT_EQ(p.d->term, p.d->harm[5]);
     // Rows above the upper index keep what they had.
     p.d->harm[6].fill(42);
     p.run(16);

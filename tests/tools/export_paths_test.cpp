@@ -45,7 +45,9 @@ struct Folder {
         f.close();
         ::chmod(at_std(name).c_str(), mode);
     }
-    void link(const char* name, const char* to) const { ::symlink(to, at_std(name).c_str()); }
+    void link(const char* name, const char* to) const {
+        ASSERT_EQ(::symlink(to, at_std(name).c_str()), 0) << name;
+    }
     mode_t kind(const char* name) const { return kind_of(at_std(name)); }
     QStringList entries() const {
         return QDir(path).entryList(
@@ -58,7 +60,8 @@ const passwd* ordinary_user() {
 }
 
 void own_by_ordinary_user(const Folder& d, const char* name) {
-    ::chown(d.at_std(name).c_str(), ordinary_user()->pw_uid, ordinary_user()->pw_gid);
+    ASSERT_EQ(::chown(d.at_std(name).c_str(), ordinary_user()->pw_uid, ordinary_user()->pw_gid), 0)
+        << name;
 }
 
 void make_socket(const Folder& d, const char* name) {

@@ -1,8 +1,8 @@
 // welloskop-export run as a process with good and bad arguments.
 #include "model/fkt_daten.h"
 #include "model/number_format.h"
-#include "views/function_view.h"
 #include "views/picture.h"
+#include "views/scene.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,7 +85,7 @@ TEST(Export, OpsAreTheViewsDisplayList) {
     auto d = std::make_unique<model::SignalData>();
     model::fkt_daten(12, s, *d);
     views::Picture picture;
-    views::zeichne_fkt(12, s, *d, picture);
+    views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());

@@ -188,10 +188,10 @@ TEST(EvenOddFrame, DoesNotDependOnUpperIndexIntervalOrSingleHarmonics) {
 
 TEST(EvenOddFrame, DrawingTwiceGivesTheSamePicture) {
     views::Picture p;
-    views::zeichne_ger_unger(17, marked_state(), p);
+    draw_even_odd(17, marked_state(), p);
     const auto first = strings(p.ops());
     p.clear_ops();
-    views::zeichne_ger_unger(17, marked_state(), p);
+    draw_even_odd(17, marked_state(), p);
     EXPECT_EQ(strings(p.ops()), first);
 }
 
@@ -199,7 +199,7 @@ TEST(EvenOddFrame, FrameTextsAre18PixelsAndSymmetryTextsKeepTheSurfaceHeight) {
     for (int height : {views::default_font_height, 14}) {
         views::Picture p;
         p.set_font_height(height);
-        views::zeichne_ger_unger(9, marked_state(), p);
+        draw_even_odd(9, marked_state(), p);
         int frame = 0, symmetry = 0;
         for (const Op& op : p.ops()) {
             if (!is_text(op)) continue;
@@ -222,7 +222,7 @@ TEST(EvenOddFrame, LeavesPenAndFontAsDocumented) {
     views::Picture p;
     p.set_pen_style(views::PenStyle::dash);
     p.set_pen_width(3);
-    views::zeichne_ger_unger(3, marked_state(), p);
+    draw_even_odd(3, marked_state(), p);
     EXPECT_EQ(p.pen().style, views::PenStyle::solid);
     EXPECT_EQ(p.pen().width, 2);
     EXPECT_EQ(p.pen().colour, model::colours::black);

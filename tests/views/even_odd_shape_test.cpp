@@ -1,11 +1,9 @@
 // Every curve of the even/odd view against the catalogue's own definition F(x): away from
 // the jumps, F(t), F(-t), g = [F(t) + F(-t)]/2 and u = [F(t) - F(-t)]/2 pass within a pixel
-// or two of their values. And the picture as pixels: nothing painted under the panels.
+// or two of their values.
 #include "even_odd_support.h"
 
 #include "model/catalogue.h"
-#include "views/canvas.h"
-#include "views/painter_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -93,21 +91,4 @@ TEST(EvenOddShape, CurvesFollowTheDefinitionsAwayFromJumps) {
             EXPECT_GT(checked, 400) << nr;
         }
     }
-}
-
-TEST(EvenOddShape, PaintsOnlyTheCanvasInTheSchemeColours) {
-    QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    views::PainterSurface surface(image);
-    model::ViewState s = model::initial_view_state();
-    views::zeichne_ger_unger(17, s, surface);
-    surface.finish();
-    // Under the control panel only the window colour of the erase: nothing is drawn there.
-    for (int y = 0; y < views::client_height; y += 7)
-        for (int x = views::control_panel.x; x < views::client_width; x += 5)
-            ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x << ' ' << y;
-    // Scheme 2: the F(t) curve yellow, the odd part lime, on black.
-    EXPECT_EQ(image.pixel(5, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(image.pixel(x0 + 100, 146 - 75), qRgb(255, 255, 0)); // F(t): 76 sin 100
-    EXPECT_EQ(image.pixel(x0 + 100, 566 - 37), qRgb(0, 255, 0));   // u: 38 sin 100
 }

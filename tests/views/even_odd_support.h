@@ -2,9 +2,10 @@
 // recorded picture of a display number, and the curves read back from it.
 #pragma once
 
+#include "model/signal_data.h"
 #include "model/view_state.h"
-#include "views/even_odd_view.h"
 #include "views/picture.h"
+#include "views/scene.h"
 
 #include <cstdint>
 #include <ostream>
@@ -30,11 +31,19 @@ inline model::ViewState marked_state(bool arg_t = true) {
     return s;
 }
 
+// The even/odd view of display number nr for s, through the views' one door. The view
+// reads no prepared data.
+inline void draw_even_odd(int nr, model::ViewState s, views::Surface& g) {
+    static const model::SignalData unprepared;
+    s.fktnr = nr;
+    views::draw(views::Scene{views::ViewKind::even_odd, {}, s, unprepared}, g);
+}
+
 inline std::vector<views::Op> draw(int nr, const model::ViewState& s,
                                    int font_height = views::default_font_height) {
     views::Picture p;
     p.set_font_height(font_height);
-    views::zeichne_ger_unger(static_cast<std::uint8_t>(nr), s, p);
+    draw_even_odd(nr, s, p);
     return p.ops();
 }
 

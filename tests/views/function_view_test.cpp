@@ -1,12 +1,14 @@
 // The function view, asserted on its recorded drawing operations.
+#include "model/catalogue.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
-#include "views/function_view.h"
 #include "views/pixel.h"
+#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace model;
@@ -32,7 +34,7 @@ struct Drawn {
     }
     Drawn& draw() {
         picture.clear_ops();
-        caption = views::zeichne_fkt(static_cast<std::uint8_t>(s.fktnr), s, *d, picture);
+        caption = views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, picture).value();
         return *this;
     }
 };
@@ -73,9 +75,13 @@ TEST(FunctionView, EmptyRangeBecomesMinusOneToOne) {
     v.prepare();
     ASSERT_EQ(v.d->ymin, v.d->ymax);
     v.draw();
-    EXPECT_EQ(v.d->ymin, -1);
-    EXPECT_EQ(v.d->ymax, 1);
     EXPECT_TRUE(has_line(v.picture, 77, 331, 710, 331));
+    const Op* one = text_at(v.picture, 67, 40);
+    const Op* minus_one = text_at(v.picture, 67, 611);
+    ASSERT_TRUE(one && minus_one);
+    EXPECT_EQ(one->text, " 1");
+    EXPECT_EQ(minus_one->text, "-1");
+    EXPECT_EQ(v.d->ymin, v.d->ymax); // the view keeps its adjustment to itself
 }
 
 TEST(FunctionView, ScaleMarksByTheirRows) {
@@ -179,7 +185,6 @@ TEST(FunctionView, SampledEntriesWithTheirFixedSegments) {
     EXPECT_EQ(f[1].x1, 82);
     EXPECT_EQ(f.back().x1, 710);
     EXPECT_EQ(f.back().x2, 1338);
-    EXPECT_EQ(v.d->x_arg, v.d->x[710]);
 
     // F17: (0,0)–(α,0)–(α, sin α), then the samples; F21 likewise with α = π/2.
     for (int nr : {17, 21}) {
@@ -273,4 +278,63 @@ TEST(PixelRounding, HalvesGoToTheEvenNeighbour) {
     EXPECT_THROW(views::rnd(2147483647.5L), RangeError); // rounds to 2^31
     EXPECT_THROW(views::rnd(-2147483649.0L), RangeError);
     EXPECT_THROW(views::rnd(1e30L), RangeError);
+}
+
+// The curve of F of every straight-line entry against the catalogue's definition F(x):
+// each corner lies on F just left or right of it (F is periodic), and so does the middle
+// of each segment that is not a jump. A corner moved or a level changed fails here.
+TEST(FunctionView, CornerCurvesLieOnTheDefinition) {
+    int straight = 0;
+    for (int nr = 1; nr <= 22; ++nr) {
+        Drawn v(nr, 0);
+        v.prepare().draw();
+        std::vector<Op> f;
+        for (const Op& op : of_kind(v.picture, Op::Kind::line))
+            if (op.pen.colour == v.s.farbe[2] && op.pen.width == 2) f.push_back(op);
+        if (f.size() > 20) continue; // a sampled curve
+        ++straight;
+        const int e = fkt_typ(nr);
+        const long double lo = v.d->ymin, hi = v.d->ymax, two_pi = 2 * pi;
+        const auto on_f = [&](long double x, long double y) {
+            const long double p = (x - 82) / 628 * two_pi, step = two_pi / 628;
+            for (long double q : {p - step, p, p + step}) {
+                q = q < 0 ? q + two_pi : q > two_pi ? q - two_pi : q;
+                if (std::fabs(617 - (fkt_wert(e, q) - lo) / (hi - lo) * 571 - y) <= 1.5L)
+                    return true;
+            }
+            return false;
+        };
+        for (const Op& op : f) {
+            EXPECT_TRUE(on_f(op.x1, op.y1)) << "F" << nr << ' ' << op.to_string();
+            EXPECT_TRUE(on_f(op.x2, op.y2)) << "F" << nr << ' ' << op.to_string();
+            if (op.x1 != op.x2) {
+                EXPECT_TRUE(on_f((op.x1 + op.x2) / 2.0L, (op.y1 + op.y2) / 2.0L))
+                    << "F" << nr << ' ' << op.to_string();
+            }
+        }
+    }
+    EXPECT_EQ(straight, 14);
+}
+
+// The argument axis's texts where they belong, typed from the window's pictures.
+TEST(FunctionView, ArgumentAxisTextsInPlace) {
+    struct Case {
+        bool arg_t;
+        int x, y;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, 62, 627, "t = 0.00"},    {true, 396, 627, "----> t"},
+        {true, 675, 627, "t max = T "}, {false, 62, 627, "X = 0.00"},
+        {false, 396, 627, "----> X"},   {false, 670, 627, "X max = 2*PI "},
+        {true, 17, 231, "F1 ( t )"},    {false, 17, 231, "F1 ( X )"},
+    };
+    for (const Case& c : cases) {
+        Drawn v(1);
+        v.s.arg_t = c.arg_t;
+        v.prepare().draw();
+        const Op* t = text_at(v.picture, c.x, c.y);
+        ASSERT_NE(t, nullptr) << c.text;
+        EXPECT_EQ(t->text, c.text);
+    }
 }

@@ -28,17 +28,18 @@ namespace {
 struct FormFlags {
     bool kart, reell;
     const char* name;
+    views::SpectrumForm form;
 };
 
-constexpr FormFlags cos_sin{true, true, "cos/sin"};
-constexpr FormFlags amp_phase{false, true, "A, phi"};
-constexpr FormFlags re_im{true, false, "Re, Im"};
-constexpr FormFlags mag_phase{false, false, "|c|, PHI"};
+constexpr FormFlags cos_sin{true, true, "cos/sin", views::SpectrumForm::cos_sin};
+constexpr FormFlags amp_phase{false, true, "A, phi", views::SpectrumForm::amp_phase};
+constexpr FormFlags re_im{true, false, "Re, Im", views::SpectrumForm::re_im};
+constexpr FormFlags mag_phase{false, false, "|c|, PHI", views::SpectrumForm::mag_phase};
 constexpr FormFlags all_forms[] = {cos_sin, amp_phase, re_im, mag_phase};
 
 Picture draw(FormFlags f, const SignalData& d, const ViewState& s = model::initial_view_state()) {
     Picture p;
-    zeichne_spek(f.kart, f.reell, s, d, p);
+    views::draw(views::Scene{views::ViewKind::spectrum, f.form, s, d}, p);
     return p;
 }
 
@@ -628,7 +629,8 @@ TEST(SpectrumView, LeavesTheSurfaceAttributesAsDrawn) {
     for (const FormFlags& f : all_forms) {
         Picture p;
         p.set_pen_style(PenStyle::dash);
-        zeichne_spek(f.kart, f.reell, s, prepared(16), p);
+        const SignalData d = prepared(16);
+        views::draw(views::Scene{views::ViewKind::spectrum, f.form, s, d}, p);
         EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? s.vg_farbe : colours::grey) << f.name;
         EXPECT_EQ(p.pen().width, 1) << f.name;
         EXPECT_EQ(p.pen().style, PenStyle::solid) << f.name;

@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-namespace views {
+namespace painter {
 
-class PainterSurface : public Surface {
+class PainterSurface : public views::Surface {
   public:
     // Draws into image, the client area.
     explicit PainterSurface(QImage& image);
@@ -23,7 +23,7 @@ class PainterSurface : public Surface {
     // Ends painting so that the image can be shown or saved; the next operation resumes.
     void finish();
 
-    void repaint(Colour window_colour) override;
+    void repaint(views::Colour window_colour) override;
 
     // The font of a surface font height (positive: cell height, negative: character height).
     static QFont font_for_height(int height);
@@ -47,7 +47,7 @@ class PainterSurface : public Surface {
     int font_height_in_use_ = 0;
     std::vector<QLine> pending_;
     std::vector<QPoint> chain_;
-    Pen pending_pen_;
+    views::Pen pending_pen_;
 };
 
-} // namespace views
+} // namespace painter

@@ -1,11 +1,9 @@
 // The pictures as the painter surface paints them, read pixel by pixel: the extents of
 // frames and markers, bars near their base row, the line spectrum's fixed texts in the
 // foreground colour, and texts kept whole left of the control panel.
-#include "views/even_odd_view.h"
-#include "views/function_view.h"
-#include "views/painter_surface.h"
+#include "painter/painter_surface.h"
 #include "views/picture.h"
-#include "views/spektrum_view.h"
+#include "views/scene.h"
 
 #include "model/fkt_daten.h"
 
@@ -28,7 +26,7 @@ using Drawing = std::function<void(Surface&)>;
 QImage paint(const Drawing& draw) {
     QImage image(1016, 714, QImage::Format_RGB32);
     image.fill(Qt::black);
-    PainterSurface surface(image);
+    painter::PainterSurface surface(image);
     draw(surface);
     surface.finish();
     return image;
@@ -50,8 +48,16 @@ SignalData prepared(int nr, ViewState s) {
     return d;
 }
 
+SpectrumForm form_of(bool kart, bool reell) {
+    return static_cast<SpectrumForm>((reell ? 0 : 2) + (kart ? 0 : 1));
+}
+
+void draw_spectrum(bool kart, bool reell, const ViewState& s, const SignalData& d, Surface& g) {
+    views::draw(Scene{ViewKind::spectrum, form_of(kart, reell), s, d}, g);
+}
+
 Drawing spectrum(bool kart, bool reell, const ViewState& s, const SignalData& d) {
-    return [=](Surface& g) { zeichne_spek(kart, reell, s, d, g); };
+    return [=](Surface& g) { draw_spectrum(kart, reell, s, d, g); };
 }
 
 // Pixels of colour c in the rows y .. y + rows - 1 left of the control panel.
@@ -76,8 +82,9 @@ int ink_in_rows(const QImage& image, Colour c, int y, int rows) {
 TEST(PicturePixels, FramesAreThreePixelsWideInsideTheirRectangle) {
     const ViewState s = scheme(1);
     SignalData d = prepared(1, s);
-    const QImage function_view =
-        paint([&](Surface& g) { zeichne_fkt(1, s, d, g); });        // frame (2, 36) to (750, 677)
+    const QImage function_view = paint([&](Surface& g) {
+        views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
+    });                                                             // frame (2, 36) to (750, 677)
     const QImage spectrum_view = paint(spectrum(true, true, s, d)); // (-12, 36) to (760, 667)
     struct Probe {
         const char* side;
@@ -138,7 +145,7 @@ TEST(PicturePixels, MarkersNearTheBaseRowHaveNoBar) {
     for (int n = 1; n <= 7; ++n) d.a[n] = -rows_below_base[n - 1];
     const QImage image = paint(spectrum(true, true, s, d));
     Picture ops;
-    zeichne_spek(true, true, s, d, ops);
+    draw_spectrum(true, true, s, d, ops);
     const Colour c = s.farbe[4];
     const int base = 191;
     for (int n = 1; n <= 7; ++n) {
@@ -181,7 +188,7 @@ TEST(PicturePixels, SpectrumFixedTextsShowInEveryScheme) {
         for (const bool reell : {true, false})
             for (const bool kart : {true, false}) {
                 Picture p;
-                zeichne_spek(kart, reell, s, d, p);
+                draw_spectrum(kart, reell, s, d, p);
                 int fixed = 0;
                 for (const Op& op : p.ops()) {
                     if (!fixed_op(op)) continue;
@@ -234,8 +241,8 @@ LongText interval_end(bool arg_t) {
     const ViewState s = halved(arg_t);
     return {arg_t ? "t max" : "X max",
             [s](Surface& g) {
-                SignalData d = prepared(1, s);
-                zeichne_fkt(1, s, d, g);
+                const SignalData d = prepared(1, s);
+                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
             },
             arg_t ? 675 : 670,
             627,
@@ -252,8 +259,8 @@ LongText interval_text() {
     s.arg_t = false;
     return {"interval",
             [s](Surface& g) {
-                SignalData d = prepared(22, s);
-                zeichne_fkt(22, s, d, g);
+                const SignalData d = prepared(22, s);
+                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
             },
             82,
             644,
@@ -265,11 +272,15 @@ LongText interval_text() {
 
 // The symmetry text of display number nr in row r (0: F, 1: g, 2: u), line 1 or 2.
 LongText symmetry(int nr, int r, int line, std::string text) {
-    const ViewState s = scheme(1);
+    ViewState s = scheme(1);
+    s.fktnr = nr;
     const int row_slots[] = {6, 8, 9};
     const int y0 = 146 + 210 * r;
     return {"symmetry",
-            [s, nr](Surface& g) { zeichne_ger_unger(static_cast<std::uint8_t>(nr), s, g); },
+            [s](Surface& g) {
+                const SignalData d;
+                views::draw(Scene{ViewKind::even_odd, SpectrumForm::cos_sin, s, d}, g);
+            },
             632,
             line == 1 ? y0 - 16 : y0 + 24,
             default_font_height,
@@ -308,7 +319,7 @@ TEST(PicturePixels, LongTextsAreWholeLeftOfTheControlPanel) {
         symmetry(18, 2, 2, "UNGERADE HP-SYMM."),
     };
     for (const LongText& c : cases) {
-        const QFontMetrics metrics(PainterSurface::font_for_height(c.font_height));
+        const QFontMetrics metrics(painter::PainterSurface::font_for_height(c.font_height));
         const int last_ink = metrics.boundingRect(QString::fromStdString(c.text)).right();
         const bool fits = c.x + last_ink < c.right_end;
         const int x = fits ? c.x : c.right_end - 1 - last_ink;

@@ -1,5 +1,5 @@
 // QPainter behind the drawing surface.
-#include "views/painter_surface.h"
+#include "painter/painter_surface.h"
 
 #include "views/canvas.h"
 
@@ -7,7 +7,11 @@
 
 #include <algorithm>
 
-namespace views {
+namespace painter {
+
+using views::Colour;
+using views::Pen;
+using views::PenStyle;
 
 namespace {
 
@@ -15,7 +19,7 @@ QColor qt_colour(Colour c) {
     return QColor(c.r, c.g, c.b);
 }
 
-QRect qt_rect(const Rect& r) {
+QRect qt_rect(const views::Rect& r) {
     return QRect(r.x, r.y, r.width, r.height);
 }
 
@@ -40,7 +44,9 @@ Qt::PenStyle qt_style(const Pen& pen) {
 
 PainterSurface::PainterSurface(QImage& image) : image_(image) {}
 
-PainterSurface::~PainterSurface() { finish(); }
+PainterSurface::~PainterSurface() {
+    finish();
+}
 
 QFont PainterSurface::font_for_height(int height) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -62,7 +68,7 @@ QPainter& PainterSurface::painter() {
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         // A rectangle: the raster engine clips to it far faster than to a region.
-        painter_->setClipRect(qt_rect(canvas));
+        painter_->setClipRect(qt_rect(views::canvas));
         painter_->setBrush(Qt::NoBrush);
         font_height_in_use_ = 0;
     }
@@ -153,4 +159,4 @@ void PainterSurface::draw_text_before(int x, int y, std::string_view text, int r
     draw_text(std::min(x, right_end - 1 - last_ink), y, text);
 }
 
-} // namespace views
+} // namespace painter

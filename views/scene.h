@@ -1,0 +1,39 @@
+// The one door into the views: a Scene names the view, the spectrum form, the view state
+// with its colours and the prepared data; draw() paints it through a surface. The window,
+// the exporter and the tests all draw through it.
+#pragma once
+
+#include "model/signal_data.h"
+#include "model/view_state.h"
+#include "views/surface.h"
+
+#include <optional>
+#include <string>
+
+namespace views {
+
+enum class ViewKind { function, spectrum, even_odd };
+
+// In the order of the buttons Bre_cos, Bre_phi, Bko_re, Bko_phi.
+enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };
+
+struct Scene {
+    ViewKind view = ViewKind::function;
+    SpectrumForm form = SpectrumForm::cos_sin;
+    const model::ViewState& state; // selection, argument, interval and the colours
+    const model::SignalData& data; // what the last preparation left; read only
+};
+
+// The form that spek_reell and spek_kart of s select.
+SpectrumForm spectrum_form(const model::ViewState& s);
+// Sets spek_reell and spek_kart of s to the form f.
+void select_spectrum_form(model::ViewState& s, SpectrumForm f);
+
+// A scene of view v for s and d, with the spectrum form s selects.
+Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d);
+
+// Draws the scene. Returns the caption of the title label when the view writes one (the
+// function view does).
+std::optional<std::string> draw(const Scene& scene, Surface& surface);
+
+} // namespace views
