@@ -35,6 +35,8 @@ std::optional<std::vector<QRgb>> colours_of(const QImage& rgb) {
 QImage indexed(const QImage& rgb, const std::vector<QRgb>& colours) {
     QImage out(rgb.size(), QImage::Format_Indexed8);
     out.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
+    out.setDotsPerMeterX(rgb.dotsPerMeterX());
+    out.setDotsPerMeterY(rgb.dotsPerMeterY());
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* line = out.scanLine(y);

@@ -8,6 +8,7 @@
 #include "views/painter_surface.h"
 #include "views/picture.h"
 #include "views/spektrum_view.h"
+#include "views/text_panels.h"
 
 #include <sstream>
 
@@ -31,6 +32,36 @@ void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& 
     }
 }
 
+// The painter surface, and the panels over the top and bottom strips of the canvas.
+class FigureSurface : public views::PainterSurface {
+  public:
+    using PainterSurface::PainterSurface;
+
+    // The strips in the window colour, as the pictures show them without the panels.
+    void cover_panels(model::Colour window_colour) {
+        QPainter& p = unclipped_painter();
+        const QColor window(window_colour.r, window_colour.g, window_colour.b);
+        for (const views::Rect& r : {views::title_panel, views::info_panel})
+            p.fillRect(r.x, r.y, r.width, r.height, window);
+        finish();
+    }
+
+    // The panels with the title line and the info line, as the window shows them.
+    void show_panels(const std::string& title) {
+        QPainter& p = unclipped_painter();
+        views::paint_text_panel(p, views::title_text_panel, title);
+        views::paint_text_panel(p, views::info_text_panel, views::info_line);
+        finish();
+    }
+
+  private:
+    QPainter& unclipped_painter() {
+        flush_lines();
+        painter().setClipping(false);
+        return painter();
+    }
+};
+
 } // namespace
 
 std::string render_ops(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
@@ -41,22 +72,28 @@ std::string render_ops(const ExportOptions& o, const model::ViewState& s, model:
     return out.str();
 }
 
+void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::ViewState& s,
+                  model::SignalData& d) {
+    FigureSurface surface(device);
+    draw(o, s, d, surface);
+    if (o.panels)
+        surface.show_panels(title_caption(s, d));
+    else
+        surface.cover_panels(s.window_colour);
+}
+
 QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
-    QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
+    const int k = o.scale;
+    QImage image(k * views::client_width, k * views::client_height, QImage::Format_RGB32);
+    image.setDevicePixelRatio(k);
     image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
-    {
-        views::PainterSurface surface(image);
-        draw(o, s, d, surface);
-        surface.finish(); // the last batch of lines is painted only here
-    }
-    // The title and info panels cover their strips of the canvas.
-    const QColor window(s.window_colour.r, s.window_colour.g, s.window_colour.b);
-    QPainter panels(&image);
-    for (const views::Rect& r : {views::title_panel, views::info_panel})
-        panels.fillRect(r.x, r.y, r.width, r.height, window);
-    panels.end();
+    paint_figure(image, o, s, d);
     const views::Rect c = views::canvas;
-    return image.copy(c.x, c.y, c.width, c.height);
+    QImage picture = image.copy(k * c.x, k * c.y, k * c.width, k * c.height);
+    // Printed at the size of the 96-dpi picture.
+    picture.setDotsPerMeterX(k * image.dotsPerMeterX());
+    picture.setDotsPerMeterY(k * image.dotsPerMeterY());
+    return picture;
 }
 
 std::string title_caption(const model::ViewState& s, const model::SignalData& d) {
@@ -65,22 +102,6 @@ std::string title_caption(const model::ViewState& s, const model::SignalData& d)
 
 std::string sound_item_bytes(int fktnr) {
     return resources::sound_item(fktnr).toStdString();
-}
-
-const char* option_name(Output kind) {
-    switch (kind) {
-    case Output::png:
-        return "--png";
-    case Output::ops:
-        return "--ops";
-    case Output::data:
-        return "--data";
-    case Output::samples:
-        return "--samples";
-    case Output::wav:
-        return "--wav";
-    }
-    return "";
 }
 
 } // namespace tools
