@@ -34,6 +34,7 @@ class PainterSurface : public Surface {
     void draw_rectangle(int x1, int y1, int x2, int y2) override;
     void draw_text(int x, int y, std::string_view text) override;
 
+    // The painter, begun on first use; derived surfaces paint what the views do not with it.
     QPainter& painter();
     // Segments wait in a batch until the pen changes or anything else is drawn; each is
     // still stroked on its own, exactly as single lines are.
