@@ -1,9 +1,11 @@
 // `welloskop-export --batch` of the 132 pictures (22 functions × the function view, the four
-// spectrum forms and the even/odd view) as one process, its wall time per picture and its
-// peak memory; and the 22 function views alone against one numpy and matplotlib process
+// spectrum forms and the even/odd view) as one process: its wall and CPU time per picture
+// and its peak memory; and the 22 function views alone against one numpy and matplotlib process
 // drawing 22 such views (bench/f9_matplotlib.py with a count).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,33 +42,45 @@ std::string batch_file(bool all_views) {
     return file.string();
 }
 
-// Runs the command to its end; the peak resident size of the process in KiB, or -1 when it
-// could not start or failed.
-long run(std::vector<std::string> args) {
+struct Usage {
+    long peak_kib = -1; // -1: the command could not start or failed
+    double cpu_ms = 0;  // user and system time
+};
+
+// Runs the command to its end; its peak resident size and CPU time.
+Usage run(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
     int status = 0;
     struct rusage usage {};
     ::wait4(pid, &status, 0, &usage);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec * 1e-3; };
+    return {usage.ru_maxrss, ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 void measure(benchmark::State& state, const std::vector<std::string>& command, int pictures) {
     long peak = 0;
+    double cpu_ms = 0;
+    std::chrono::duration<double, std::milli> wall{};
     for (auto _ : state) {
-        const long kib = run(command);
-        if (kib < 0) {
+        const auto start = std::chrono::steady_clock::now();
+        const Usage usage = run(command);
+        wall += std::chrono::steady_clock::now() - start;
+        if (usage.peak_kib < 0) {
             state.SkipWithError("the command failed");
             break;
         }
-        peak = std::max(peak, kib);
+        peak = std::max(peak, usage.peak_kib);
+        cpu_ms += usage.cpu_ms;
     }
-    state.counters["ms_per_picture"] =
-        benchmark::Counter(pictures * 1e-3, benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
+    const auto runs =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["ms_per_picture"] = wall.count() / runs / pictures;
+    state.counters["cpu_ms_per_picture"] = cpu_ms / runs / pictures;
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
     fs::remove_all(dir);
 }

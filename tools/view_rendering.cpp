@@ -83,17 +83,17 @@ void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::Vie
 }
 
 QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model::SignalData& d) {
+    // The canvas alone: what lies right of it is clipped away anyway.
+    static_assert(views::canvas.x == 0 && views::canvas.y == 0);
     const int k = o.scale;
-    QImage image(k * views::client_width, k * views::client_height, QImage::Format_RGB32);
+    QImage image(k * views::canvas.width, k * views::canvas.height, QImage::Format_RGB32);
     image.setDevicePixelRatio(k);
     image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
     paint_figure(image, o, s, d);
-    const views::Rect c = views::canvas;
-    QImage picture = image.copy(k * c.x, k * c.y, k * c.width, k * c.height);
     // Printed at the size of the 96-dpi picture.
-    picture.setDotsPerMeterX(k * image.dotsPerMeterX());
-    picture.setDotsPerMeterY(k * image.dotsPerMeterY());
-    return picture;
+    image.setDotsPerMeterX(k * image.dotsPerMeterX());
+    image.setDotsPerMeterY(k * image.dotsPerMeterY());
+    return image;
 }
 
 std::string title_caption(const model::ViewState& s, const model::SignalData& d) {
