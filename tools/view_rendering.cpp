@@ -1,4 +1,5 @@
-// One dispatch from the chosen view to its drawing routine.
+// One dispatch from the chosen view to its drawing routine, and the picture painted on a
+// paint device with the title and info panels covered or shown.
 #include "tools/view_rendering.h"
 
 #include "resources/sound_item.h"
