@@ -1,6 +1,8 @@
 // Start-up texts, exactly as the program shows them ("\r" is a line break).
 #include "app/startup_texts.h"
 
+#include "painter/text_panels.h"
+
 namespace app {
 
 QString window_title() {
@@ -9,8 +11,8 @@ QString window_title() {
 }
 
 QString info_caption() {
-    return QStringLiteral("  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN "
-                          "PERIODISCHER, NICHTSINUSFÖRMIGER FUNKTIONEN");
+    return QString::fromUtf8(painter::info_line.data(),
+                             static_cast<qsizetype>(painter::info_line.size()));
 }
 
 std::optional<QString> display_warning(const ScreenFacts& f) {

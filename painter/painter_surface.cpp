@@ -4,6 +4,7 @@
 #include "views/canvas.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 
 #include <algorithm>
 
@@ -40,9 +41,18 @@ Qt::PenStyle qt_style(const Pen& pen) {
     return Qt::SolidLine;
 }
 
+// The raster engine draws thin dashes and dots as long as the pattern says; other engines
+// (SVG, PDF) add the square caps to them, so there they get none.
+QPen qt_pen(const Pen& pen, const QPainter& painter) {
+    const Qt::PenStyle style = qt_style(pen);
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    return QPen(qt_colour(pen.colour), pen.width, style,
+                raster || style == Qt::SolidLine ? Qt::SquareCap : Qt::FlatCap, Qt::MiterJoin);
+}
+
 } // namespace
 
-PainterSurface::PainterSurface(QImage& image) : image_(image) {}
+PainterSurface::PainterSurface(QPaintDevice& device) : device_(device) {}
 
 PainterSurface::~PainterSurface() {
     finish();
@@ -64,7 +74,7 @@ QFont PainterSurface::font_for_height(int height) {
 
 QPainter& PainterSurface::painter() {
     if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&image_);
+        painter_ = std::make_unique<QPainter>(&device_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         // A rectangle: the raster engine clips to it far faster than to a region.
@@ -83,13 +93,23 @@ void PainterSurface::finish() {
 void PainterSurface::flush_lines() {
     if (pending_.empty()) return;
     const Pen& pen = pending_pen_;
-    painter().setPen(
-        QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
+    painter().setPen(qt_pen(pen, painter()));
     if (pen.width == 1 && pen.style == PenStyle::solid)
         draw_chains();
     else
         painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    if (painter().paintEngine()->type() != QPaintEngine::Raster) draw_dots();
     pending_.clear();
+}
+
+// A segment of no length is the square of its cap on the raster; other engines leave it
+// out, so it is filled there.
+void PainterSurface::draw_dots() {
+    const qreal w = pending_pen_.width;
+    for (const QLine& l : pending_)
+        if (l.p1() == l.p2())
+            painter().fillRect(QRectF(l.x1() - w / 2, l.y1() - w / 2, w, w),
+                               qt_colour(pending_pen_.colour));
 }
 
 // Thin solid curves are chains of segments, each starting where the last one ended; as
@@ -112,7 +132,9 @@ void PainterSurface::repaint(Colour window_colour) {
     flush_lines();
     QPainter& p = painter();
     p.setClipping(false); // the whole client area takes the window colour
-    p.fillRect(image_.rect(), qt_colour(window_colour));
+    const auto ratio = static_cast<int>(device_.devicePixelRatio());
+    p.fillRect(QRect(0, 0, device_.width() / ratio, device_.height() / ratio),
+               qt_colour(window_colour));
     p.setClipping(true);
 }
 
@@ -130,7 +152,9 @@ void PainterSurface::draw_line(int x1, int y1, int x2, int y2) {
 void PainterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
     flush_lines();
     const Pen& pen = this->pen();
-    painter().setPen(QPen(qt_colour(pen.colour), 1, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
+    QPen outline = qt_pen(pen, painter());
+    outline.setWidth(1);
+    painter().setPen(outline);
     // A one-pixel outline of QRect r covers r's columns and one more on the right and below.
     for (int k = 0; k < pen.width && 2 * k < x2 - x1 && 2 * k < y2 - y1; ++k)
         painter().drawRect(QRect(QPoint(x1 + k, y1 + k), QPoint(x2 - 2 - k, y2 - 2 - k)));

@@ -1,6 +1,7 @@
-// A surface that paints with QPainter into a QImage of the client area. Drawing is clipped
-// to the canvas left of the control panel; what falls under the title and info panels is
-// hidden by them. Aliased, as the pictures are pixel pictures.
+// A surface that paints with QPainter on a paint device in client-area coordinates: a
+// QImage of the client area, or a vector device (SVG, PDF) of the canvas. Drawing is
+// clipped to the canvas left of the control panel; what falls under the title and info
+// panels is hidden by them. Aliased, as the pictures are pixel pictures.
 #pragma once
 
 #include "views/surface.h"
@@ -15,8 +16,8 @@ namespace painter {
 
 class PainterSurface : public views::Surface {
   public:
-    // Draws into image, the client area.
-    explicit PainterSurface(QImage& image);
+    // Draws on device; an image with a device pixel ratio K is drawn at K pixels per pixel.
+    explicit PainterSurface(QPaintDevice& device);
     // Paints what is still waiting.
     ~PainterSurface() override;
 
@@ -34,15 +35,18 @@ class PainterSurface : public views::Surface {
     void draw_text(int x, int y, std::string_view text) override;
     void draw_text_before(int x, int y, std::string_view text, int right_end) override;
 
-  private:
+    // The painter, begun on first use; derived surfaces paint what the views do not with it.
     QPainter& painter();
     void use_font();
     // Segments wait in a batch until the pen changes or anything else is drawn; each is
     // still stroked on its own, exactly as single lines are.
     void flush_lines();
-    void draw_chains();
 
-    QImage& image_;
+  private:
+    void draw_chains();
+    void draw_dots();
+
+    QPaintDevice& device_;
     std::unique_ptr<QPainter> painter_;
     int font_height_in_use_ = 0;
     std::vector<QLine> pending_;

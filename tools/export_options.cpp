@@ -25,12 +25,19 @@ const char* const export_usage =
   --view function|spectrum|evenodd                            (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
   --png FILE        the view as the window shows it (the canvas left of the control panel)
+  --scale K         the PNG drawn at K pixels per pixel, K = 1..8     (default 1)
+  --svg FILE        the view as a vector figure, SVG
+  --pdf FILE        the view as a vector figure, PDF (one page of the picture's size)
+  --panels yes|no   the title and info panels in PNG, SVG and PDF    (default no)
   --ops FILE        the view's drawing operations, one per line
   --data FILE       CSV: title line and the 31 coefficients in all forms
   --samples FILE    CSV: the samples behind the function view
   --wav FILE        the sound item the window plays for this function
   --list            the 22 functions: display number and title line
   --version         the program's version
+  --batch FILE      one run per line of FILE (- for standard input): the options of that
+                    run; blank lines and lines starting with # skipped. Every line is
+                    checked before anything is drawn; no file is written if one fails.
   --help, -h        this text
 FILE may be - for standard output, for one output of a run. Several outputs may be written
 in one run. A FILE ending in another output's format (.png .svg .pdf .csv .wav .ops ...)
@@ -74,8 +81,10 @@ struct OutputFormat {
     std::string_view extension;
 };
 
-constexpr std::array<OutputFormat, 5> output_formats{{
+constexpr std::array<OutputFormat, 7> output_formats{{
     {"--png", Output::png, "png"},
+    {"--svg", Output::svg, "svg"},
+    {"--pdf", Output::pdf, "pdf"},
     {"--ops", Output::ops, "ops"},
     {"--data", Output::data, "csv"},
     {"--samples", Output::samples, "csv"},
@@ -83,8 +92,7 @@ constexpr std::array<OutputFormat, 5> output_formats{{
 }};
 
 // Endings that name a picture format other programs would read such a file as.
-constexpr std::array<std::string_view, 6> picture_extensions{"svg", "pdf",  "bmp",
-                                                             "jpg", "jpeg", "gif"};
+constexpr std::array<std::string_view, 4> picture_extensions{"bmp", "jpg", "jpeg", "gif"};
 
 std::string lower_extension(std::string_view file) {
     const std::size_t slash = file.rfind('/');
@@ -110,6 +118,12 @@ Apply output(Output kind) {
         o.outputs.push_back({kind, std::string(v)});
         return true;
     };
+}
+
+bool batch(ExportOptions& o, std::string_view v) {
+    if (v.empty()) return false;
+    o.batch = v;
+    return true;
 }
 
 bool view(ExportOptions& o, std::string_view v) {
@@ -154,6 +168,9 @@ const std::vector<OptionRule>& rules() {
             {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
             {"--view", "function, spectrum or evenodd", view},
             {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
+            {"--scale", "a whole number from 1 to 8", whole_number(&ExportOptions::scale, 1, 8)},
+            {"--panels", "yes or no", choice("yes", "no", &ExportOptions::panels)},
+            {"--batch", "a file name or -", batch},
         };
         for (const OutputFormat& f : output_formats)
             t.push_back({f.option, "a file name or -", output(f.kind)});
@@ -202,9 +219,14 @@ std::string check_outputs(const ExportOptions& o) {
 
 } // namespace
 
+const char* option_name(Output kind) {
+    return format_of(kind).option.data();
+}
+
 ParseResult parse_export_options(const std::vector<std::string>& args) {
     ExportOptions options;
-    for (std::size_t k = 0; k < args.size(); ++k) {
+    int given = 0; // options given, each with its value
+    for (std::size_t k = 0; k < args.size(); ++k, ++given) {
         // --option=value is --option value.
         const std::size_t equals =
             args[k].starts_with("--") ? args[k].find('=') : std::string::npos;
@@ -229,6 +251,9 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
             return {std::nullopt, arg + ": " + tools::quoted(value) + " is not accepted; expects " +
                                       std::string(rule->accepts)};
     }
+    if (!options.batch.empty() && given > 1)
+        return {std::nullopt, "--batch: takes no other option; each line of its file holds the "
+                              "options of one run"};
     if (std::string error = check_outputs(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }

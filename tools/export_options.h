@@ -8,7 +8,7 @@
 namespace tools {
 
 enum class View { function, spectrum, evenodd };
-enum class Output { png, ops, data, samples, wav };
+enum class Output { png, svg, pdf, ops, data, samples, wav };
 
 struct OutputRequest {
     Output kind;
@@ -25,6 +25,9 @@ struct ExportOptions {
     View view = View::function;
     bool spek_reell = true;
     bool spek_kart = true;
+    int scale = 1;        // --scale: device pixels per pixel of the PNG
+    bool panels = false;  // --panels: the title and info panels in the pictures
+    std::string batch;    // --batch: the file of jobs, "-" standard input; empty: none
     bool help = false;    // --help, -h
     bool list = false;    // --list
     bool version = false; // --version
@@ -39,5 +42,8 @@ struct ParseResult {
 ParseResult parse_export_options(const std::vector<std::string>& args);
 
 extern const char* const export_usage;
+
+// The option that asks for an output, e.g. "--png".
+const char* option_name(Output kind);
 
 } // namespace tools

@@ -18,9 +18,10 @@ constexpr std::size_t palette_limit = 256;
 std::optional<std::vector<QRgb>> colours_of(const QImage& rgb) {
     std::vector<QRgb> colours;
     QRgb last = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
+    const int width = rgb.width(), height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (!colours.empty() && line[x] == last) continue;
             last = line[x];
             const auto at = std::lower_bound(colours.begin(), colours.end(), last);
@@ -35,12 +36,22 @@ std::optional<std::vector<QRgb>> colours_of(const QImage& rgb) {
 QImage indexed(const QImage& rgb, const std::vector<QRgb>& colours) {
     QImage out(rgb.size(), QImage::Format_Indexed8);
     out.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
-    for (int y = 0; y < rgb.height(); ++y) {
+    out.setDotsPerMeterX(rgb.dotsPerMeterX());
+    out.setDotsPerMeterY(rgb.dotsPerMeterY());
+    const int width = rgb.width(), height = rgb.height();
+    QRgb last = colours.empty() ? 0 : colours.front();
+    uchar index = 0;
+    for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* line = out.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x)
-            line[x] = static_cast<uchar>(std::lower_bound(colours.begin(), colours.end(), in[x]) -
-                                         colours.begin());
+        for (int x = 0; x < width; ++x) {
+            if (in[x] != last) { // runs of one colour are the rule
+                last = in[x];
+                index = static_cast<uchar>(std::lower_bound(colours.begin(), colours.end(), last) -
+                                           colours.begin());
+            }
+            line[x] = index;
+        }
     }
     return out;
 }

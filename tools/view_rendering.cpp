@@ -1,7 +1,9 @@
-// One dispatch from the chosen view to its drawing routine.
+// One dispatch from the chosen view to its drawing routine, and the picture painted on a
+// paint device with the title and info panels covered or shown.
 #include "tools/view_rendering.h"
 
 #include "painter/painter_surface.h"
+#include "painter/text_panels.h"
 #include "resources/sound_item.h"
 #include "views/canvas.h"
 #include "views/function_view.h"
@@ -31,6 +33,36 @@ void draw(const ExportOptions& o, const model::ViewState& s, const model::Signal
     views::draw(views::scene_of(view_kind(o.view), s, d), surface);
 }
 
+// The painter surface, and the panels over the top and bottom strips of the canvas.
+class FigureSurface : public painter::PainterSurface {
+  public:
+    using PainterSurface::PainterSurface;
+
+    // The strips in the window colour, as the pictures show them without the panels.
+    void cover_panels(model::Colour window_colour) {
+        QPainter& p = unclipped_painter();
+        const QColor window(window_colour.r, window_colour.g, window_colour.b);
+        for (const views::Rect& r : {views::title_panel, views::info_panel})
+            p.fillRect(r.x, r.y, r.width, r.height, window);
+        finish();
+    }
+
+    // The panels with the title line and the info line, as the window shows them.
+    void show_panels(const std::string& title) {
+        QPainter& p = unclipped_painter();
+        painter::paint_text_panel(p, painter::title_text_panel, title);
+        painter::paint_text_panel(p, painter::info_text_panel, painter::info_line);
+        finish();
+    }
+
+  private:
+    QPainter& unclipped_painter() {
+        flush_lines();
+        painter().setClipping(false);
+        return painter();
+    }
+};
+
 } // namespace
 
 std::string render_ops(const ExportOptions& o, const model::ViewState& s,
@@ -42,23 +74,29 @@ std::string render_ops(const ExportOptions& o, const model::ViewState& s,
     return out.str();
 }
 
+void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::ViewState& s,
+                  const model::SignalData& d) {
+    FigureSurface surface(device);
+    draw(o, s, d, surface);
+    if (o.panels)
+        surface.show_panels(title_caption(s, d));
+    else
+        surface.cover_panels(s.window_colour);
+}
+
 QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
                         const model::SignalData& d) {
-    QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
+    // The canvas alone: what lies right of it is clipped away anyway.
+    static_assert(views::canvas.x == 0 && views::canvas.y == 0);
+    const int k = o.scale;
+    QImage image(k * views::canvas.width, k * views::canvas.height, QImage::Format_RGB32);
+    image.setDevicePixelRatio(k);
     image.fill(QColor(s.window_colour.r, s.window_colour.g, s.window_colour.b));
-    {
-        painter::PainterSurface surface(image);
-        draw(o, s, d, surface);
-        surface.finish(); // the last batch of lines is painted only here
-    }
-    // The title and info panels cover their strips of the canvas.
-    const QColor window(s.window_colour.r, s.window_colour.g, s.window_colour.b);
-    QPainter panels(&image);
-    for (const views::Rect& r : {views::title_panel, views::info_panel})
-        panels.fillRect(r.x, r.y, r.width, r.height, window);
-    panels.end();
-    const views::Rect c = views::canvas;
-    return image.copy(c.x, c.y, c.width, c.height);
+    paint_figure(image, o, s, d);
+    // Printed at the size of the 96-dpi picture.
+    image.setDotsPerMeterX(k * image.dotsPerMeterX());
+    image.setDotsPerMeterY(k * image.dotsPerMeterY());
+    return image;
 }
 
 std::string title_caption(const model::ViewState& s, const model::SignalData& d) {
@@ -67,22 +105,6 @@ std::string title_caption(const model::ViewState& s, const model::SignalData& d)
 
 std::string sound_item_bytes(int fktnr) {
     return resources::sound_item(fktnr).toStdString();
-}
-
-const char* option_name(Output kind) {
-    switch (kind) {
-    case Output::png:
-        return "--png";
-    case Output::ops:
-        return "--ops";
-    case Output::data:
-        return "--data";
-    case Output::samples:
-        return "--samples";
-    case Output::wav:
-        return "--wav";
-    }
-    return "";
 }
 
 } // namespace tools

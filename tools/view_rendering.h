@@ -15,7 +15,13 @@ namespace tools {
 std::string render_ops(const ExportOptions& o, const model::ViewState& s,
                        const model::SignalData& d);
 
-// The canvas left of the control panel, as the window shows it.
+// Paints the selected view on device in client-area coordinates, clipped to the canvas;
+// the title and info panels in the window colour or, with --panels yes, as the window
+// shows them.
+void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::ViewState& s,
+                  const model::SignalData& d);
+
+// The canvas left of the control panel, as the window shows it, at --scale pixels per pixel.
 QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
                         const model::SignalData& d);
 
@@ -24,7 +30,5 @@ std::string title_caption(const model::ViewState& s, const model::SignalData& d)
 
 // The WAVE item the window plays for display number fktnr.
 std::string sound_item_bytes(int fktnr);
-
-const char* option_name(Output kind);
 
 } // namespace tools

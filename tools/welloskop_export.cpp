@@ -2,16 +2,18 @@
 // numbers behind it. The state is reached as the window's commands reach it.
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
+#include "tools/batch_file.h"
+#include "tools/export_jobs.h"
 #include "tools/export_options.h"
-#include "tools/export_tables.h"
 #include "tools/output_files.h"
-#include "tools/png_encoding.h"
+#include "tools/quoted_text.h"
 #include "tools/view_rendering.h"
 
 #include <QGuiApplication>
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <unistd.h>
@@ -44,19 +46,6 @@ std::unique_ptr<QGuiApplication> headless_application() {
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-model::ViewState state_of(const tools::ExportOptions& o) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = o.function;
-    s.summind = o.n;
-    for (int k = 0; k < o.halvings; ++k) model::xmax_halb(s);
-    s.arg_t = o.arg_t;
-    s.einzel = o.single;
-    model::apply_colour_scheme(s, o.scheme);
-    s.spek_reell = o.spek_reell;
-    s.spek_kart = o.spek_kart;
-    return s;
-}
-
 // One line per function: display number and title line, argument t, as the window shows
 // the function after selecting it.
 std::string function_list() {
@@ -80,6 +69,76 @@ int print(const std::string& text, const char* option) {
     return bad_input;
 }
 
+bool draws_a_picture(const tools::ExportOptions& o) {
+    for (const tools::OutputRequest& r : o.outputs)
+        if (r.kind == tools::Output::png || r.kind == tools::Output::svg ||
+            r.kind == tools::Output::pdf)
+            return true;
+    return false;
+}
+
+// "done/total" on standard error, overwritten in place.
+class Progress {
+  public:
+    explicit Progress(std::size_t total) : total_(total), shown_(total > 20 && ::isatty(2)) {}
+    void step(std::size_t done) const {
+        if (shown_) std::cerr << "\rwelloskop-export: " << done << '/' << total_ << std::flush;
+    }
+    ~Progress() {
+        if (shown_) std::cerr << '\n';
+    }
+
+  private:
+    std::size_t total_;
+    bool shown_;
+};
+
+// Draws every job and writes all their outputs, or none. A job of a batch has its line
+// number; 0 is the command line.
+int run(const std::vector<tools::BatchJob>& jobs) {
+    std::unique_ptr<QGuiApplication> app;
+    for (const tools::BatchJob& job : jobs)
+        if (draws_a_picture(job.options) && !app) app = headless_application();
+    tools::Preparations preparations;
+    std::vector<tools::PendingFile> files;
+    const Progress progress(jobs.size());
+    for (const tools::BatchJob& job : jobs) {
+        try {
+            for (tools::PendingFile& f : tools::render_outputs(job.options, preparations))
+                files.push_back(std::move(f));
+        } catch (const std::runtime_error& e) { // the program's range and overflow errors
+            std::cerr << "welloskop-export: "
+                      << (job.line ? "line " + std::to_string(job.line) + ": " : "") << e.what()
+                      << '\n';
+            return 1;
+        }
+        progress.step(static_cast<std::size_t>(&job - jobs.data()) + 1);
+    }
+    if (const std::string error = tools::write_all_or_nothing(files); !error.empty()) {
+        std::cerr << "welloskop-export: " << error << '\n';
+        return bad_input;
+    }
+    return 0;
+}
+
+int run_batch(const std::string& file) {
+    std::ifstream named;
+    if (file != "-") {
+        named.open(file);
+        if (!named) {
+            std::cerr << "welloskop-export: --batch: cannot read " << tools::quoted(file) << '\n';
+            return bad_input;
+        }
+    }
+    const tools::BatchParse batch = tools::parse_batch(file == "-" ? std::cin : named);
+    if (!batch.error.empty()) {
+        std::cerr << "welloskop-export: --batch: " << tools::quoted(file) << ": " << batch.error
+                  << '\n';
+        return bad_input;
+    }
+    return run(batch.jobs);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -97,43 +156,6 @@ int main(int argc, char** argv) {
     if (o.help) return print(tools::export_usage, "--help");
     if (o.version) return print("welloskop-export " WELLOSKOP_VERSION "\n", "--version");
     if (o.list) return print(function_list(), "--list");
-    std::unique_ptr<QGuiApplication> app;
-    for (const tools::OutputRequest& r : o.outputs)
-        if (r.kind == tools::Output::png && !app) app = headless_application();
-    try {
-        model::ViewState s = state_of(o);
-        auto d = std::make_unique<model::SignalData>();
-        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-
-        std::vector<tools::PendingFile> files;
-        for (const tools::OutputRequest& r : o.outputs) {
-            std::string content;
-            switch (r.kind) {
-            case tools::Output::png:
-                content = tools::png_bytes(tools::render_png_image(o, s, *d));
-                break;
-            case tools::Output::ops:
-                content = tools::render_ops(o, s, *d);
-                break;
-            case tools::Output::data:
-                content = tools::data_csv(tools::title_caption(s, *d), *d);
-                break;
-            case tools::Output::samples:
-                content = tools::samples_csv(s.summind, *d);
-                break;
-            case tools::Output::wav:
-                content = tools::sound_item_bytes(s.fktnr);
-                break;
-            }
-            files.push_back({tools::option_name(r.kind), r.file, std::move(content)});
-        }
-        if (const std::string error = tools::write_all_or_nothing(files); !error.empty()) {
-            std::cerr << "welloskop-export: " << error << '\n';
-            return bad_input;
-        }
-    } catch (const std::runtime_error& e) { // the program's range and overflow errors
-        std::cerr << "welloskop-export: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    if (!o.batch.empty()) return run_batch(o.batch);
+    return run({{0, o}});
 }

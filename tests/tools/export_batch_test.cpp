@@ -1,0 +1,140 @@
+// --batch: every line checked before anything is drawn, then all runs in one process,
+// writing the same bytes as the single runs.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProcessRun {
+    int status;
+    QByteArray out, err;
+};
+
+ProcessRun run_export(const QStringList& args, const QString& dir, const QByteArray& input = {}) {
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.start(WELLOSKOP_EXPORT, args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(120000);
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+void write(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// Each job writes files of its own; the words of a job are its options.
+const QList<QStringList> good_jobs = {
+    {"--function", "9", "--n", "30", "--png", "f9.png"},
+    {"--function", "9", "--view", "spectrum", "--form", "amp-phase", "--png", "f9-s.png", "--svg",
+     "f9-s.svg"},
+    {"--function", "9", "--view", "evenodd", "--panels", "yes", "--png", "f9-e.png"},
+    {"--function", "2", "--scale", "2", "--scheme", "3", "--png", "f2 x2.png", "--data", "f2.csv"},
+    {"--function=22", "--argument", "X", "--view", "spectrum", "--form", "mag-phase", "--ops",
+     "f22.ops"},
+    {"--function", "13", "--halvings", "3", "--samples", "f13.csv", "--wav", "f13.wav"},
+};
+
+// A job as a line of a batch file: a word with a blank in quotes.
+QByteArray line_of(const QStringList& job) {
+    QStringList words;
+    for (const QString& w : job) words << (w.contains(' ') ? '\'' + w + '\'' : w);
+    return words.join(' ').toUtf8();
+}
+
+} // namespace
+
+TEST(ExportBatch, WritesEveryFileWithTheBytesOfSingleRuns) {
+    QTemporaryDir batch_dir, single_dir;
+    QByteArray lines = "# the figures of a worksheet\n\n";
+    for (const QStringList& job : good_jobs) lines += line_of(job) + "\r\n";
+    write(batch_dir.filePath("jobs"), lines + "   \n");
+    const ProcessRun r = run_export({"--batch", "jobs"}, batch_dir.path());
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << "no progress line when standard error is no terminal";
+
+    int files = 0;
+    for (const QStringList& job : good_jobs)
+        ASSERT_EQ(run_export(job, single_dir.path()).status, 0) << line_of(job).toStdString();
+    for (const QString& name : QDir(single_dir.path()).entryList(QDir::Files)) {
+        EXPECT_EQ(read(batch_dir.filePath(name)), read(single_dir.filePath(name)))
+            << name.toStdString();
+        ++files;
+    }
+    EXPECT_EQ(files, 9);
+    EXPECT_EQ(QDir(batch_dir.path()).entryList(QDir::Files).size(), files + 1);
+}
+
+TEST(ExportBatch, ReadsStandardInput) {
+    QTemporaryDir dir;
+    const ProcessRun r = run_export({"--batch=-"}, dir.path(), "--function 3 --data -\n");
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("title,\"")) << r.out.left(80).toStdString();
+}
+
+// A bad line anywhere: one line on standard error naming it, status 2, no file written.
+TEST(ExportBatch, ABadLineStopsTheWholeBatch) {
+    struct Case {
+        QByteArray line;
+        const char* names;
+    };
+    const Case cases[] = {
+        {"--function 23 --png bad.png", "--function"},
+        {"--fucntion 3 --png bad.png", "unknown option"},
+        {"--function 3", "no output"},
+        {"--list", "--list"},
+        {"--help", "--help"},
+        {"--batch other", "--batch"},
+        {"--png f9.png", "line 1"}, // the first line's file once more
+        {"--data - --wav -", "--wav"},
+        {"--png 'open.png", "quote"},
+        {"--png x.svg", "--png"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        write(dir.filePath("jobs"), line_of(good_jobs[0]) + "\n# a comment\n" +
+                                        line_of(good_jobs[1]) + '\n' + c.line + '\n' +
+                                        line_of(good_jobs[2]) + '\n');
+        const ProcessRun r = run_export({"--batch", "jobs"}, dir.path());
+        EXPECT_EQ(r.status, 2) << c.line.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("line 4:")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"jobs"})
+            << c.line.toStdString();
+    }
+}
+
+TEST(ExportBatch, BatchItselfIsCheckedFirst) {
+    struct Case {
+        QStringList args;
+        const char* names;
+    };
+    const Case cases[] = {
+        {{"--batch", "missing"}, "cannot read"},
+        {{"--batch", "jobs", "--png", "a.png"}, "--batch"},
+        {{"--n", "3", "--batch", "jobs"}, "--batch"},
+        {{"--batch"}, "--batch"},
+    };
+    QTemporaryDir dir;
+    write(dir.filePath("jobs"), line_of(good_jobs[0]) + '\n');
+    for (const Case& c : cases) {
+        const ProcessRun r = run_export(c.args, dir.path());
+        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"jobs"});
+    }
+}

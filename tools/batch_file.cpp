@@ -1,0 +1,82 @@
+// Reading and checking a batch file line by line, before anything is drawn.
+#include "tools/batch_file.h"
+
+#include "tools/quoted_text.h"
+
+#include <map>
+#include <optional>
+
+namespace tools {
+
+namespace {
+
+// The words of one line, or nothing when a quote is left open.
+std::optional<std::vector<std::string>> words_of(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t k = 0;
+    while (true) {
+        while (k < line.size() && (line[k] == ' ' || line[k] == '\t')) ++k;
+        if (k == line.size()) return words;
+        std::string word;
+        while (k < line.size() && line[k] != ' ' && line[k] != '\t') {
+            const char c = line[k++];
+            if (c != '"' && c != '\'') {
+                word += c;
+                continue;
+            }
+            const std::size_t end = line.find(c, k);
+            if (end == std::string::npos) return std::nullopt;
+            word += line.substr(k, end - k);
+            k = end + 1;
+        }
+        words.push_back(std::move(word));
+    }
+}
+
+// Empty when the options make a run of a batch; otherwise the problem.
+std::string batch_problem(const ExportOptions& o) {
+    if (o.help) return "--help is not a run of a batch";
+    if (o.list) return "--list is not a run of a batch";
+    if (o.version) return "--version is not a run of a batch";
+    if (!o.batch.empty()) return "--batch may not be nested";
+    if (o.outputs.empty())
+        return "no output (--png, --svg, --pdf, --ops, --data, --samples, --wav)";
+    return {};
+}
+
+} // namespace
+
+BatchParse parse_batch(std::istream& in) {
+    BatchParse result;
+    std::map<std::string, int> written_by; // file name -> line
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
+        const auto bad = [&](const std::string& problem) {
+            result.jobs.clear();
+            result.error = "line " + std::to_string(number) + ": " + problem;
+            return result;
+        };
+        const auto words = words_of(text);
+        if (!words) return bad("a quote is not closed");
+        const ParseResult parsed = parse_export_options(*words);
+        if (!parsed.options) return bad(parsed.error);
+        if (const std::string problem = batch_problem(*parsed.options); !problem.empty())
+            return bad(problem);
+        for (const OutputRequest& r : parsed.options->outputs) {
+            const auto [at, added] = written_by.emplace(r.file, number);
+            if (!added)
+                return bad(
+                    std::string(option_name(r.kind)) + ": " +
+                    (r.file == "-" ? std::string("standard output") : tools::quoted(r.file)) +
+                    " is written by line " + std::to_string(at->second) + " too");
+        }
+        result.jobs.push_back({number, *parsed.options});
+    }
+    if (in.bad()) result.error = "cannot read the file";
+    return result;
+}
+
+} // namespace tools

@@ -1,0 +1,38 @@
+// One run of welloskop-export: the state its options reach, and the contents of the
+// outputs it asks for. Runs of a batch share the prepared data of a function.
+#pragma once
+
+#include "model/signal_data.h"
+#include "model/view_state.h"
+#include "tools/export_options.h"
+#include "tools/output_files.h"
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace tools {
+
+// The start-up state with the options applied as the window's commands would apply them.
+model::ViewState state_of(const ExportOptions& o);
+
+// The data fkt_daten prepares, kept for the last state it was prepared for: the next run
+// with the same function, upper index, interval and argument takes a copy instead.
+class Preparations {
+  public:
+    // Prepares s (writing s.dx) and returns the data, as fkt_daten alone would.
+    model::SignalData& prepare(model::ViewState& s);
+
+  private:
+    using Key = std::tuple<int, int, long double, bool>;
+    Key key_{};
+    long double dx_ = 0;
+    std::unique_ptr<model::SignalData> prepared_; // as fkt_daten left it
+    std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
+};
+
+// The outputs of one run, in the order asked for. Throws the program's range and overflow
+// errors.
+std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& preparations);
+
+} // namespace tools
