@@ -1,8 +1,10 @@
 // One dispatch from the chosen view to its drawing routine.
 #include "tools/view_rendering.h"
 
+#include "model/catalogue.h"
 #include "resources/sound_item.h"
 #include "views/canvas.h"
+#include "views/convergence_view.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/painter_surface.h"
@@ -27,6 +29,9 @@ void draw(const ExportOptions& o, const model::ViewState& s, model::SignalData& 
         break;
     case View::evenodd:
         views::zeichne_ger_unger(nr, s, surface);
+        break;
+    case View::convergence:
+        views::draw_convergence(convergence_of(s, d), s, d, surface);
         break;
     }
 }
@@ -63,6 +68,10 @@ std::string title_caption(const model::ViewState& s, const model::SignalData& d)
     return views::fkt_text_caption(static_cast<std::uint8_t>(s.fktnr), s.arg_t, d);
 }
 
+model::ConvergenceFigures convergence_of(const model::ViewState& s, const model::SignalData& d) {
+    return model::convergence_figures(d.a, d.b, model::catalogue_bounds(model::fkt_typ(s.fktnr)));
+}
+
 std::string sound_item_bytes(int fktnr) {
     return resources::sound_item(fktnr).toStdString();
 }
@@ -79,6 +88,10 @@ const char* option_name(Output kind) {
         return "--samples";
     case Output::wav:
         return "--wav";
+    case Output::convergence:
+        return "--convergence";
+    case Output::wav_partial:
+        return "--wav-partial";
     }
     return "";
 }

@@ -2,6 +2,7 @@
 // same view code as the window.
 #pragma once
 
+#include "model/convergence.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "tools/export_options.h"
@@ -19,6 +20,9 @@ QImage render_png_image(const ExportOptions& o, const model::ViewState& s, model
 
 // The caption the function view writes into the window's title label.
 std::string title_caption(const model::ViewState& s, const model::SignalData& d);
+
+// The convergence figures of the prepared function.
+model::ConvergenceFigures convergence_of(const model::ViewState& s, const model::SignalData& d);
 
 // The WAVE item the window plays for display number fktnr.
 std::string sound_item_bytes(int fktnr);

@@ -1,6 +1,7 @@
 // welloskop-export: renders any view for any state without a window and writes the
 // numbers behind it. The state is reached as the window's commands reach it.
 #include "model/fkt_daten.h"
+#include "model/partial_sum_sound.h"
 #include "model/run_time_errors.h"
 #include "tools/export_options.h"
 #include "tools/export_tables.h"
@@ -124,6 +125,16 @@ int main(int argc, char** argv) {
             case tools::Output::wav:
                 content = tools::sound_item_bytes(s.fktnr);
                 break;
+            case tools::Output::convergence:
+                content = tools::convergence_csv(tools::title_caption(s, *d),
+                                                 tools::convergence_of(s, *d));
+                break;
+            case tools::Output::wav_partial: {
+                const std::vector<unsigned char> wav =
+                    model::partial_sum_wave(d->a, d->b, s.summind);
+                content.assign(wav.begin(), wav.end());
+                break;
+            }
             }
             files.push_back({tools::option_name(r.kind), r.file, std::move(content)});
         }
