@@ -264,7 +264,8 @@ std::string percent_text(long double v) {
 }
 
 std::string index_text(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string text = n < 10 ? "0" : "";
+    return text + std::to_string(n);
 }
 
 void table(Surface& g, const ConvergenceFigures& f, const ViewState& s) {
