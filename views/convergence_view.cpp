@@ -114,7 +114,7 @@ constexpr std::array<Segment, 3> frame_lines{{
 // The table: n and the three figures of the charts, 11 rows about the current n.
 constexpr int table_rows = 11;
 constexpr int first_row_y = 72, row_step = 16;
-constexpr int table_left = 480, table_right = 760;
+constexpr int table_left = 480, table_right = 750; // the separator under the rows
 constexpr int index_x = 486;
 struct Column {
     int chart;
@@ -138,21 +138,24 @@ int column(int n) {
     return first_column + column_step * n;
 }
 
-// The row of value v, or nothing where it lies outside the chart (logarithmic: below the
-// lowest decade, zero included).
+// The row of value v; a value whose row lies outside the chart (on a logarithmic scale also
+// zero) is held at the edge it lies beyond.
 struct Row {
     int y;
     int beyond; // 0 inside; −1 above the top, +1 below the bottom
 };
 
 Row row_of(const Chart& c, long double v) {
-    if (!(v >= c.low) || (c.scale == Scale::logarithmic && !(v > 0))) return {c.bottom, 1};
-    if (v > c.high) return {c.top, -1};
+    const bool logarithmic = c.scale == Scale::logarithmic;
+    if (std::isnan(v) || (logarithmic && !(v > 0))) return {c.bottom, 1};
     const long double share =
-        c.scale == Scale::logarithmic
-            ? (std::log10(v) - std::log10(c.low)) / (std::log10(c.high) - std::log10(c.low))
-            : (v - c.low) / (c.high - c.low);
-    return {c.bottom - rnd(share * (c.bottom - c.top)), 0};
+        logarithmic ? (std::log10(v) - std::log10(c.low)) / (std::log10(c.high) - std::log10(c.low))
+                    : (v - c.low) / (c.high - c.low);
+    const int height = c.bottom - c.top;
+    const long double raised = round_half_even(share * height); // pixels above the bottom
+    if (raised < 0) return {c.bottom, 1};
+    if (raised > height) return {c.top, -1};
+    return {c.bottom - pixel(raised), 0};
 }
 
 void text_out(Surface& g, const Text& t, int y) {
