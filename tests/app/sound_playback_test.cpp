@@ -5,115 +5,30 @@
 #include "app/sound.h"
 
 #include "recording_dialogs.h"
+#include "sound_recording.h"
 #include "tolerance.h"
 
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTest>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <vector>
-
-namespace {
-
-constexpr int rate = 44100; // recording: 16-bit mono at the null sink's rate
-
-bool server_reachable() {
-    if (QStandardPaths::findExecutable("pactl").isEmpty()) return false;
-    QProcess pactl;
-    pactl.start("pactl", {"info"});
-    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit &&
-           pactl.exitCode() == 0;
-}
-
-std::vector<std::int16_t> samples_of(const QByteArray& raw) {
-    std::vector<std::int16_t> samples(raw.size() / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(raw[2 * i]) |
-                                               static_cast<std::uint8_t>(raw[2 * i + 1]) << 8);
-    return samples;
-}
-
-// Where the sound is: from the first to the last sample above a quarter of the loudest.
-struct Span {
-    std::size_t first = 0, last = 0;
-    bool found = false;
-};
-
-Span loud_span(const std::vector<std::int16_t>& s) {
-    int loudest = 0;
-    for (std::int16_t v : s) loudest = std::max(loudest, std::abs(int{v}));
-    Span span;
-    if (loudest < 1000) return span;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (std::abs(int{s[i]}) > loudest / 4) {
-            if (!span.found) span.first = i;
-            span.last = i;
-            span.found = true;
-        }
-    return span;
-}
-
-// Power of frequency f in s[first..last] (Goertzel).
-double power_at(const std::vector<std::int16_t>& s, const Span& span, double f) {
-    const double w = 2 * std::cos(2 * 3.14159265358979323846 * f / rate);
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = span.first; i <= span.last; ++i) {
-        const double s0 = s[i] + w * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - w * s1 * s2;
-}
-
-} // namespace
+using namespace sound_recording;
 
 TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
-    if (!server_reachable())
-        GTEST_SKIP() << "no PulseAudio server reachable (pactl info fails); "
-                        "start one with .ci/start-sound-server";
-    if (QStandardPaths::findExecutable("parec").isEmpty())
-        GTEST_SKIP() << "parec (pulseaudio-utils) is not installed";
+    if (const std::string why = why_not_recordable(); !why.empty()) GTEST_SKIP() << why;
 
     app::QtAudioOutput audio;
     ASSERT_TRUE(audio.has_device()) << "the sound server runs, but Qt sees no output device";
 
-    QProcess parec;
-    parec.start("parec", {"-d", "@DEFAULT_MONITOR@", "--raw", "--format=s16le", "--channels=1",
-                          QString("--rate=%1").arg(rate), "--latency-msec=20"});
-    ASSERT_TRUE(parec.waitForStarted(5000));
-    // The monitor delivers silence as soon as the recording runs.
-    QByteArray raw;
-    QDeadlineTimer deadline(10000);
-    while (raw.isEmpty() && !deadline.hasExpired() && parec.state() == QProcess::Running) {
-        parec.waitForReadyRead(100);
-        raw += parec.readAllStandardOutput();
-    }
-    ASSERT_FALSE(raw.isEmpty()) << "parec records nothing";
+    MonitorRecording recording;
+    ASSERT_TRUE(recording.start()) << "parec records nothing";
 
     RecordingDialogs dialogs;
     app::wav_file_click(9, dialogs, audio);
     EXPECT_TRUE(dialogs.shown.empty());
 
-    // Go on recording until the sound has ended half a second ago.
-    const std::size_t half_second = rate / 2;
-    for (;;) {
-        QTest::qWait(50);
-        raw += parec.readAllStandardOutput();
-        const std::vector<std::int16_t> s = samples_of(raw);
-        const Span span = loud_span(s);
-        if (span.found && s.size() - span.last > half_second) break;
-        ASSERT_FALSE(deadline.hasExpired())
-            << "the sound did not end in time; recorded " << s.size() / double(rate) << " s";
-    }
-    parec.terminate();
-    parec.waitForFinished(5000);
+    ASSERT_TRUE(recording.until_quiet())
+        << "the sound did not end in time; recorded " << recording.seconds() << " s";
 
-    const std::vector<std::int16_t> s = samples_of(raw);
+    const std::vector<std::int16_t> s = recording.samples();
     const Span span = loud_span(s);
     ASSERT_TRUE(span.found);
     // 24000 samples of the square wave at 12000 Hz, then one silent sample.
