@@ -20,6 +20,8 @@ using namespace sound_recording;
 
 TEST(PartialSumPlayback, SawtoothUpToFiveIsHeardWholeWithItsFiveLines) {
     if (const std::string why = why_not_recordable(); !why.empty()) GTEST_SKIP() << why;
+    const SoundServerTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another sound test held the sound server for two minutes";
     app::QtAudioOutput audio;
     ASSERT_TRUE(audio.has_device()) << "the sound server runs, but Qt sees no output device";
 

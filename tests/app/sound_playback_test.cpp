@@ -14,6 +14,8 @@ using namespace sound_recording;
 
 TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
     if (const std::string why = why_not_recordable(); !why.empty()) GTEST_SKIP() << why;
+    const SoundServerTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another sound test held the sound server for two minutes";
 
     app::QtAudioOutput audio;
     ASSERT_TRUE(audio.has_device()) << "the sound server runs, but Qt sees no output device";

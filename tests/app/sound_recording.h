@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -74,6 +76,22 @@ inline double power_at(const std::vector<std::int16_t>& s, const Span& span, dou
     }
     return s1 * s1 + s2 * s2 - w * s1 * s2;
 }
+
+// One sound test at a time plays into the server: ctest runs tests in parallel, and each
+// recording would hear the other's sounds. Held for the test's lifetime; a lock left by a
+// test that died is taken over.
+class SoundServerTurn {
+  public:
+    SoundServerTurn() : lock_(QDir::temp().filePath("welloskop-sound-tests.lock")) {
+        lock_.setStaleLockTime(0); // stale only when its process is gone
+        taken_ = lock_.tryLock(120000);
+    }
+    bool taken() const { return taken_; }
+
+  private:
+    QLockFile lock_;
+    bool taken_ = false;
+};
 
 // parec on the monitor of the default output, running from start() until the sound has ended.
 class MonitorRecording {
