@@ -180,14 +180,20 @@ TEST(ConvergenceView, ChartsTableAndTheCurrentN) {
         const int first = std::clamp(c.n - 5, 0, 20);
         for (int k = 0; k < 11; ++k) {
             const int n = first + k, row = 72 + 16 * k;
-            const Op* index = text_at(v.p, 486, row);
-            ASSERT_NE(index, nullptr) << n;
-            EXPECT_EQ(index->text, two_digits(n));
-            const Op* error = text_at(v.p, 504, row);
-            ASSERT_NE(error, nullptr);
-            EXPECT_EQ(error->text, model::fixed(f.rows[n].rms_error_rel, 8, 4));
-            EXPECT_EQ(text_at(v.p, 580, row)->text, model::fixed(f.rows[n].power_share, 8, 4));
-            EXPECT_EQ(text_at(v.p, 662, row)->text, model::fixed(f.rows[n].overshoot, 8, 4));
+            const struct {
+                int x;
+                std::string text;
+            } cells[] = {
+                {486, two_digits(n)},
+                {504, model::fixed(f.rows[n].rms_error_rel, 8, 4)},
+                {580, model::fixed(f.rows[n].power_share, 8, 4)},
+                {662, model::fixed(f.rows[n].overshoot, 8, 4)},
+            };
+            for (const auto& cell : cells) {
+                const Op* text = text_at(v.p, cell.x, row);
+                ASSERT_NE(text, nullptr) << "n = " << n << " at x = " << cell.x;
+                EXPECT_EQ(text->text, cell.text);
+            }
             const bool framed = std::any_of(v.p.ops().begin(), v.p.ops().end(), [&](const Op& op) {
                 return op.kind == Op::Kind::rect && op.x1 == 482 && op.y1 == row - 2;
             });
