@@ -3,6 +3,7 @@
 
 #include "app/control_layout.h"
 #include "app/panel.h"
+#include "app/picture_menu.h"
 #include "app/startup_texts.h"
 #include "app/window_palette.h"
 #include "model/fkt_daten.h"
@@ -10,9 +11,11 @@
 #include "views/canvas.h"
 
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -150,6 +153,10 @@ void MainWindow::connect_commands() {
             radio_groups_.at(std::string(entry.first)), &QButtonGroup::idClicked, this,
             [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
     }
+
+    picture_menu_ = make_picture_menu(
+        this, [this](WindowCommand command) { run([this, command] { (this->*command)(); }); },
+        [this] { return state_.summind; });
 }
 
 void MainWindow::Form_create() {
@@ -186,6 +193,18 @@ bool MainWindow::event(QEvent* e) {
         Form_active();
     }
     return QWidget::event(e);
+}
+
+// On the picture only: not on the control panel, nor on the title and info panels.
+void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
+    const auto inside = [p = e->pos()](const views::Rect& r) {
+        return QRect(r.x, r.y, r.width, r.height).contains(p);
+    };
+    if (!inside(views::canvas) || inside(views::title_panel) || inside(views::info_panel)) {
+        e->ignore();
+        return;
+    }
+    picture_menu_->popup(e->globalPos());
 }
 
 void MainWindow::paintEvent(QPaintEvent* e) {
@@ -323,6 +342,15 @@ void MainWindow::wav_file_click() {
 
 void MainWindow::BendeClick() {
     close();
+}
+
+// As the spectrum: the figures of the coefficients the last preparation left.
+void MainWindow::show_convergence() {
+    draw_view(views::ViewKind::convergence);
+}
+
+void MainWindow::play_partial_sum() {
+    play_partial_sum_sound(data_->a, data_->b, state_.summind, dialogs_, audio_);
 }
 
 } // namespace app

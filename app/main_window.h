@@ -22,6 +22,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace app {
@@ -61,10 +62,14 @@ class MainWindow : public QWidget {
     void BhardcopyClick();
     void wav_file_click();
     void BendeClick();
+    // Commands of the picture's context menu.
+    void show_convergence();
+    void play_partial_sum();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     QLabel* label(std::string_view name) const;
@@ -94,6 +99,7 @@ class MainWindow : public QWidget {
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;
+    QMenu* picture_menu_ = nullptr;
 };
 
 } // namespace app

@@ -1,20 +1,37 @@
-// The sound command of the button `Bwav`.
+// The sound command of the button `Bwav`, and the partial sum as sound.
 #include "app/sound.h"
 
 #include "app/dialogs.h"
+#include "model/partial_sum_sound.h"
 #include "resources/sound_item.h"
 
 namespace app {
 
+namespace {
+
+// Says so where there is no output device.
+bool device_present(Dialogs& dialogs, AudioOutput& audio) {
+    if (audio.has_device()) return true;
+    dialogs.show(DialogKind::information,
+                 QStringLiteral("Da bei Ihrem Rechner keine Soundkarte gefunden wurde\r"
+                                "können keine WAV-Files ausgegeben werden!\r"));
+    return false;
+}
+
+} // namespace
+
 void wav_file_click(int fktnr, Dialogs& dialogs, AudioOutput& audio) {
-    if (!audio.has_device()) {
-        dialogs.show(DialogKind::information,
-                     QStringLiteral("Da bei Ihrem Rechner keine Soundkarte gefunden wurde\r"
-                                    "können keine WAV-Files ausgegeben werden!\r"));
-        return;
-    }
+    if (!device_present(dialogs, audio)) return;
     const QByteArray item = resources::sound_item(fktnr);
     if (!item.isEmpty()) audio.play(item);
+}
+
+void play_partial_sum_sound(const model::Koeffizienten& a, const model::Koeffizienten& b, int n,
+                            Dialogs& dialogs, AudioOutput& audio) {
+    if (!device_present(dialogs, audio)) return;
+    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
+    audio.play(
+        QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
 }
 
 } // namespace app

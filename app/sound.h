@@ -1,5 +1,8 @@
-// The sound command: plays the selected function's sound item through an audio output.
+// The sound commands: play the selected function's sound item, or its partial sum, through
+// an audio output.
 #pragma once
+
+#include "model/coefficients.h"
 
 #include <QByteArray>
 
@@ -20,5 +23,10 @@ class AudioOutput {
 // The command of the button `Bwav`: with no output device, says so; otherwise plays the
 // item of function fktnr, or nothing when there is no such item.
 void wav_file_click(int fktnr, Dialogs& dialogs, AudioOutput& audio);
+
+// The partial sum up to n of the function with coefficients a, b as sound, through the same
+// output and with the same message where there is no device.
+void play_partial_sum_sound(const model::Koeffizienten& a, const model::Koeffizienten& b, int n,
+                            Dialogs& dialogs, AudioOutput& audio);
 
 } // namespace app

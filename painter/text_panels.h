@@ -19,8 +19,8 @@ struct TextPanel {
 };
 
 // P_fkt_text with L_Fkt_text (Arial 13 px) and P_Info_unten with L_Info (Arial Narrow 13 px).
-inline constexpr TextPanel title_text_panel{title_panel, 20, 10, "Liberation Sans", 13};
-inline constexpr TextPanel info_text_panel{info_panel, 20, 8, "Liberation Sans Narrow", 13};
+inline constexpr TextPanel title_text_panel{views::title_panel, 20, 10, "Liberation Sans", 13};
+inline constexpr TextPanel info_text_panel{views::info_panel, 20, 8, "Liberation Sans Narrow", 13};
 
 // The text of the info panel, set at start-up.
 inline constexpr std::string_view info_line =

@@ -2,10 +2,12 @@
 #include "tools/export_jobs.h"
 
 #include "model/fkt_daten.h"
+#include "model/partial_sum_sound.h"
 #include "tools/export_tables.h"
 #include "tools/png_encoding.h"
 #include "tools/vector_figures.h"
 #include "tools/view_rendering.h"
+#include "views/convergence_view.h"
 
 namespace tools {
 
@@ -66,6 +68,14 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
         case Output::wav:
             content = sound_item_bytes(s.fktnr);
             break;
+        case Output::convergence:
+            content = convergence_csv(title_caption(s, d), views::convergence_of(s, d));
+            break;
+        case Output::wav_partial: {
+            const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);
+            content.assign(wav.begin(), wav.end());
+            break;
+        }
         }
         files.push_back({option_name(r.kind), r.file, std::move(content)});
     }

@@ -22,7 +22,7 @@ const char* const export_usage =
   --argument t|X    argument t (time) or X (angle)            (default t)
   --single yes|no   draw the single harmonics                 (default yes)
   --scheme 1|2|3    colour scheme                             (default 2)
-  --view function|spectrum|evenodd                            (default function)
+  --view function|spectrum|evenodd|convergence                (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
   --png FILE        the view as the window shows it (the canvas left of the control panel)
   --scale K         the PNG drawn at K pixels per pixel, K = 1..8     (default 1)
@@ -33,6 +33,9 @@ const char* const export_usage =
   --data FILE       CSV: title line and the 31 coefficients in all forms
   --samples FILE    CSV: the samples behind the function view
   --wav FILE        the sound item the window plays for this function
+  --convergence FILE  CSV: title line, n,power_share,rms_error,rms_error_rel,overshoot for
+                    n = 0..30 (percentages as numbers), and k_computed (a fraction)
+  --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono
   --list            the 22 functions: display number and title line
   --version         the program's version
   --batch FILE      one run per line of FILE (- for standard input): the options of that
@@ -81,7 +84,7 @@ struct OutputFormat {
     std::string_view extension;
 };
 
-constexpr std::array<OutputFormat, 7> output_formats{{
+constexpr std::array<OutputFormat, 9> output_formats{{
     {"--png", Output::png, "png"},
     {"--svg", Output::svg, "svg"},
     {"--pdf", Output::pdf, "pdf"},
@@ -89,6 +92,8 @@ constexpr std::array<OutputFormat, 7> output_formats{{
     {"--data", Output::data, "csv"},
     {"--samples", Output::samples, "csv"},
     {"--wav", Output::wav, "wav"},
+    {"--convergence", Output::convergence, "csv"},
+    {"--wav-partial", Output::wav_partial, "wav"},
 }};
 
 // Endings that name a picture format other programs would read such a file as.
@@ -127,8 +132,11 @@ bool batch(ExportOptions& o, std::string_view v) {
 }
 
 bool view(ExportOptions& o, std::string_view v) {
-    constexpr std::array<std::pair<std::string_view, View>, 3> views{
-        {{"function", View::function}, {"spectrum", View::spectrum}, {"evenodd", View::evenodd}}};
+    constexpr std::array<std::pair<std::string_view, View>, 4> views{
+        {{"function", View::function},
+         {"spectrum", View::spectrum},
+         {"evenodd", View::evenodd},
+         {"convergence", View::convergence}}};
     for (const auto& [name, value] : views)
         if (v == name) {
             o.view = value;
@@ -166,7 +174,7 @@ const std::vector<OptionRule>& rules() {
             {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
             {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
             {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
-            {"--view", "function, spectrum or evenodd", view},
+            {"--view", "function, spectrum, evenodd or convergence", view},
             {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
             {"--scale", "a whole number from 1 to 8", whole_number(&ExportOptions::scale, 1, 8)},
             {"--panels", "yes or no", choice("yes", "no", &ExportOptions::panels)},

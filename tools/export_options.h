@@ -7,8 +7,8 @@
 
 namespace tools {
 
-enum class View { function, spectrum, evenodd };
-enum class Output { png, svg, pdf, ops, data, samples, wav };
+enum class View { function, spectrum, evenodd, convergence };
+enum class Output { png, svg, pdf, ops, data, samples, wav, convergence, wav_partial };
 
 struct OutputRequest {
     Output kind;

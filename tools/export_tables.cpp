@@ -30,6 +30,16 @@ std::string data_csv(const std::string& title, const model::SignalData& d) {
     return out;
 }
 
+std::string convergence_csv(const std::string& title, const model::ConvergenceFigures& f) {
+    std::string out =
+        "title," + csv_quoted(title) + "\nn,power_share,rms_error,rms_error_rel,overshoot\n";
+    for (const model::ConvergenceRow& r : f.rows)
+        out += std::to_string(r.n) + ',' + model::exact(r.power_share) + ',' +
+               model::exact(r.rms_error) + ',' + model::exact(r.rms_error_rel) + ',' +
+               model::exact(r.overshoot) + '\n';
+    return out + "k_computed," + model::exact(f.k_computed) + '\n';
+}
+
 std::string samples_csv(int summind, const model::SignalData& d) {
     std::string out = "i,x,psumme";
     for (int m = 0; m <= summind; ++m) out += ",harm" + std::to_string(m);

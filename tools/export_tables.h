@@ -1,6 +1,7 @@
 // The CSV tables of welloskop-export: coefficients in all forms, and the samples.
 #pragma once
 
+#include "model/convergence.h"
 #include "model/signal_data.h"
 
 #include <string>
@@ -9,6 +10,10 @@ namespace tools {
 
 // title line, header, and the 31 rows n,a,b,A,phi,c_re,c_im,c_betrag,c_phi.
 std::string data_csv(const std::string& title, const model::SignalData& d);
+
+// title line, header, the 31 rows n,power_share,rms_error,rms_error_rel,overshoot (percentages
+// as numbers) and the line k_computed,<k as a fraction>.
+std::string convergence_csv(const std::string& title, const model::ConvergenceFigures& f);
 
 // header i,x,psumme,harm0..harmN and the 711 sample rows, N = summind.
 std::string samples_csv(int summind, const model::SignalData& d);

@@ -24,6 +24,8 @@ views::ViewKind view_kind(View v) {
         return views::ViewKind::spectrum;
     case View::evenodd:
         return views::ViewKind::even_odd;
+    case View::convergence:
+        return views::ViewKind::convergence;
     }
     return views::ViewKind::function;
 }

@@ -1,6 +1,7 @@
 // The dispatch from a scene to the routine that draws its view.
 #include "views/scene.h"
 
+#include "views/convergence_view.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/spektrum_view.h"
@@ -29,6 +30,9 @@ std::optional<std::string> draw(const Scene& scene, Surface& surface) {
         return std::nullopt;
     case ViewKind::even_odd:
         zeichne_ger_unger(scene.state, surface);
+        return std::nullopt;
+    case ViewKind::convergence:
+        draw_convergence(convergence_of(scene.state, scene.data), scene.state, scene.data, surface);
         return std::nullopt;
     }
     return std::nullopt;

@@ -12,7 +12,7 @@
 
 namespace views {
 
-enum class ViewKind { function, spectrum, even_odd };
+enum class ViewKind { function, spectrum, even_odd, convergence };
 
 // In the order of the buttons Bre_cos, Bre_phi, Bko_re, Bko_phi.
 enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };

@@ -11,43 +11,7 @@
 
 #include <cmath>
 
-namespace {
-
-using sound_server::rate;
-
-// Where the sound is: from the first to the last sample above a quarter of the loudest.
-struct Span {
-    std::size_t first = 0, last = 0;
-    bool found = false;
-};
-
-Span loud_span(const std::vector<std::int16_t>& s) {
-    int loudest = 0;
-    for (std::int16_t v : s) loudest = std::max(loudest, std::abs(int{v}));
-    Span span;
-    if (loudest < 1000) return span;
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (std::abs(int{s[i]}) > loudest / 4) {
-            if (!span.found) span.first = i;
-            span.last = i;
-            span.found = true;
-        }
-    return span;
-}
-
-// Power of frequency f in s[first..last] (Goertzel).
-double power_at(const std::vector<std::int16_t>& s, const Span& span, double f) {
-    const double w = 2 * std::cos(2 * 3.14159265358979323846 * f / rate);
-    double s1 = 0, s2 = 0;
-    for (std::size_t i = span.first; i <= span.last; ++i) {
-        const double s0 = s[i] + w * s1 - s2;
-        s2 = s1;
-        s1 = s0;
-    }
-    return s1 * s1 + s2 * s2 - w * s1 * s2;
-}
-
-} // namespace
+using namespace sound_server;
 
 TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
     if (const auto why = sound_server::missing()) GTEST_SKIP() << why->toStdString();
@@ -63,17 +27,8 @@ TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
     app::wav_file_click(9, dialogs, audio);
     EXPECT_TRUE(dialogs.shown.empty());
 
-    // Go on recording until the sound has ended half a second ago.
-    const std::size_t half_second = rate / 2;
-    const QDeadlineTimer deadline(10000);
-    std::vector<std::int16_t> s;
-    for (;;) {
-        s = recording.after(50);
-        const Span span = loud_span(s);
-        if (span.found && s.size() - span.last > half_second) break;
-        ASSERT_FALSE(deadline.hasExpired())
-            << "the sound did not end in time; recorded " << s.size() / double(rate) << " s";
-    }
+    const std::vector<std::int16_t> s = recording.until_quiet();
+    ASSERT_FALSE(s.empty()) << "the sound did not end within 10 s";
 
     const Span span = loud_span(s);
     ASSERT_TRUE(span.found);

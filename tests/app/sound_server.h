@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
@@ -96,6 +98,38 @@ inline bool heard(const std::vector<std::int16_t>& s, std::size_t from = 0) {
     return false;
 }
 
+// Where the sound is: from the first to the last sample above a quarter of the loudest.
+struct Span {
+    std::size_t first = 0, last = 0;
+    bool found = false;
+};
+
+inline Span loud_span(const std::vector<std::int16_t>& s) {
+    int loudest = 0;
+    for (std::int16_t v : s) loudest = std::max(loudest, std::abs(int{v}));
+    Span span;
+    if (loudest < 1000) return span;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (std::abs(int{s[i]}) > loudest / 4) {
+            if (!span.found) span.first = i;
+            span.last = i;
+            span.found = true;
+        }
+    return span;
+}
+
+// Power of frequency f in s[first..last] (Goertzel).
+inline double power_at(const std::vector<std::int16_t>& s, const Span& span, double f) {
+    const double w = 2 * std::cos(2 * 3.14159265358979323846 * f / rate);
+    double s1 = 0, s2 = 0;
+    for (std::size_t i = span.first; i <= span.last; ++i) {
+        const double s0 = s[i] + w * s1 - s2;
+        s2 = s1;
+        s1 = s0;
+    }
+    return s1 * s1 + s2 * s2 - w * s1 * s2;
+}
+
 // parec on the default output's monitor, running from construction.
 class Recording {
   public:
@@ -111,6 +145,17 @@ class Recording {
             raw_ += parec_.readAllStandardOutput();
         }
         return !raw_.isEmpty();
+    }
+    // Everything recorded until the sound has ended half a second ago; empty when it does
+    // not end within 10 s.
+    std::vector<std::int16_t> until_quiet() {
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            std::vector<std::int16_t> s = after(50);
+            const Span span = loud_span(s);
+            if (span.found && s.size() - span.last > rate / 2) return s;
+        }
+        return {};
     }
     // Everything recorded so far, after the event loop ran for `ms`.
     std::vector<std::int16_t> after(int ms) {

@@ -22,7 +22,7 @@ TEST(TextPanels, WindowShowsThePanelsTheViewsPaint) {
     QImage painted(shown.size(), QImage::Format_RGB32);
     painted.fill(Qt::black);
     QPainter p(&painted);
-    const std::string title = views::fkt_text_caption(1, true, w.data());
+    const std::string title = views::fkt_text_caption(w.state(), w.data());
     painter::paint_text_panel(p, painter::title_text_panel, title);
     painter::paint_text_panel(p, painter::info_text_panel, painter::info_line);
     p.end();

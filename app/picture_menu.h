@@ -1,0 +1,38 @@
+// The context menu of the picture and its keys. Each command is one row of a table: its
+// text, its key and the window's command; a row's text may name the current upper index.
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+class QMenu;
+class QWidget;
+
+namespace app {
+
+class MainWindow;
+
+using WindowCommand = void (MainWindow::*)();
+
+struct PictureMenuEntry {
+    std::string_view text; // "{n}" stands for the current upper index
+    Qt::Key key;
+    WindowCommand command;
+};
+
+extern const std::array<PictureMenuEntry, 2> picture_menu_entries;
+
+// The entry's text at upper index n.
+QString picture_menu_text(const PictureMenuEntry& entry, int n);
+
+// The menu on window, one action per entry, each reached by its key too wherever the focus
+// is in window; run runs a chosen command, upper_index gives n for the texts when the menu
+// opens.
+QMenu* make_picture_menu(QWidget* window, std::function<void(WindowCommand)> run,
+                         std::function<int()> upper_index);
+
+} // namespace app

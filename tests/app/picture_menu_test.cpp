@@ -1,0 +1,198 @@
+// The picture's context menu and its keys in the real window under the offscreen platform:
+// where the menu opens, its texts, the commands its rows and keys run, and that every
+// command of the control panel leaves the convergence view as it leaves the line spectrum.
+#include "app/main_window.h"
+#include "app/picture_menu.h"
+#include "model/catalogue.h"
+#include "model/fkt_daten.h"
+#include "model/partial_sum_sound.h"
+#include "painter/painter_surface.h"
+#include "recording_audio.h"
+#include "recording_dialogs.h"
+#include "views/convergence_view.h"
+#include "views/scene.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace app;
+
+namespace {
+
+// Questions are answered "Nein", so that the snapshot command writes no file.
+struct Window {
+    RecordingDialogs dialogs{Answer::nein};
+    RecordingAudio audio{true};
+    MainWindow w{dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; }};
+
+    void click(const char* name) { QTest::mouseClick(w.control(name), Qt::LeftButton); }
+    void choose(const char* group, int k) {
+        const auto radios = w.control(group)->findChildren<QRadioButton*>();
+        QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {},
+                          QPoint(6, radios.at(k - 1)->height() / 2));
+    }
+    // A right click at p of the window; the menu if it opened.
+    QMenu* right_click(QPoint p) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, p, w.mapToGlobal(p));
+        QApplication::sendEvent(&w, &event);
+        QMenu* menu = w.findChild<QMenu*>();
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
+    QImage canvas() const { return w.picture().copy(0, 34, 751, 644); }
+};
+
+enum class Shown { spectrum, convergence };
+
+QImage expected_canvas(const model::ViewState& state, Shown view) {
+    model::ViewState s = state;
+    auto d = std::make_unique<model::SignalData>();
+    model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
+    QImage image(1016, 714, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    painter::PainterSurface surface(image);
+    views::draw(views::scene_of(view == Shown::spectrum ? views::ViewKind::spectrum
+                                                        : views::ViewKind::convergence,
+                                s, *d),
+                surface);
+    surface.finish();
+    return image.copy(0, 34, 751, 644);
+}
+
+QByteArray partial_sum_wave(int nr, int n) {
+    model::Koeffizienten a, b;
+    model::fill_coefficients(model::fkt_typ(nr), a, b);
+    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
+    return QByteArray(reinterpret_cast<const char*>(wav.data()),
+                      static_cast<qsizetype>(wav.size()));
+}
+
+} // namespace
+
+TEST(PictureMenu, EntriesAndTheirTexts) {
+    ASSERT_EQ(picture_menu_entries.size(), 2u);
+    EXPECT_EQ(picture_menu_text(picture_menu_entries[0], 5), "Konvergenz der Partialsumme");
+    EXPECT_EQ(picture_menu_entries[0].key, Qt::Key_K);
+    EXPECT_EQ(picture_menu_text(picture_menu_entries[1], 5),
+              QStringLiteral("Partialsumme anhören (n = 5)"));
+    EXPECT_EQ(picture_menu_text(picture_menu_entries[1], 30),
+              QStringLiteral("Partialsumme anhören (n = 30)"));
+    EXPECT_EQ(picture_menu_entries[1].key, Qt::Key_P);
+}
+
+TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
+    Window win;
+    for (const QPoint outside : {QPoint(900, 300), QPoint(300, 10), QPoint(300, 690)})
+        EXPECT_EQ(win.right_click(outside), nullptr) << outside.x() << ',' << outside.y();
+    win.click("Bsummind_plu");
+    win.click("Bsummind_plu");
+    QMenu* menu = win.right_click(QPoint(300, 300));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Konvergenz der Partialsumme");
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("Partialsumme anhören (n = 7)"));
+    EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_K));
+    EXPECT_EQ(actions[1]->shortcut(), QKeySequence(Qt::Key_P));
+    menu->close();
+
+    // Each row runs its command.
+    actions[0]->trigger();
+    EXPECT_EQ(win.canvas(), expected_canvas(win.w.state(), Shown::convergence));
+    actions[1]->trigger();
+    ASSERT_EQ(win.audio.played.size(), 1u);
+    EXPECT_EQ(win.audio.played[0], partial_sum_wave(1, 7));
+    EXPECT_TRUE(win.dialogs.shown.empty());
+}
+
+TEST(PictureMenu, KeysRunTheCommandsWhereverTheFocusIs) {
+    Window win;
+    win.w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win.w));
+    win.click("Bfktnr_vor");
+    win.choose("Rbunt", 1);
+    QTest::keyClick(win.w.control("Bspek"), Qt::Key_K);
+    EXPECT_EQ(win.canvas(), expected_canvas(win.w.state(), Shown::convergence));
+    win.click("Bsummind_min");
+    QTest::keyClick(&win.w, Qt::Key_P);
+    QTest::keyClick(win.w.control("Bfkt"), Qt::Key_P);
+    ASSERT_EQ(win.audio.played.size(), 2u);
+    EXPECT_EQ(win.audio.played[0], partial_sum_wave(2, 4));
+    EXPECT_EQ(win.audio.played[1], win.audio.played[0]);
+    EXPECT_TRUE(win.dialogs.shown.empty());
+}
+
+TEST(PictureMenu, PartialSumWithoutDeviceSaysSo) {
+    RecordingDialogs dialogs;
+    RecordingAudio audio(false);
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+    w.play_partial_sum();
+    EXPECT_TRUE(audio.played.empty());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, DialogKind::information);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith("Da bei Ihrem Rechner keine Soundkarte"));
+}
+
+// Two windows in the same state, one showing the line spectrum and one the convergence view,
+// get the same command: where it draws another view both show the same picture; where it
+// draws nothing both keep their view.
+TEST(PictureMenu, ControlPanelCommandsLeaveTheViewAsTheyLeaveTheSpectrum) {
+    struct Command {
+        const char* name;
+        std::function<void(Window&)> act;
+        bool draws; // false: the sound and the snapshot, which leave the picture alone
+    };
+    const auto click = [](const char* name) { return [name](Window& w) { w.click(name); }; };
+    const auto choose = [](const char* group, int k) {
+        return [=](Window& w) { w.choose(group, k); };
+    };
+    const Command commands[] = {
+        {"Bfktnr_zur", click("Bfktnr_zur"), true},
+        {"Bfktnr_vor", click("Bfktnr_vor"), true},
+        {"Bfkt", click("Bfkt"), true},
+        {"Bsummind_min", click("Bsummind_min"), true},
+        {"Bsummind_plu", click("Bsummind_plu"), true},
+        {"Bxmax_halb", click("Bxmax_halb"), true},
+        {"Bxmax_dopp", click("Bxmax_dopp"), true},
+        {"Bspek", click("Bspek"), true},
+        {"Bre_cos", click("Bre_cos"), true},
+        {"Bre_phi", click("Bre_phi"), true},
+        {"Bko_re", click("Bko_re"), true},
+        {"Bko_phi", click("Bko_phi"), true},
+        {"Bger_unger", click("Bger_unger"), true},
+        {"Rfktarg 2", choose("Rfktarg", 2), true},
+        {"Rfktarg 1", choose("Rfktarg", 1), true},
+        {"Reinzel 2", choose("Reinzel", 2), true},
+        {"Reinzel 1", choose("Reinzel", 1), true},
+        {"Rbunt 1", choose("Rbunt", 1), true},
+        {"Rbunt 3", choose("Rbunt", 3), true},
+        {"Rbunt 2", choose("Rbunt", 2), true},
+        {"Bwav", click("Bwav"), false},
+        {"Bhardcopy", click("Bhardcopy"), false},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        Window spectrum, convergence;
+        spectrum.click("Bspek");
+        convergence.w.show_convergence();
+        ASSERT_EQ(convergence.canvas(), expected_canvas(convergence.w.state(), Shown::convergence));
+        c.act(spectrum);
+        c.act(convergence);
+        if (c.draws) {
+            EXPECT_EQ(convergence.canvas(), spectrum.canvas());
+        } else {
+            EXPECT_EQ(spectrum.canvas(), expected_canvas(spectrum.w.state(), Shown::spectrum));
+            EXPECT_EQ(convergence.canvas(),
+                      expected_canvas(convergence.w.state(), Shown::convergence));
+        }
+        EXPECT_EQ(convergence.audio.played, spectrum.audio.played);
+        EXPECT_EQ(convergence.dialogs.shown.size(), spectrum.dialogs.shown.size());
+    }
+}
