@@ -3,6 +3,7 @@
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
+#include "app/zoom_memory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
     app::QtAudioOutput audio;
     app::MainWindow window(dialogs, audio);
     dialogs.set_parent(&window);
+    window.use_zoom(app::remembered_zoom());
+    QObject::connect(&window, &app::MainWindow::zoom_chosen, &app::remember_zoom);
     window.show();
     return QApplication::exec();
 }

@@ -2,10 +2,13 @@
 // prepared data, the picture of the current view, and one handler per control.
 #pragma once
 
+#include "app/accessibility.h"
 #include "app/dialogs.h"
 #include "app/screen_facts.h"
+#include "app/shortcuts.h"
 #include "app/snapshot_platform.h"
 #include "app/sound.h"
+#include "app/zoom.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "views/painter_surface.h"
@@ -61,15 +64,33 @@ class MainWindow : public QWidget {
     void wav_file_click();
     void BendeClick();
 
+    // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
+    void use_zoom(double wanted);
+    double zoom() const { return zoom_; }
+
+  signals:
+    // The user chose this zoom with a key.
+    void zoom_chosen(double zoom);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QLabel* label(std::string_view name) const;
     QPushButton* button(std::string_view name) const;
     void create_controls();
     void connect_commands();
+    void set_up_keys();
+    void run_window_command(WindowCommand command);
+    void run_zoom_command(WindowCommand command);
+    void lay_out(double z, QPoint origin);
+    void render_picture();
+    void draw_shown_view();
+    void toggle_full_screen();
+    void leave_full_screen();
+    void fill_screen();
     void Form_create();
     void Form_active();
 
@@ -78,6 +99,7 @@ class MainWindow : public QWidget {
     void draw_function_view();
     void draw_spectrum(bool reell, bool kart);
     void show_picture();
+    void describe_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);
 
@@ -93,6 +115,13 @@ class MainWindow : public QWidget {
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;
+    ShownView shown_ = ShownView::function;
+    PictureArea* picture_area_ = nullptr;
+    std::unique_ptr<ZoomLayout> zoom_layout_;
+    double zoom_ = 1;
+    QPoint origin_;          // the client area's top-left corner in the window
+    double normal_zoom_ = 1; // before full screen
+    QPoint normal_position_;
 };
 
 } // namespace app
