@@ -4,6 +4,8 @@
 #include "views/canvas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
 
 namespace views {
 
@@ -34,7 +36,9 @@ Qt::PenStyle qt_style(const Pen& pen) {
 
 PainterSurface::PainterSurface(QImage& image) : image_(image) {}
 
-PainterSurface::~PainterSurface() { finish(); }
+PainterSurface::~PainterSurface() {
+    finish();
+}
 
 QFont PainterSurface::font_for_height(int height) {
     QFont font(QStringLiteral("Liberation Sans"));
@@ -71,12 +75,17 @@ void PainterSurface::finish() {
 void PainterSurface::flush_lines() {
     if (pending_.empty()) return;
     const Pen& pen = pending_pen_;
-    painter().setPen(
-        QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
-    if (pen.width == 1 && pen.style == PenStyle::solid)
-        draw_chains();
-    else
-        painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    const qreal ratio = image_.devicePixelRatio();
+    if (pen.width == 1 && ratio != 1) {
+        draw_thin_lines_scaled(ratio);
+    } else {
+        painter().setPen(
+            QPen(qt_colour(pen.colour), pen.width, qt_style(pen), Qt::SquareCap, Qt::MiterJoin));
+        if (pen.width == 1 && pen.style == PenStyle::solid)
+            draw_chains();
+        else
+            painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    }
     pending_.clear();
 }
 
@@ -94,6 +103,31 @@ void PainterSurface::draw_chains() {
         chain_.push_back(l.p2());
     }
     painter().drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+}
+
+// A line one pixel wide on an image of a higher pixel ratio: Qt strokes a scaled pen as a
+// polygon, many times slower than its one-pixel lines. So the line is drawn as a square of
+// one-pixel lines side by side, as wide as the ratio rounded, each a device pixel from
+// the next; dash and dot patterns grow by the same width.
+void PainterSurface::draw_thin_lines_scaled(qreal ratio) {
+    const Pen& pen = pending_pen_;
+    const int width = std::max(1, static_cast<int>(std::nearbyint(ratio)));
+    QPen thin(qt_colour(pen.colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    thin.setCosmetic(true);
+    if (pen.style == PenStyle::dash) thin.setDashPattern({4.0 * width, 2.0 * width});
+    if (pen.style == PenStyle::dot) thin.setDashPattern({1.0 * width, 2.0 * width});
+    QPainter& p = painter();
+    p.setPen(thin);
+    const QTransform base = p.transform();
+    for (int i = 0; i < width; ++i)
+        for (int j = 0; j < width; ++j) {
+            p.setTransform(base * QTransform::fromTranslate(i, j));
+            if (pen.style == PenStyle::solid)
+                draw_chains();
+            else
+                p.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+        }
+    p.setTransform(base);
 }
 
 void PainterSurface::repaint(Colour window_colour) {

@@ -39,6 +39,7 @@ class PainterSurface : public Surface {
     // still stroked on its own, exactly as single lines are.
     void flush_lines();
     void draw_chains();
+    void draw_thin_lines_scaled(qreal ratio);
 
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
