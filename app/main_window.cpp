@@ -4,7 +4,6 @@
 #include "app/accessibility.h"
 #include "app/control_layout.h"
 #include "app/panel.h"
-#include "app/shortcuts.h"
 #include "app/startup_texts.h"
 #include "app/zoom.h"
 #include "model/fkt_daten.h"
@@ -12,19 +11,14 @@
 #include "views/canvas.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
-#include "views/picture.h"
 #include "views/spektrum_view.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace app {
 
@@ -161,29 +155,6 @@ void MainWindow::connect_commands() {
             [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
 }
 
-void MainWindow::set_up_keys() {
-    button("Button1")->setFocusPolicy(Qt::NoFocus); // never seen, so never a tab stop
-    install_button_keys(*this, [this](std::string_view name) { return button(name); });
-    install_window_keys(*this, [this](WindowCommand command) { run_window_command(command); });
-}
-
-void MainWindow::run_window_command(WindowCommand command) {
-    switch (command) {
-    case WindowCommand::help:
-        dialogs_.show(DialogKind::information, help_text());
-        break;
-    case WindowCommand::full_screen:
-        toggle_full_screen();
-        break;
-    case WindowCommand::leave_full_screen:
-        leave_full_screen();
-        break;
-    default:
-        run_zoom_command(command);
-        break;
-    }
-}
-
 void MainWindow::Form_create() {
     // Numbers are formatted locale-independently throughout (model::fixed).
     const ScreenFacts screen = screen_();
@@ -209,101 +180,6 @@ void MainWindow::Form_create() {
     use_zoom(1); // where zoom 1 does not fit, the largest zoom that does
 }
 
-void MainWindow::use_zoom(double wanted) {
-    if (isFullScreen()) return;
-    const ScreenFacts screen = screen_();
-    const std::optional<double> fit = largest_fitting_zoom(screen);
-    const double z = fit ? std::min(wanted, *fit) : wanted;
-    lay_out(z, {});
-    setFixedSize(client_size(z));
-    move(window_position(screen, z));
-}
-
-void MainWindow::lay_out(double z, QPoint origin) {
-    zoom_ = z;
-    origin_ = origin;
-    zoom_layout_->apply(z, origin);
-    render_picture();
-}
-
-// The picture at the screen's own pixels: zoom times device pixel ratio, drawn afresh.
-void MainWindow::render_picture() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize client = client_size(zoom_);
-    const QSize pixels(qRound(client.width() * ratio), qRound(client.height() * ratio));
-    if (image_.size() == pixels && image_.devicePixelRatio() == zoom_ * ratio) return;
-    surface_.finish();
-    image_ = QImage(pixels, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(zoom_ * ratio);
-    image_.fill(Qt::black);
-    run([this] { draw_shown_view(); });
-}
-
-void MainWindow::draw_shown_view() {
-    switch (shown_) {
-    case ShownView::function:
-        draw_function_view();
-        break;
-    case ShownView::spectrum:
-        draw_spectrum(state_.spek_reell, state_.spek_kart);
-        break;
-    case ShownView::evenodd:
-        Bger_ungerClick();
-        break;
-    }
-}
-
-void MainWindow::run_zoom_command(WindowCommand command) {
-    switch (command) {
-    case WindowCommand::zoom_in:
-        use_zoom(larger_zoom(zoom_));
-        break;
-    case WindowCommand::zoom_out:
-        use_zoom(smaller_zoom(zoom_));
-        break;
-    case WindowCommand::zoom_reset:
-        use_zoom(1);
-        break;
-    default:
-        return;
-    }
-    if (!isFullScreen()) emit zoom_chosen(zoom_);
-}
-
-void MainWindow::toggle_full_screen() {
-    if (isFullScreen()) {
-        leave_full_screen();
-        return;
-    }
-    normal_position_ = pos();
-    normal_zoom_ = zoom_;
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // Without a window manager nothing but this gives the window the whole screen.
-    if (QScreen* s = screen()) setGeometry(s->geometry());
-    showFullScreen();
-    fill_screen();
-}
-
-void MainWindow::leave_full_screen() {
-    if (!isFullScreen()) return;
-    showNormal();
-    lay_out(normal_zoom_, {});
-    setFixedSize(client_size(normal_zoom_));
-    move(normal_position_);
-}
-
-void MainWindow::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
-    if (isFullScreen()) fill_screen();
-}
-
-// The largest zoom at which the window's client area fits the whole window, centred.
-void MainWindow::fill_screen() {
-    const double z = full_screen_zoom(size());
-    lay_out(z, full_screen_origin(size(), z));
-}
-
 void MainWindow::Form_active() {
     run([this] { prepare_and_draw(); });
 }
@@ -314,17 +190,6 @@ bool MainWindow::event(QEvent* e) {
         Form_active();
     }
     return QWidget::event(e);
-}
-
-void MainWindow::paintEvent(QPaintEvent* e) {
-    if (image_.devicePixelRatio() != zoom_ * devicePixelRatioF()) render_picture();
-    QPainter p(this);
-    const QRect picture(origin_, client_size(zoom_));
-    if (!picture.contains(e->rect())) {
-        const model::Colour c = state_.window_colour;
-        p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
-    }
-    p.drawImage(QRectF(origin_, QSizeF(image_.size()) / devicePixelRatioF()), image_);
 }
 
 void MainWindow::run(const std::function<void()>& command) {
@@ -342,22 +207,6 @@ void MainWindow::show_picture() {
     surface_.finish();
     update();
     describe_picture();
-}
-
-// The picture for screen readers: the title line as its name, what it shows as its
-// description, and in the spectrum the values of its table.
-void MainWindow::describe_picture() {
-    QString values;
-    if (shown_ == ShownView::spectrum) {
-        views::Picture texts;
-        views::zeichne_spek(state_.spek_kart, state_.spek_reell, state_, *data_, texts);
-        values = picture_text(texts.ops());
-    }
-    const QAbstractButton* scheme = radio_groups_.at("Rbunt")->checkedButton();
-    picture_area_->describe(
-        label("L_Fkt_text")->text().simplified(),
-        picture_description({shown_, state_.spek_reell, state_.spek_kart, state_.summind,
-                             state_.xmax, scheme ? scheme->text() : QString(), values}));
 }
 
 void MainWindow::set_bfkt_caption(bool capital_x) {
