@@ -4,6 +4,7 @@
 #include "app/display_choice.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
+#include "app/zoom_memory.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
     app::QtAudioOutput audio;
     app::MainWindow window(dialogs, audio);
     dialogs.set_parent(&window);
+    window.use_zoom(app::remembered_zoom());
+    QObject::connect(&window, &app::MainWindow::zoom_chosen, &app::remember_zoom);
     window.show();
     return QApplication::exec();
 }

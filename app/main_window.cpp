@@ -1,11 +1,13 @@
 // Start-up, layout and the function-view commands of the main window.
 #include "app/main_window.h"
 
+#include "app/accessibility.h"
 #include "app/control_layout.h"
 #include "app/panel.h"
 #include "app/picture_menu.h"
 #include "app/startup_texts.h"
 #include "app/window_palette.h"
+#include "app/zoom.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "views/canvas.h"
@@ -16,8 +18,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,6 +58,12 @@ MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen,
     setPalette(window_palette());
     create_controls();
     connect_commands();
+    set_up_keys();
+    name_controls([this](std::string_view name) { return control(name); });
+    picture_area_ = new PictureArea(this);
+    picture_area_->setGeometry(views::canvas.x, views::title_panel.height, views::canvas.width,
+                               views::info_panel.y - views::title_panel.height);
+    zoom_layout_ = std::make_unique<ZoomLayout>(*this);
     Form_create();
 }
 
@@ -155,7 +161,7 @@ void MainWindow::connect_commands() {
     }
 
     picture_menu_ = make_picture_menu(
-        this, [this](WindowCommand command) { run([this, command] { (this->*command)(); }); },
+        this, [this](MenuCommand command) { run([this, command] { (this->*command)(); }); },
         [this] { return state_.summind; });
 }
 
@@ -178,9 +184,10 @@ void MainWindow::Form_create() {
     label("L_Info")->adjustSize();
     button("Bende")->setText(QStringLiteral("Programm   WELLOSKOP   beenden"));
     setWindowTitle(window_title());
-    if (const auto warning = display_warning(screen_()))
+    if (const auto warning = display_warning(facts_for_display_check(screen_())))
         dialogs_.show(DialogKind::information, *warning);
     control("P_fkt_text")->resize(752, control("P_fkt_text")->height());
+    use_zoom(1); // where zoom 1 does not fit, the largest zoom that does
 }
 
 void MainWindow::Form_active() {
@@ -207,11 +214,6 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
     picture_menu_->popup(e->globalPos());
 }
 
-void MainWindow::paintEvent(QPaintEvent* e) {
-    QPainter p(this);
-    p.drawImage(e->rect(), image_, e->rect());
-}
-
 void MainWindow::run(const std::function<void()>& command) {
     try {
         command();
@@ -226,6 +228,7 @@ void MainWindow::run(const std::function<void()>& command) {
 void MainWindow::show_picture() {
     surface_.finish();
     update();
+    describe_picture();
 }
 
 void MainWindow::set_bfkt_caption(bool capital_x) {
@@ -243,6 +246,7 @@ void MainWindow::prepare_and_draw() {
 
 void MainWindow::draw_view(views::ViewKind view) {
     const auto caption = views::draw(views::scene_of(view, state_, *data_), surface_);
+    shown_ = view;
     if (!caption) return;
     QLabel* title = label("L_Fkt_text");
     title->setText(QString::fromStdString(*caption));

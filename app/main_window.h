@@ -2,10 +2,13 @@
 // prepared data, the picture of the current view, and one handler per control.
 #pragma once
 
+#include "app/accessibility.h"
 #include "app/dialogs.h"
 #include "app/screen_facts.h"
+#include "app/shortcuts.h"
 #include "app/snapshot_platform.h"
 #include "app/sound.h"
+#include "app/zoom.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "painter/painter_surface.h"
@@ -66,16 +69,34 @@ class MainWindow : public QWidget {
     void show_convergence();
     void play_partial_sum();
 
+    // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
+    void use_zoom(double wanted);
+    double zoom() const { return zoom_; }
+
+  signals:
+    // The user chose this zoom with a key.
+    void zoom_chosen(double zoom);
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QLabel* label(std::string_view name) const;
     QPushButton* button(std::string_view name) const;
     void create_controls();
     void connect_commands();
+    void set_up_keys();
+    void run_window_command(WindowCommand command);
+    void run_zoom_command(WindowCommand command);
+    void lay_out(double z, QPoint origin);
+    void render_picture();
+    void draw_shown_view();
+    void toggle_full_screen();
+    void leave_full_screen();
+    void fill_screen();
     void Form_create();
     void Form_active();
 
@@ -84,6 +105,7 @@ class MainWindow : public QWidget {
     void draw_view(views::ViewKind view);
     void draw_spectrum(views::SpectrumForm form);
     void show_picture();
+    void describe_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);
 
@@ -100,6 +122,13 @@ class MainWindow : public QWidget {
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;
     QMenu* picture_menu_ = nullptr;
+    views::ViewKind shown_ = views::ViewKind::function;
+    PictureArea* picture_area_ = nullptr;
+    std::unique_ptr<ZoomLayout> zoom_layout_;
+    double zoom_ = 1;
+    QPoint origin_;          // the client area's top-left corner in the window
+    double normal_zoom_ = 1; // before full screen
+    QPoint normal_position_;
 };
 
 } // namespace app

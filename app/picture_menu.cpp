@@ -19,7 +19,7 @@ QString picture_menu_text(const PictureMenuEntry& entry, int n) {
         .replace(QStringLiteral("{n}"), QString::number(n));
 }
 
-QMenu* make_picture_menu(QWidget* window, std::function<void(WindowCommand)> run,
+QMenu* make_picture_menu(QWidget* window, std::function<void(MenuCommand)> run,
                          std::function<int()> upper_index) {
     auto* menu = new QMenu(window);
     for (const PictureMenuEntry& entry : picture_menu_entries) {

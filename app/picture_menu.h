@@ -16,12 +16,12 @@ namespace app {
 
 class MainWindow;
 
-using WindowCommand = void (MainWindow::*)();
+using MenuCommand = void (MainWindow::*)();
 
 struct PictureMenuEntry {
     std::string_view text; // "{n}" stands for the current upper index
     Qt::Key key;
-    WindowCommand command;
+    MenuCommand command;
 };
 
 extern const std::array<PictureMenuEntry, 2> picture_menu_entries;
@@ -32,7 +32,7 @@ QString picture_menu_text(const PictureMenuEntry& entry, int n);
 // The menu on window, one action per entry, each reached by its key too wherever the focus
 // is in window; run runs a chosen command, upper_index gives n for the texts when the menu
 // opens.
-QMenu* make_picture_menu(QWidget* window, std::function<void(WindowCommand)> run,
+QMenu* make_picture_menu(QWidget* window, std::function<void(MenuCommand)> run,
                          std::function<int()> upper_index);
 
 } // namespace app

@@ -11,7 +11,10 @@ ScreenFacts primary_screen_facts() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     const QRect g = screen->geometry();
-    return {g.width(), g.height(), static_cast<int>(std::lround(screen->logicalDotsPerInchX()))};
+    const QRect a = screen->availableGeometry();
+    return {g.width(), g.height(), static_cast<int>(std::lround(screen->logicalDotsPerInchX())),
+            a.x(),     a.y(),      a.width(),
+            a.height()};
 }
 
 } // namespace app

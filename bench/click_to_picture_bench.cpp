@@ -1,5 +1,5 @@
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
-// every harmonic into the window's image, for every function.
+// every harmonic into the window's image, for every function, at zoom 1 and at zoom 2.
 #include "model/fkt_daten.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"
@@ -13,12 +13,16 @@
 
 namespace {
 
-void BM_click_to_picture(benchmark::State& state) {
+// Function range(0) drawn at a pixel ratio: the window's zoom times the screen's device
+// pixel ratio.
+void click_to_picture(benchmark::State& state, qreal ratio) {
     model::ViewState s = model::initial_view_state();
     s.fktnr = static_cast<int>(state.range(0));
     s.summind = 30;
     auto d = std::make_unique<model::SignalData>();
-    QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
+    QImage image(qRound(views::client_width * ratio), qRound(views::client_height * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     painter::PainterSurface surface(image);
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     for (auto _ : state) {
@@ -29,7 +33,23 @@ void BM_click_to_picture(benchmark::State& state) {
     }
 }
 
+void BM_click_to_picture(benchmark::State& state) {
+    click_to_picture(state, 1);
+}
+
+// At zoom 2: four times the pixels.
+void BM_click_to_picture_zoom_2(benchmark::State& state) {
+    click_to_picture(state, 2);
+}
+
 } // namespace
+
+BENCHMARK(BM_click_to_picture_zoom_2)
+    ->DenseRange(1, 22)
+    ->ArgName("F")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 BENCHMARK(BM_click_to_picture)
     ->DenseRange(1, 22)

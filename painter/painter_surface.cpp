@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QPaintEngine>
+#include <cmath>
 
 #include <algorithm>
 
@@ -93,12 +94,18 @@ void PainterSurface::finish() {
 void PainterSurface::flush_lines() {
     if (pending_.empty()) return;
     const Pen& pen = pending_pen_;
-    painter().setPen(qt_pen(pen, painter()));
-    if (pen.width == 1 && pen.style == PenStyle::solid)
-        draw_chains();
-    else
-        painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
-    if (painter().paintEngine()->type() != QPaintEngine::Raster) draw_dots();
+    const qreal ratio = device_.devicePixelRatio();
+    const bool raster = painter().paintEngine()->type() == QPaintEngine::Raster;
+    if (pen.width == 1 && ratio != 1 && raster) {
+        draw_thin_lines_scaled(ratio);
+    } else {
+        painter().setPen(qt_pen(pen, painter()));
+        if (pen.width == 1 && pen.style == PenStyle::solid)
+            draw_chains();
+        else
+            painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
+        if (!raster) draw_dots();
+    }
     pending_.clear();
 }
 
@@ -128,12 +135,37 @@ void PainterSurface::draw_chains() {
     painter().drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
 }
 
+// A line one pixel wide on an image of a higher pixel ratio: Qt strokes a scaled pen as a
+// polygon, many times slower than its one-pixel lines. So the line is drawn as a square of
+// one-pixel lines side by side, as wide as the ratio rounded, each a device pixel from
+// the next; dash and dot patterns grow by the same width.
+void PainterSurface::draw_thin_lines_scaled(qreal ratio) {
+    const Pen& pen = pending_pen_;
+    const int width = std::max(1, static_cast<int>(std::nearbyint(ratio)));
+    QPen thin(qt_colour(pen.colour), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    thin.setCosmetic(true);
+    if (pen.style == PenStyle::dash) thin.setDashPattern({4.0 * width, 2.0 * width});
+    if (pen.style == PenStyle::dot) thin.setDashPattern({1.0 * width, 2.0 * width});
+    QPainter& p = painter();
+    p.setPen(thin);
+    const QTransform base = p.transform();
+    for (int i = 0; i < width; ++i)
+        for (int j = 0; j < width; ++j) {
+            p.setTransform(base * QTransform::fromTranslate(i, j));
+            if (pen.style == PenStyle::solid)
+                draw_chains();
+            else
+                p.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+        }
+    p.setTransform(base);
+}
+
 void PainterSurface::repaint(Colour window_colour) {
     flush_lines();
     QPainter& p = painter();
     p.setClipping(false); // the whole client area takes the window colour
-    const auto ratio = static_cast<int>(device_.devicePixelRatio());
-    p.fillRect(QRect(0, 0, device_.width() / ratio, device_.height() / ratio),
+    const qreal ratio = device_.devicePixelRatioF();
+    p.fillRect(QRectF(0, 0, device_.width() / ratio, device_.height() / ratio),
                qt_colour(window_colour));
     p.setClipping(true);
 }

@@ -45,6 +45,7 @@ class PainterSurface : public views::Surface {
   private:
     void draw_chains();
     void draw_dots();
+    void draw_thin_lines_scaled(qreal ratio);
 
     QPaintDevice& device_;
     std::unique_ptr<QPainter> painter_;

@@ -166,12 +166,13 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
     EXPECT_TRUE(schemes[1]->isChecked());
 }
 
+// The invisible Button1 takes no stop.
 TEST(MainWindow, TabOrderFollowsTheLayout) {
     const char* expected[] = {"Bfkt",         "Bfktnr_zur", "Bfktnr_vor", "Bsummind_min",
                               "Bsummind_plu", "Bxmax_halb", "Bxmax_dopp", "Reinzel",
                               "Rfktarg",      "Bspek",      "Bre_phi",    "Bre_cos",
-                              "Bko_re",       "Bko_phi",    "Button1",    "Bhardcopy",
-                              "Bende",        "Bger_unger", "Rbunt",      "Bwav"};
+                              "Bko_re",       "Bko_phi",    "Bhardcopy",  "Bende",
+                              "Bger_unger",   "Rbunt",      "Bwav"};
     Window win;
     // Walk the focus chain and name each focusable control (a radio button by its group).
     QStringList order;
@@ -202,18 +203,27 @@ TEST(MainWindow, StartUpPositionsAndDisplayWarnings) {
     const Case cases[] = {
         {{1280, 1024, 96}, {128, 128}, ""},
         {{1024, 768, 96}, {0, 0}, ""},
-        {{800, 600, 96},
-         {-112, -84},
+        // Where even the smallest zoom does not fit: zoom 1, placed as ever, and the check.
+        {{640, 480, 96},
+         {-192, -144},
          head +
              "ist die folgende Eistellung für die Anzeige erforderlich:\r\r  +  Minimalauflösung   "
              "1024 pixel * 768 pixel \r" +
              where},
-        {{800, 600, 120},
-         {-112, -84},
+        {{640, 480, 120},
+         {-192, -144},
          head +
              "sind die folgenden Eistellungen für die Anzeige erforderlich:\r\r  +  "
              "Minimalauflösung   1024 pixel * 768 pixel \r  +  Systemschrift   k l e i n   ( 96 "
              "dpi )\r" +
+             where + " / Weitere Optionen"},
+        // Zoom 0.75 fits: no resolution check, only the one of the logical resolution.
+        {{800, 600, 96}, {15, 5}, ""},
+        {{800, 600, 120},
+         {15, 5},
+         head +
+             "ist die folgende Eistellung für die Anzeige erforderlich:\r\r  +  Systemschrift   k "
+             "l e i n   ( 96 dpi )\r" +
              where + " / Weitere Optionen"},
         {{1280, 1024, 120},
          {128, 128},

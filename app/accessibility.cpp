@@ -1,0 +1,123 @@
+// Accessible names and descriptions of the controls, and the picture as an image.
+#include "app/accessibility.h"
+
+#include "views/scene.h"
+
+#include "app/control_texts.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace app {
+
+namespace {
+
+QString text_of(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QAccessibleInterface* picture_area_accessible(const QString& class_name, QObject* object) {
+    if (class_name == QLatin1String("app::PictureArea") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+QString spectrum_form(bool reell, bool kart) {
+    if (reell)
+        return kart ? QStringLiteral("reelle Form, Kosinus und Sinus")
+                    : QStringLiteral("reelle Form, Amplitude und Phase");
+    return kart ? QStringLiteral("komplexe Form, Real- und Imaginärteil")
+                : QStringLiteral("komplexe Form, Betrag und Phase");
+}
+
+// The interval is a period halved k times.
+QString interval(long double xmax) {
+    const int k = -std::ilogb(xmax);
+    if (k <= 0) return QStringLiteral("eine Periode");
+    const QString part = k < 31 ? QString::number(1LL << k) : QStringLiteral("2 hoch %1").arg(k);
+    return QStringLiteral("1/%1 Periode").arg(part);
+}
+
+} // namespace
+
+void name_controls(const std::function<QWidget*(std::string_view)>& control) {
+    for (const ControlText& t : control_texts) {
+        QWidget* w = control(t.control);
+        w->setAccessibleName(text_of(t.name));
+        w->setAccessibleDescription(text_of(t.description));
+    }
+    for (const RadioItemText& t : radio_item_texts)
+        control(t.group)
+            ->findChildren<QRadioButton*>()
+            .at(t.item - 1)
+            ->setAccessibleName(text_of(t.name));
+    for (const LabelFor& l : labels_for) {
+        auto* label = static_cast<QLabel*>(control(l.label));
+        label->setBuddy(control(l.control));
+        label->setAccessibleDescription(text_of(spoken_name(l.control)));
+    }
+}
+
+QString picture_description(const PictureFacts& f) {
+    QString view;
+    switch (f.view) {
+    case views::ViewKind::function:
+        view = QStringLiteral("Funktion mit Partialsumme");
+        break;
+    case views::ViewKind::spectrum:
+        view = QStringLiteral("Linienspektrum, ") + spectrum_form(f.spek_reell, f.spek_kart);
+        break;
+    case views::ViewKind::even_odd:
+        view = QStringLiteral("Gerader und ungerader Anteil");
+        break;
+    case views::ViewKind::convergence:
+        view = QStringLiteral("Konvergenz der Partialsumme");
+        break;
+    }
+    QString text = QStringLiteral("%1; Obergrenze n = %2; Intervall: %3; Darstellung: %4")
+                       .arg(view, QString::number(f.summind), interval(f.xmax), f.scheme);
+    if (f.view == views::ViewKind::spectrum) text += QStringLiteral("\nWerte:\n") + f.values;
+    return text;
+}
+
+QString picture_text(const std::vector<views::Op>& ops) {
+    std::map<int, std::map<int, QString>> rows; // y, then x
+    for (const views::Op& op : ops)
+        if (op.kind == views::Op::Kind::text) {
+            QString& cell = rows[op.y1][op.x1];
+            if (!cell.isEmpty()) cell += ' ';
+            cell += QString::fromStdString(op.text).simplified();
+        }
+    QStringList lines;
+    for (const auto& [y, row] : rows) {
+        QStringList cells;
+        for (const auto& [x, text] : row)
+            if (!text.isEmpty()) cells << text;
+        if (!cells.isEmpty()) lines << cells.join(' ');
+    }
+    return lines.join('\n');
+}
+
+PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {
+    static const bool factory_installed = [] {
+        QAccessible::installFactory(picture_area_accessible);
+        return true;
+    }();
+    (void)factory_installed;
+    setObjectName(QStringLiteral("Bild"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureArea::describe(const QString& title, const QString& description) {
+    if (accessibleName() != title) setAccessibleName(title);
+    if (accessibleDescription() != description) setAccessibleDescription(description);
+}
+
+} // namespace app

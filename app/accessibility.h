@@ -1,0 +1,49 @@
+// What screen readers learn of the main window: the controls' German names and
+// descriptions, the labels that describe them, and the picture as an image with a title
+// and a description of what it shows.
+#pragma once
+
+#include "views/picture.h"
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace views {
+enum class ViewKind; // views/scene.h; declared here so that moc need not read the model
+}
+
+namespace app {
+
+// Names and describes every control that control(name) finds, links the labels to the
+// controls they describe and names each radio item.
+void name_controls(const std::function<QWidget*(std::string_view)>& control);
+
+// What the picture shows, in the words of its description.
+struct PictureFacts {
+    views::ViewKind view;
+    bool spek_reell, spek_kart;
+    int summind;
+    long double xmax;
+    QString scheme;
+    QString values; // the picture's texts, line by line; only the spectrum's are told
+};
+
+QString picture_description(const PictureFacts& facts);
+
+// The texts of a picture as a reader takes them in: row by row from the top, each row
+// from the left, the texts of a row joined by blanks.
+QString picture_text(const std::vector<views::Op>& ops);
+
+// An area over the picture that screen readers see as an image; it paints nothing and
+// lets the mouse through to the window.
+class PictureArea : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PictureArea(QWidget* parent);
+    void describe(const QString& title, const QString& description);
+};
+
+} // namespace app

@@ -1,0 +1,122 @@
+// The views drawn at a device pixel ratio above 1 (a high-density screen, a zoomed window):
+// still aliased, so every pixel has one of the colours the view draws with, and still the
+// same picture as at 1, scaled.
+#include "model/fkt_daten.h"
+#include "painter/painter_surface.h"
+#include "views/picture.h"
+#include "views/scene.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+enum class View { function, spectrum, complex_spectrum, evenodd };
+
+// Draws a view of function nr under the colour scheme onto any surface.
+std::function<void(views::Surface&)> drawing(View view, int nr, int scheme) {
+    return [=](views::Surface& surface) {
+        model::ViewState s = model::initial_view_state();
+        s.fktnr = nr;
+        s.summind = 7;
+        model::apply_colour_scheme(s, scheme);
+        surface.set_pen_colour(s.vg_farbe);
+        surface.set_font_colour(s.vg_farbe);
+        auto d = std::make_unique<model::SignalData>();
+        model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
+        switch (view) {
+        case View::function:
+            views::draw(views::scene_of(views::ViewKind::function, s, *d), surface);
+            break;
+        case View::spectrum:
+            views::draw({views::ViewKind::spectrum, views::SpectrumForm::cos_sin, s, *d}, surface);
+            break;
+        case View::complex_spectrum:
+            views::draw({views::ViewKind::spectrum, views::SpectrumForm::mag_phase, s, *d},
+                        surface);
+            break;
+        case View::evenodd:
+            views::draw(views::scene_of(views::ViewKind::even_odd, s, *d), surface);
+            break;
+        }
+    };
+}
+
+QRgb rgb(model::Colour c) {
+    return qRgb(c.r, c.g, c.b);
+}
+
+// The colours a picture draws with: the window colour, every pen and every text colour.
+std::set<QRgb> colours_of(const views::Picture& picture) {
+    std::set<QRgb> colours;
+    for (const views::Op& op : picture.ops())
+        colours.insert(rgb(op.kind == views::Op::Kind::line || op.kind == views::Op::Kind::rect
+                               ? op.pen.colour
+                               : op.colour));
+    return colours;
+}
+
+QImage drawn_at(qreal ratio, const std::function<void(views::Surface&)>& draw) {
+    QImage image(static_cast<int>(std::lround(1016 * ratio)),
+                 static_cast<int>(std::lround(714 * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    painter::PainterSurface surface(image);
+    draw(surface);
+    surface.finish();
+    return image;
+}
+
+} // namespace
+
+TEST(ScaledPicture, OnlyTheViewsOwnColoursAtEveryRatio) {
+    const View views_[] = {View::function, View::spectrum, View::complex_spectrum, View::evenodd};
+    const qreal ratios[] = {1.25, 1.5, 2};
+    for (View view : views_)
+        for (int scheme = 1; scheme <= 3; ++scheme) {
+            const auto draw = drawing(view, 9, scheme);
+            views::Picture picture;
+            draw(picture);
+            const std::set<QRgb> allowed = colours_of(picture);
+            for (qreal ratio : ratios) {
+                SCOPED_TRACE(testing::Message() << "view " << static_cast<int>(view) << " scheme "
+                                                << scheme << " ratio " << ratio);
+                const QImage image = drawn_at(ratio, draw);
+                int strangers = 0;
+                QRgb first = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+                    for (int x = 0; x < image.width(); ++x)
+                        if (!allowed.contains(line[x] | 0xff000000u)) {
+                            if (!strangers++) first = line[x];
+                        }
+                }
+                EXPECT_EQ(strangers, 0) << "first blended colour " << std::hex << first;
+            }
+        }
+}
+
+// At ratio 2 the picture is the one at 1 drawn twice as large: the frame of the function
+// view lies at twice its place and is twice as wide, and right of the canvas, under the
+// control panel, nothing is drawn.
+TEST(ScaledPicture, TheSamePictureScaled) {
+    const auto draw = drawing(View::function, 1, 2);
+    const QImage one = drawn_at(1, draw);
+    const QImage two = drawn_at(2, draw);
+    ASSERT_EQ(two.size(), QSize(2032, 1428));
+    EXPECT_EQ(one.pixel(3, 40), qRgb(128, 128, 128)); // the grey frame
+    EXPECT_EQ(two.pixel(6, 80), qRgb(128, 128, 128));
+    // The frame's left edge is twice as wide.
+    const auto grey_run = [](const QImage& image, int y) {
+        int n = 0;
+        for (int x = 0; x < 20; ++x) n += image.pixel(x, y) == qRgb(128, 128, 128);
+        return n;
+    };
+    EXPECT_EQ(grey_run(two, 80), 2 * grey_run(one, 40));
+    for (int y = 0; y < two.height(); y += 7) EXPECT_EQ(two.pixel(1600, y), qRgb(0, 0, 0)) << y;
+}
