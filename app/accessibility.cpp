@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible names and descriptions of the controls, and the picture as an image.
 #include "app/accessibility.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers learn of the main window: the controls' German names and
 // descriptions, the labels that describe them, and the picture as an image with a title
 // and a description of what it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon of WELLOSKOP from the program's resources (see app/CMakeLists.txt).
 #include "app/app_icon.h"
 

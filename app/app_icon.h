@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window icon of WELLOSKOP, carried in the program itself so that no icon theme is needed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout table of the main window, in pixels for a 96-dpi screen.
 #include "app/control_layout.h"
 

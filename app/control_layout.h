@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls as data: kind, parent, position, size, caption and font of
 // every control, in tab order within each parent; and the items of the radio groups.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German names and descriptions of the main window's controls for screen readers.
 #include "app/control_texts.h"
 

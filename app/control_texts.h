@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of each control: a German name and description for every
 // control of the layout but the labels (they speak their text), every radio item, and
 // which label describes which control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes: title and symbol by kind, German buttons, "\r" shown as a line break.
 #include "app/dialogs.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three kinds of modal message dialog, behind an interface that tests can answer.
 // Texts use "\r" as line break, as the program writes them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reachable window system: an X server answers through xcb, a Wayland compositor by
 // its socket; Qt's Wayland plugin is looked for among Qt's platform plugins.
 #include "app/display_choice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which window system the program shows its window on, chosen before Qt starts: Qt itself
 // stops with a message about reinstalling when the display it tries cannot be reached.
 #pragma once

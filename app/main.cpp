@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WELLOSKOP: the Fourier series of 22 periodic functions, for teaching.
 #include "app/app_icon.h"
 #include "app/dialogs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, layout and the function-view commands of the main window.
 #include "app/main_window.h"
 

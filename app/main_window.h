@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls laid out from the layout table, the view state and the
 // prepared data, the picture of the current view, and one handler per control.
 #pragma once

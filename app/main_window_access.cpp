@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for the keyboard and for screen readers: its keys, the names of its
 // controls and the description of its picture.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at any size: zoom, full screen, and the picture drawn at the screen's
 // own pixels.
 #include "app/main_window.h"

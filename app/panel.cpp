@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Panel painting: background, bevels, caption.
 #include "app/panel.h"
 

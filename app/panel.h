@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel as the layout describes it: white with a raised outer and a lowered inner bevel
 // two pixels wide, white without bevel, or a separator in the default colour with a
 // one-pixel raised bevel; an optional caption centred.

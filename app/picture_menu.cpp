@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's context menu: its rows, and actions that carry them into the menu and the
 // window's keys.
 #include "app/picture_menu.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the picture and its keys. Each command is one row of a table: its
 // text, its key and the window's command; a row's text may name the current upper index.
 #pragma once

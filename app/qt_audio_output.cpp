@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays WAVE files with QAudioSink fed from a buffer, on one audio thread for the whole
 // program. Opening a sink waits for the sound server; on the audio thread that wait can last
 // as long as the server hangs without the window noticing. Qt's PulseAudio engine lives on

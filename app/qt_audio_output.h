@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real audio output: Qt Multimedia's audio sink on the default output device, driven
 // from a thread of its own. Every sample of a sound reaches the device; playback runs on
 // while the window goes on working, and a sound server that hangs or goes away never holds

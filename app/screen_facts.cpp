@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen facts from Qt's primary screen.
 #include "app/screen_facts.h"
 

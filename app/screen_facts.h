@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the start-up asks of the screen: its size, its horizontal logical resolution and
 // the area a window may take.
 // Injectable, so that tests can play any screen.

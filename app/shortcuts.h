@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's keys: a shortcut for the buttons a person reaches for most, Return and
 // Enter on a focused button, the window's own keys (zoom, full screen, help), and the
 // short help that lists them all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot command: question, search for a free file number, picture of the screen
 // written as a new BMP file, and the closing message.
 #include "app/snapshot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot command: the whole screen saved as the first free WELLOSKOP01.BMP …
 // WELLOSKOP99.BMP in a directory, after asking.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen grab through QScreen, with the window as fallback; the cursor as Qt's override cursor.
 #include "app/snapshot_platform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real screen grab and mouse cursor behind the snapshot command.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German reasons for the errors a snapshot meets most, the system's text for the others.
 #include "app/snapshot_reason.h"
 

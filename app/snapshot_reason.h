@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reason given in the snapshot's failure warning for a system error number.
 #pragma once
 

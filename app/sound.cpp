@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound command of the button `Bwav`, and the partial sum as sound.
 #include "app/sound.h"
 

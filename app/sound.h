@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound commands: play the selected function's sound item, or its partial sum, through
 // an audio output.
 #pragma once

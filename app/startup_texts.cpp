@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up texts, exactly as the program shows them ("\r" is a line break).
 #include "app/startup_texts.h"
 

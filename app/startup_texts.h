@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts of the start-up: window title, info line, and the display warnings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own palette: the light standard palette of the Fusion style, held role by role.
 #include "app/window_palette.h"
 

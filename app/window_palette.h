@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed look of the main window: light panels and buttons with black captions, whatever
 // colours the desktop's theme prefers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom steps, fitting and the zoomed layout.
 #include "app/zoom.h"
 

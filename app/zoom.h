@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's zoom: the steps, the largest zoom that fits a screen, where the window goes,
 // and the layout scaled by a factor (positions, sizes, fonts) from its size at zoom 1.
 #pragma once

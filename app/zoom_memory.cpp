@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remembered zoom in QSettings (~/.config/welloskop/welloskop.conf).
 #include "app/zoom_memory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom kept between runs in the user's settings: the one thing the program writes.
 #pragma once
 

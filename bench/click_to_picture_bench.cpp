@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
 // every harmonic into the window's image, for every function, at zoom 1 and at zoom 2.
 #include "model/fkt_daten.h"

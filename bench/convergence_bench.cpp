@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Convergence figures (all 31 n: Parseval sums and the overshoot search) of one catalogue
 // entry, for every entry. Target: at most 1 ms median.
 #include "model/convergence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `welloskop-export --batch` of the 132 pictures (22 functions × the function view, the four
 // spectrum forms and the even/odd view) as one process: its wall and CPU time per picture
 // and its peak memory; and the 22 function views alone against one numpy and matplotlib process

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One --png of welloskop-export in-process: render the function view of F9 at n = 30 and
 // encode it, as a full-colour PNG and as the palette PNG the exporter writes; the byte
 // count of each is reported as a counter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wall time of one `welloskop-export --function 9 --n 30 --png` run against a plain numpy
 // and matplotlib script drawing the same view (bench/f9_matplotlib.py), each a process of
 // its own, started and waited for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparation of a function (fkt_daten) at n = 30 and n = 5 for every function, against two
 // ways of sampling that it replaces: cosl/sinl at every sample, and refilling all
 // coefficients and their forms at every sample before computing the term.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The own function with 64 corner points (jumps and slopes mixed): its coefficients alone;
 // its coefficients, texts and samples at n = 30 (own_function_entry, then fkt_daten), the
 // target being at most 0.5 ms median; and F itself at the 711 sample points.

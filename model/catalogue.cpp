@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue texts and definitions of the 22 functions.
 #include "model/catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of the 22 periodic functions: display-number table, texts, vertical-range
 // presets and the definitions F(x) over one period 0 <= x <= 2π.
 #pragma once

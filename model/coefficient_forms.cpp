@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Phases come from arctan with a divisor that is never closer to 0 than 1E-10, so a
 // vanishing divisor gives +90° or −90° by the numerator's sign; the half-turn is added for
 // a negative divisor, which puts −180 at +180.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amplitude/phase and complex forms of the coefficients.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closed forms of the coefficients, entry by entry.
 #include "model/coefficients.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fourier coefficients in closed form for every catalogue entry.
 //
 // Series convention: F(x) ≈ a[0] + Σ_{n=1..N} ( a[n]·cos(n·x) + b[n]·sin(n·x) ), with

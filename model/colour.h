@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 24-bit RGB colours and the named colours the program uses.
 #pragma once
 

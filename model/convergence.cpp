@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maximum of S_n is searched in two steps. A grid of 1024 points over the period takes
 // S_n from S_{n−1} by one harmonic per point, with cos and sin of k·x_j read from one table
 // (k·j mod 1024), so all 31 grids cost one pass each. The grid misses the true maximum by at

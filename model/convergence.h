@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the Fourier series of a function converges, for every upper index n = 0..30:
 // the power of the partial sum S_n and its share of F's power (Parseval), the RMS error
 // F − S_n, the overshoot of S_n above F, and the distortion factor from the coefficients.

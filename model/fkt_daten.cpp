@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling is the hot path of every command: (n + 1) · 711 terms
 // a[m]·cos(m·x_i) + b[m]·sin(m·x_i). Two extended cosl/sinl calls per term cost about
 // 250 ns; instead, every sample walks its harmonics in one pass, turning the pair

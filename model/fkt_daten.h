@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparation of the selected function: entry texts, coefficients and their forms, the
 // samples of every harmonic up to the upper index, the partial sum and the vertical range.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mean squares, bounds and jumps of the catalogue entries, worked out from their definitions.
 // A straight piece from y1 to y2 contributes (y1² + y1·y2 + y2²)/3 of its length to ∫F²; a
 // sine piece from α to β contributes (β − α)/2 − (sin 2β − sin 2α)/4.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the convergence figures need of a function F besides its coefficients: its mean
 // square over one period (constant part included), its supremum and infimum, and the
 // largest of its jumps; for the 22 catalogue entries, from their definitions.

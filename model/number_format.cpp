@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts through std::to_chars, which never consults the locale.
 #include "model/number_format.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A straight piece from (x1, y1) to (x2, y2), with h = x2 − x1, mid-point m, mean ȳ and rise
 // dy, θ = n·h/2, integrates against cos and sin as
 //   ∫ y·cos(nx) dx = h·( ȳ·cos(nm)·sin θ/θ − dy/2 · sin(nm)·J(θ) )

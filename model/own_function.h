@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The own function FE: a periodic function given by its corner points (t/T, y) over one
 // period and joined by straight pieces. Two points at one t make a jump; where the last
 // point lies before t = 1, the last piece runs on to the first point of the next period (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers are read and written with std::from_chars and std::to_chars, which never consult
 // the locale. The points are read first and checked together by check_points, whose first
 // fault is then mapped back to its line; a line that is not two numbers ends the reading,

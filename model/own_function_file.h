@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .wsk file of an own function, as text (UTF-8): a first line "WELLOSKOP-FE 1 <name>",
 // then one line "t,y" per corner point with "." as decimal point. Blank lines are skipped, a
 // line may end in "\r\n", and a byte-order mark at the start is ignored.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // cos and sin of k·x_j are read from one table of the period (k·j mod 160), so every sample
 // is exact to the last bits whatever k.
 #include "model/partial_sum_sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The partial sum S_n as a sound: the harmonics 1..n of a function (its constant part is
 // not heard) with a 300 Hz fundamental, 2.0 s of 16-bit mono at 48 000 Hz, so that all 30
 // harmonics (9 kHz) lie below half the sample rate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's two run-time errors: a value outside its range (an index, a pixel
 // coordinate) and an integer overflow. A command that hits one ends; the window shows
 // the text and goes on.

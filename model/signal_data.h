@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything one preparation of a function leaves for the views: the entry's texts, the
 // coefficients in all their forms, the samples of every harmonic and of the partial sum,
 // and the vertical range.

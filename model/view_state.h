@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows: selected function, upper index, interval, argument,
 // single harmonics, spectrum form and colours, with the rules by which commands change it.
 // It lives beside the model because the model and the views both read it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the header field by field, each little-endian whatever the machine's byte order.
 #include "model/wave_format.h"
 

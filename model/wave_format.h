@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RIFF/WAVE files of 16-bit mono PCM: the plain 44-byte header (RIFF, a fmt chunk of 16
 // bytes, a data chunk) followed by the samples, little-endian.
 #pragma once

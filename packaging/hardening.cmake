@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hardening of every optimised build, as Debian builds its packages: C library calls
 # checked where the compiler knows the buffer sizes, relocations read-only and bound at
 # start-up. Not under the sanitizers, which bring checks of their own. -U first, because

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QPainter behind the drawing surface.
 #include "painter/painter_surface.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface that paints with QPainter on a paint device in client-area coordinates: a
 // QImage of the client area, or a vector device (SVG, PDF) of the canvas. Drawing is
 // clipped to the canvas left of the control panel; what falls under the title and info

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the white text panels: background, bevels, one line of text.
 #include "painter/text_panels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title and info panels over the top and bottom strips of the canvas as the window
 // shows them: white panels with a raised outer and a lowered inner bevel, each with one
 // line of text at a fixed place in a fixed font.

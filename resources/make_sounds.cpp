@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time generator of the 21 sound items W_SKOP01 … W_SKOP21: each a complete RIFF/WAVE
 // file of 16-bit mono PCM holding about 2 s of a function's ideal shape with a 300 Hz
 // fundamental. Usage: make_sounds OUTPUT_DIRECTORY (writes W_SKOP01.wav … W_SKOP21.wav).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound items from the program's resources, found by name under ":/WAVE/".
 #include "resources/sound_item.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound items carried in the program: one complete RIFF/WAVE file per function.
 #pragma once
 

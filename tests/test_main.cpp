@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: a QGuiApplication on the offscreen platform (unless told otherwise),
 // so that fonts and painting work without a display.
 #include <QApplication>

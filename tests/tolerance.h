@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tolerance helper for every numeric comparison in the tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking a batch file line by line, before anything is drawn.
 #include "tools/batch_file.h"
 

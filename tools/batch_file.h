@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jobs of --batch: one run of welloskop-export per line, each line that run's options.
 #pragma once
 

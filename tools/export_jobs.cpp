@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a run's options to the bytes of its outputs.
 #include "tools/export_jobs.h"
 

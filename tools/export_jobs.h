@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of welloskop-export: the state its options reach, and the contents of the
 // outputs it asks for. Runs of a batch share the prepared data of a function.
 #pragma once

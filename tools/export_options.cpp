@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing of welloskop-export's options: every value checked against what it accepts.
 #include "tools/export_options.h"
 

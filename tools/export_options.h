@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of welloskop-export: what to render and where to write it.
 #pragma once
 

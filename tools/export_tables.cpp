@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV in the C locale with 21 significant digits, so that extended values survive the trip.
 #include "tools/export_tables.h"
 

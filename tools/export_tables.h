@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CSV tables of welloskop-export: coefficients in all forms, and the samples.
 #pragma once
 

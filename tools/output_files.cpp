@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary files in the target's directory, so that putting one in place stays on one file
 // system and is one step; the old file is swapped out, not removed, until all are in place.
 #include "tools/output_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes several outputs all or nothing. A regular file (new, or existing, also behind a
 // symbolic link) goes to a temporary file beside it first, and only when every one was
 // written are they put in place; the old ones come back if one of those steps fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette is built from the picture's own colours, sorted, so that every pixel maps to
 // its exact colour and the bytes depend on the picture alone.
 #include "tools/png_encoding.h"

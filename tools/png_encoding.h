@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG bytes of a picture: a palette image when it has at most 256 colours (the views draw
 // with a handful), the same pixels as the full-colour picture, smaller and quicker to write.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escaping of control characters, so that every message stays one line.
 #include "tools/quoted_text.h"
 

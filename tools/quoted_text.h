@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A value from the command line or a file name, quoted for a one-line message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QSvgGenerator and QPdfWriter as the paint devices of the figure.
 #include "tools/vector_figures.h"
 

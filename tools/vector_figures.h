@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selected view as a vector figure: SVG and PDF painted from the same drawing
 // operations as the PNG, lines as lines and texts as text, one page of the picture's size.
 #pragma once

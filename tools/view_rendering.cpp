@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One dispatch from the chosen view to its drawing routine, and the picture painted on a
 // paint device with the title and info panels covered or shown.
 #include "tools/view_rendering.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the selected view for welloskop-export, into a display list or an image, with the
 // same view code as the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the views draw: the main window's client area, less the three panels that cover it.
 #pragma once
 

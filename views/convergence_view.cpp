@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convergence view, in the line spectrum's language: the same grey frame, columns
 // x(n) = 90 + 12·n, hollow markers with bars, a table right of the charts and a header line.
 // One routine draws the three charts from the table `charts`; the table and the summary

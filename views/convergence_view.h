@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convergence view: how fast the partial sum approaches its function for n = 0..30.
 // Three charts over n (the relative RMS error on a logarithmic scale, the power share, the
 // overshoot with the limit at a jump), a table of the figures around the current n, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four curves of the even/odd view and the column of argument 0 that all three rows
 // share: one pixel per degree of phase to the right of it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vertex lists of the straight-line curves of the even/odd view. Where F(t) and F(-t)
 // coincide, their lists sit a pixel or two apart so that both stay visible; g and u lie at
 // their exact places.

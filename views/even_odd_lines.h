@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves of the even/odd view for the functions made of straight pieces: fixed vertex
 // lists per entry, drawn as one chain of lines each.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampled curves of the even/odd view: the table `fwert` of F at whole degrees, and the
 // curves through it, one pixel per degree. The even and odd parts are read from the table
 // as G(k) = R((fwert[k] + fwert[-k]) * 76 / 2) and U(k) = R((fwert[k] - fwert[-k]) * 76 / 2).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves of the even/odd view for the functions that are not made of straight pieces:
 // chains of short lines through the function's values at every whole degree of phase.
 #pragma once

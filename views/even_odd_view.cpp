@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The even/odd view: the frame of its three rows (titles, symmetry headings, value and
 // argument texts, dotted grid, dashed axes) in 18-pixel text, then per row the entry's
 // symmetry texts in the surface's own font height and its curves.

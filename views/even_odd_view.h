@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The even/odd decomposition view: F(t) with its mirror image F(-t), the even part g and
 // the odd part u in three stacked plots, each with the symmetries of its function.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function view: frame, value scale, argument axis, texts, the ideal curve of F, the
 // single harmonics and the partial sum, in that drawing order.
 #include "views/function_view.h"

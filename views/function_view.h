@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function view: framed plot of F, its single harmonics and the partial sum.
 #pragma once
 

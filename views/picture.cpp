@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display list and its one-line-per-operation text form.
 #include "views/picture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A surface that records every drawing operation with the attributes in force: the
 // display list that tests read and `welloskop-export --ops` prints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reals to pixels: round half to even. A pixel outside the signed 32-bit range is the
 // program's range error; integer arithmetic on pixels that leaves it is an overflow.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch from a scene to the routine that draws its view.
 #include "views/scene.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one door into the views: a Scene names the view, the spectrum form, the view state
 // with its colours and the prepared data; draw() paints it through a surface. The window,
 // the exporter and the tests all draw through it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-spectrum view. One routine draws all four forms: what tells them apart (the two
 // arrays shown, the kind of each chart, captions, header, column titles and row texts) is
 // the table `forms`; what tells the real index range 0..30 from the complex one -30..30

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-spectrum view: the Fourier coefficients of the prepared function as two bar
 // charts over a common index axis, a table of their values and a header line naming the form.
 #pragma once

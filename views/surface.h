@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface the views draw through: the few operations they use, with pen and
 // font attributes that persist from one drawing to the next. Implementations draw the
 // primitives; this base keeps the attributes and the current point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the main window: names and descriptions of the controls
 // in-process through QAccessible, and the real AT-SPI tree of the running program.
 #include "app/accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's icon comes from the program itself, also where no icon theme provides it.
 #include "app/app_icon.h"
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message boxes: titles, buttons and the answer they give.
 #include "app/dialogs.h"
 

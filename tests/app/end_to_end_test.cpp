@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server: start it, take a screenshot, look at a few pixels;
 // and started without a display it can reach.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard: shortcuts, Return and Enter on a focused button, the
 // tab order without the invisible button, tooltips and the help.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
 #include "app/main_window.h"
 #include "model/fkt_daten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The partial sum as sound through the real audio path into the sound server, recorded from
 // the monitor of the default output: after a burst of presses, each replacing the last, one
 // press is heard whole, with lines at 300·k Hz for k ≤ n in the ratio of the amplitudes and

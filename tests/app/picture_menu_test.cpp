@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture's context menu and its keys in the real window under the offscreen platform:
 // where the menu opens, its texts, the commands its rows and keys run, and that every
 // command of the control panel leaves the convergence view as it leaves the line spectrum.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel reads the same on a dark desktop as on a light one, and L_max shows its
 // whole caption after the argument changes.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An audio output for tests: with or without a device, it records what it was asked to play.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog stand-in that records what it was asked to show and gives a set answer to
 // questions with "&Ja" and "&Nein".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snapshot command in a temporary directory: the question, the search for a free
 // number, the BMP file, the cursor and the closing messages, and the ways writing can fail.
 #include "app/snapshot.h"

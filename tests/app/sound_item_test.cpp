@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 21 sound items, byte for byte: the RIFF/WAVE header and every sample, computed here
 // from the waveforms of the table of sounds.
 #include "resources/sound_item.h"

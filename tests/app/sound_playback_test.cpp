@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound of F9 through the real audio path into the private sound server, recorded from
 // the monitor of its default output with parec: the whole item is heard, at 300 Hz.
 #include "app/qt_audio_output.h"

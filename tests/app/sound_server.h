@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The private sound server the sound tests are given (scripts/test starts it and names it in
 // PULSE_SERVER and PULSE_RUNTIME_PATH), and a recording of its default output's monitor.
 // Without such a server the sound tests are skipped: they never reach a server of the user's.

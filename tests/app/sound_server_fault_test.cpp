@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and the sound button while the private sound server hangs (SIGSTOP) or dies and
 // comes back: the window goes on answering, and after a restart the next press is heard.
 #include "app/main_window.h"

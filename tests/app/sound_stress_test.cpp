@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound button pressed as fast as a script can, through the real audio output into the
 // private sound server: the program lives on, and the last press is still heard.
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound command: the message without a sound device, and which item each function plays.
 #include "app/sound.h"
 #include "resources/sound_item.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title and info panels as the window shows them are the panels the views paint for
 // pictures of the whole window.
 #include "app/main_window.h"

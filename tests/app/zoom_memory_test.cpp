@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom kept between runs, in the test's own settings folder.
 #include "app/zoom_memory.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoomed window: the layout and fonts scaled, the picture at zoom times pixel ratio,
 // the keys that zoom, full screen, and the zoom a screen starts at.
 #include "app/control_layout.h"

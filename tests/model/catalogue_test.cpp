@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue texts as the preparation leaves them, and the display-number table.
 #include "model/catalogue.h"
 #include "model/fkt_daten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Amplitude/phase and complex forms, including the 1E-10 divisor and the +180 convention.
 #include "model/coefficient_forms.h"
 #include "model/constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closed-form coefficients: documented values, and an independent check by numerical
 // integration of every definition, piece by piece between its jumps and kinks.
 #include "model/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Convergence figures against independent numbers: numerical integration of F² and of
 // (F − S_n)² from the catalogue definitions, the partial sums' maxima on a dense grid, the
 // square wave's first peak in closed form, and the catalogue's fixed k texts.

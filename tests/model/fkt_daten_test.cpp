@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling, partial sums and the vertical range.
 #include "model/catalogue.h"
 #include "model/fkt_daten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .wsk file of an own function: good files read back what was written, every kind of
 // bad file is refused with its line and reason, and random, mutated and truncated files
 // never crash or hang the reader.

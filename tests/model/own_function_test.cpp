@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The own function: the catalogue's straight-line entries drawn as corner points give the
 // catalogue's coefficients, an asymmetric shape with two jumps matches numerical
 // integration, and the checks, values, texts and preparation that the views rely on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The partial sum as sound and its WAVE file: the header field by field, the length, samples
 // against their definition, silence where nothing is heard, and the spectrum of the whole
 // sound at the harmonics of 300 Hz.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numerical integration over one period 0..2π for the tests: Gauss–Legendre of order 8 on
 // equal cells. Every jump and kink of the functions integrated must lie on a cell edge; 384
 // cells put edges at every multiple of 2π/96 (T/96), where all catalogue jumps lie.

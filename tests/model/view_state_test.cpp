@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view state's change rules and colour schemes.
 #include "model/run_time_errors.h"
 #include "model/view_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The convergence view, read back from its display list: the frame, the three charts with
 // their markers where the figures put them, the marks of the current n, the limit line of
 // functions with a jump, the table around n, and every text whole inside the picture area.

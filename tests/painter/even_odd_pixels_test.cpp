@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The even/odd view painted into an image: nothing under the control panel, and the
 // curves in the colours of the scheme.
 #include "painter/painter_surface.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as the painter surface paints them, read pixel by pixel: the extents of
 // frames and markers, bars near their base row, the line spectrum's fixed texts in the
 // foreground colour, and texts kept whole left of the control panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views drawn at a device pixel ratio above 1 (a high-density screen, a zoomed window):
 // still aliased, so every pixel has one of the colours the view draws with, and still the
 // same picture as at 1, scaled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --batch: every line checked before anything is drawn, then all runs in one process,
 // writing the same bytes as the single runs.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export's command line beyond the outputs: --list, --version, -h, --option=value,
 // and the runs it refuses before anything is written.
 #include <QDir>

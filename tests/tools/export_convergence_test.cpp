@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export's convergence outputs run as a process: the view as ops and PNG, the
 // figures as CSV, the partial sum as WAVE, and the runs it refuses.
 #include "model/catalogue.h"

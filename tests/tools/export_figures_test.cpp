@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of welloskop-export: SVG and PDF painted from the view's drawing operations,
 // the PNG at K pixels per pixel, and the title and info panels.
 #include "painter/text_panels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kind of output path welloskop-export may meet: what is written where, what is left
 // alone, and that every failure is one line with a non-zero status.
 #include <QDir>

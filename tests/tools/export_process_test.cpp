@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export run as a process with good and bad arguments.
 #include "model/fkt_daten.h"
 #include "model/number_format.h"

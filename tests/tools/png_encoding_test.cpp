@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exporter's PNG: a palette image that decodes to exactly the pixels the painter
 // surface drew, for a table of states, and the same bytes from the exporter as in-process.
 #include "model/fkt_daten.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The even/odd view's frame: titles, headings, value and argument texts, grid and axes,
 // font heights, drawing order and what the picture does not depend on.
 #include "even_odd_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The straight-line curves of the even/odd view, read back from the recorded picture as
 // points relative to (x0, y0) of their rows.
 #include "even_odd_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampled curves of the even/odd view: one point per degree of phase, with the
 // offsets of the even functions, the jumps of entries 16, 17 and 21 and the gap of
 // entry 16's even part, checked against the functions' values computed here.

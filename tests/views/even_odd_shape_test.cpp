@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every curve of the even/odd view against the catalogue's own definition F(x): away from
 // the jumps, F(t), F(-t), g = [F(t) + F(-t)]/2 and u = [F(t) - F(-t)]/2 pass within a pixel
 // or two of their values.

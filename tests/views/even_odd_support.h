@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared helpers of the even/odd view tests: a state with one colour per role, the
 // recorded picture of a display number, and the curves read back from it.
 #pragma once

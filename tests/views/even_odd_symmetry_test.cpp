@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symmetry texts of the even/odd view: the fixed table per catalogue entry, every blank
 // and the misspelling of entry 15 included, at their places and in their rows' colours.
 #include "even_odd_support.h"

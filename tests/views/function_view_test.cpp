@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function view, asserted on its recorded drawing operations.
 #include "model/catalogue.h"
 #include "model/fkt_daten.h"

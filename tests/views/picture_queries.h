@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small queries on a recorded picture, shared by the view tests.
 #pragma once
 

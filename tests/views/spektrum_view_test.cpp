@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line-spectrum view, read back from its display list: scales, markers and bars, the
 // index axis, the table with its texts, groups and colours, and number texts under a
 // locale with a decimal comma.
