@@ -20,8 +20,8 @@ QString picture_menu_text(const PictureMenuEntry& entry, int n) {
         .replace(QStringLiteral("{n}"), QString::number(n));
 }
 
-QMenu* make_picture_menu(QWidget* window, std::function<void(MenuCommand)> run,
-                         std::function<int()> upper_index) {
+QMenu* make_picture_menu(QWidget* window, const std::function<void(MenuCommand)>& run,
+                         const std::function<int()>& upper_index) {
     auto* menu = new QMenu(window);
     for (const PictureMenuEntry& entry : picture_menu_entries) {
         auto* action = new QAction(picture_menu_text(entry, upper_index()), window);

@@ -33,7 +33,7 @@ QString picture_menu_text(const PictureMenuEntry& entry, int n);
 // The menu on window, one action per entry, each reached by its key too wherever the focus
 // is in window; run runs a chosen command, upper_index gives n for the texts when the menu
 // opens.
-QMenu* make_picture_menu(QWidget* window, std::function<void(MenuCommand)> run,
-                         std::function<int()> upper_index);
+QMenu* make_picture_menu(QWidget* window, const std::function<void(MenuCommand)>& run,
+                         const std::function<int()>& upper_index);
 
 } // namespace app
