@@ -1,29 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue texts as the preparation leaves them, and the display-number table.
 #include "model/catalogue.h"
-#include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
+#include "prepared_function.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace model;
+using prepared_function::Prepared;
 
-namespace {
-
-struct Prepared {
-    ViewState s = initial_view_state();
-    std::unique_ptr<SignalData> d = std::make_unique<SignalData>();
-    Prepared(int nr, bool arg_t = true) {
-        s.fktnr = nr;
-        s.arg_t = arg_t;
-        fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
-    }
-};
-
-} // namespace
-
+// The display-number table and the texts below are typed from the program's documents, not
+// copied from the code.
 TEST(Catalogue, DisplayNumbersMapToEntries) {
     const int expected[] = {1, 5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
                             9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
@@ -67,13 +54,13 @@ TEST(Catalogue, TextsOfEveryDisplayNumber) {
     };
     for (const Case& c : cases) {
         for (bool arg_t : {true, false}) {
-            Prepared p(c.nr, arg_t);
+            Prepared p({.nr = c.nr, .arg_t = arg_t});
             const char* name = (!arg_t && c.name_x) ? c.name_x : c.name_t;
             EXPECT_EQ(p.d->fkt_name, name) << c.nr << ' ' << arg_t;
             EXPECT_EQ(p.d->k_text, c.k) << c.nr;
             EXPECT_EQ(p.d->eff_text, c.eff) << c.nr;
             // A second preparation assigns the texts afresh: no second prefix.
-            fkt_daten(static_cast<std::uint8_t>(c.nr), p.s, *p.d);
+            p.prepare();
             EXPECT_EQ(p.d->eff_text, c.eff) << c.nr;
         }
     }

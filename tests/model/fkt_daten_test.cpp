@@ -1,28 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling, partial sums and the vertical range.
 #include "model/catalogue.h"
-#include "model/fkt_daten.h"
+#include "prepared_function.h"
 #include "tolerance.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 using namespace model;
-
-namespace {
-
-struct Prepared {
-    ViewState s = initial_view_state();
-    std::unique_ptr<SignalData> d = std::make_unique<SignalData>();
-    void run(int nr) {
-        s.fktnr = nr;
-        fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
-    }
-};
-
-} // namespace
+using prepared_function::Prepared;
 
 TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
     struct Case {
@@ -37,10 +24,7 @@ TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
         {22, 0, -0.5L, -1.5L, 0.5L},
     };
     for (const Case& c : cases) {
-        Prepared p;
-        p.s.summind = 0;
-        for (int k = 0; k < c.halvings; ++k) xmax_halb(p.s);
-        p.run(c.nr);
+        const Prepared p({.nr = c.nr, .n = 0, .halvings = c.halvings});
         for (int i = 0; i < proben; ++i) {
             EXPECT_EQ(p.d->psumme[i], c.constant) << c.nr << ' ' << i;
             EXPECT_EQ(p.d->harm[0][i], c.constant) << c.nr << ' ' << i;
@@ -53,9 +37,7 @@ TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
 }
 
 TEST(FktDaten, GridAndRangeOfTheSquareWave) {
-    Prepared p;
-    p.s.summind = 1;
-    p.run(9); // entry 2
+    const Prepared p({.nr = 9, .n = 1}); // entry 2
     EXPECT_EQ(p.s.dx, 6.283185307179586477L / 710);
     EXPECT_EQ(p.d->x[0], 0.0L);
     long double x = -p.s.dx;
@@ -71,19 +53,17 @@ TEST(FktDaten, GridAndRangeOfTheSquareWave) {
 }
 
 TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
-    Prepared p;
-    p.s.summind = 4;
-    p.run(16);
+    Prepared p({.nr = 16, .n = 4});
     const auto psumme4 = p.d->psumme;
     const auto harm = p.d->harm;
     p.s.summind = 5;
-    p.run(16);
+    p.prepare();
     for (int m = 0; m <= 4; ++m) EXPECT_EQ(p.d->harm[m], harm[m]) << m;
     for (int i = 0; i < proben; ++i)
         EXPECT_TRUE(near(p.d->psumme[i] - psumme4[i], p.d->harm[5][i], 1e-17)) << i;
     // Rows above the upper index keep what they had.
     p.d->harm[6].fill(42);
-    p.run(16);
+    p.prepare();
     EXPECT_EQ(p.d->harm[6][0], 42);
 }
 
@@ -91,10 +71,7 @@ TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
 TEST(FktDaten, SamplesMatchTheDirectFormula) {
     for (int halvings : {0, 3}) {
         for (int nr = 1; nr <= 22; ++nr) {
-            Prepared p;
-            p.s.summind = 30;
-            for (int k = 0; k < halvings; ++k) xmax_halb(p.s);
-            p.run(nr);
+            const Prepared p({.nr = nr, .n = 30, .halvings = halvings});
             long double worst = 0;
             for (int m = 0; m <= 30; ++m) {
                 for (int i = 0; i < proben; ++i) {
@@ -111,10 +88,7 @@ TEST(FktDaten, SamplesMatchTheDirectFormula) {
 
 TEST(FktDaten, RangeSpansHarmonicsAndPartialSum) {
     for (int nr = 1; nr <= 22; ++nr) {
-        Prepared p;
-        p.s.summind = 7;
-        xmax_halb(p.s);
-        p.run(nr);
+        const Prepared p({.nr = nr, .n = 7, .halvings = 1});
         long double lo = 1e100L, hi = -1e100L;
         for (int i = 0; i < proben; ++i) {
             for (int m = 0; m <= 7; ++m) {

@@ -9,6 +9,7 @@
 #include "model/partial_sum_sound.h"
 #include "model/run_time_errors.h"
 #include "period_integral.h"
+#include "prepared_function.h"
 #include "tolerance.h"
 
 #include <gtest/gtest.h>
@@ -239,13 +240,12 @@ TEST(OwnFunction, PreparedLikeTheCatalogueEntryItDraws) {
     ViewState s = initial_view_state();
     s.summind = 30;
     auto own = std::make_unique<SignalData>();
-    auto catalogue = std::make_unique<SignalData>();
     fkt_daten(own_function_entry({"Rechteck", square}), s, *own);
-    const long double own_dx = s.dx;
-    fkt_daten(9, s, *catalogue); // display number 9: entry 2
+    const prepared_function::Prepared prepared({.nr = 9, .n = 30}); // entry 2
+    const SignalData* catalogue = prepared.d.get();
     EXPECT_EQ(own->fkt_name, "EIGENE FUNKTION Rechteck");
     EXPECT_EQ(own->eff_text, "FE eff = 1.0000");
-    EXPECT_EQ(own_dx, s.dx);
+    EXPECT_EQ(s.dx, prepared.s.dx);
     for (int i = 0; i < proben; ++i) {
         EXPECT_TRUE(near(own->psumme[i], catalogue->psumme[i], 1e-14L)) << i;
         EXPECT_TRUE(near(own->harm[7][i], catalogue->harm[7][i], 1e-15L)) << i;

@@ -5,8 +5,8 @@
 #include "views/convergence_view.h"
 
 #include "model/catalogue.h"
-#include "model/fkt_daten.h"
 #include "model/number_format.h"
+#include "model/prepared_function.h"
 #include "model/run_time_errors.h"
 #include "painter/painter_surface.h"
 #include "views/picture.h"
@@ -30,18 +30,13 @@ using picture_queries::text_at;
 
 namespace {
 
-struct Drawn {
-    ViewState s = model::initial_view_state();
-    std::unique_ptr<model::SignalData> d = std::make_unique<model::SignalData>();
+struct Drawn : prepared_function::Prepared {
     ConvergenceFigures f;
     Picture p;
 
-    Drawn(int nr, int n, int scheme = 2) {
-        s.fktnr = nr;
-        s.summind = n;
-        model::apply_colour_scheme(s, scheme);
-        model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
-        f = model::catalogue_convergence(model::fkt_typ(nr));
+    Drawn(int nr, int n, int scheme = 2)
+        : Prepared({.nr = nr, .n = n, .scheme = scheme}),
+          f(model::catalogue_convergence(model::fkt_typ(nr))) {
         draw_convergence(f, s, *d, p);
     }
 };
@@ -96,13 +91,7 @@ std::string two_digits(int n) {
 
 TEST(ConvergenceView, FrameAsTheLineSpectrum) {
     const Drawn v(9, 5, 1);
-    const std::vector<Op>& ops = v.p.ops();
-    ASSERT_GT(ops.size(), 5u);
-    EXPECT_EQ(ops[0].to_string(), "clear #ffffff");
-    EXPECT_EQ(ops[1].to_string(), "rect -12 36 760 667 solid 3 #808080");
-    EXPECT_EQ(ops[2].to_string(), "line 480 36 480 636 solid 3 #808080");
-    EXPECT_EQ(ops[3].to_string(), "line -12 636 760 636 solid 3 #808080");
-    EXPECT_EQ(ops[4].to_string(), "line 480 61 760 61 solid 3 #808080");
+    EXPECT_EQ(picture_queries::first_ops(v.p, 5), picture_queries::divided_frame_ops("#ffffff"));
 }
 
 // Functions with and without jumps, at the ends of n and between.

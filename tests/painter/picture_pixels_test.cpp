@@ -6,7 +6,7 @@
 #include "views/picture.h"
 #include "views/scene.h"
 
-#include "model/fkt_daten.h"
+#include "model/prepared_function.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@ using namespace views;
 using model::Colour;
 using model::SignalData;
 using model::ViewState;
+using prepared_function::Prepared;
 
 namespace {
 
@@ -41,12 +42,6 @@ ViewState scheme(int k) {
     ViewState s = model::initial_view_state();
     model::apply_colour_scheme(s, k);
     return s;
-}
-
-SignalData prepared(int nr, ViewState s) {
-    SignalData d;
-    model::fkt_daten(static_cast<std::uint8_t>(nr), s, d);
-    return d;
 }
 
 SpectrumForm form_of(bool kart, bool reell) {
@@ -82,7 +77,8 @@ int ink_in_rows(const QImage& image, Colour c, int y, int rows) {
 // The 3-pixel grey frame lies inside its rectangle on all four sides.
 TEST(PicturePixels, FramesAreThreePixelsWideInsideTheirRectangle) {
     const ViewState s = scheme(1);
-    SignalData d = prepared(1, s);
+    const Prepared p(s);
+    const SignalData& d = *p.d;
     const QImage function_view = paint([&](Surface& g) {
         views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
     });                                                             // frame (2, 36) to (750, 677)
@@ -117,7 +113,8 @@ TEST(PicturePixels, FramesAreThreePixelsWideInsideTheirRectangle) {
 // the complex forms).
 TEST(PicturePixels, MarkersAreHollowFiveByFiveOutlines) {
     const ViewState s = scheme(1);
-    const SignalData d = prepared(1, s);
+    const Prepared p(s);
+    const SignalData& d = *p.d;
     const Colour c = s.farbe[4];
     for (const bool reell : {true, false}) {
         const QImage image = paint(spectrum(true, reell, s, d));
@@ -184,8 +181,9 @@ TEST(PicturePixels, SpectrumFixedTextsShowInEveryScheme) {
                (op.kind == Op::Kind::line && op.pen.width == 1 && op.x1 == 480 && op.x2 == 760);
     };
     for (const int k : {1, 2, 3}) {
-        const ViewState s = scheme(k);
-        const SignalData d = prepared(17, s);
+        const Prepared f17({.nr = 17, .scheme = k});
+        const ViewState& s = f17.s;
+        const SignalData& d = *f17.d;
         for (const bool reell : {true, false})
             for (const bool kart : {true, false}) {
                 Picture p;
@@ -242,8 +240,7 @@ LongText interval_end(bool arg_t) {
     const ViewState s = halved(arg_t);
     return {arg_t ? "t max" : "X max",
             [s](Surface& g) {
-                const SignalData d = prepared(1, s);
-                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
+                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, *Prepared(s).d}, g);
             },
             arg_t ? 675 : 670,
             627,
@@ -260,8 +257,7 @@ LongText interval_text() {
     s.arg_t = false;
     return {"interval",
             [s](Surface& g) {
-                const SignalData d = prepared(22, s);
-                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
+                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, *Prepared(s).d}, g);
             },
             82,
             644,

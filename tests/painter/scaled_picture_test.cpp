@@ -2,7 +2,7 @@
 // The views drawn at a device pixel ratio above 1 (a high-density screen, a zoomed window):
 // still aliased, so every pixel has one of the colours the view draws with, and still the
 // same picture as at 1, scaled.
-#include "model/fkt_daten.h"
+#include "model/prepared_function.h"
 #include "painter/painter_surface.h"
 #include "views/picture.h"
 #include "views/scene.h"
@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <set>
 
 namespace {
@@ -22,27 +21,23 @@ enum class View { function, spectrum, complex_spectrum, evenodd };
 // Draws a view of function nr under the colour scheme onto any surface.
 std::function<void(views::Surface&)> drawing(View view, int nr, int scheme) {
     return [=](views::Surface& surface) {
-        model::ViewState s = model::initial_view_state();
-        s.fktnr = nr;
-        s.summind = 7;
-        model::apply_colour_scheme(s, scheme);
+        const prepared_function::Prepared p({.nr = nr, .n = 7, .scheme = scheme});
+        const model::ViewState& s = p.s;
+        const model::SignalData& d = *p.d;
         surface.set_pen_colour(s.vg_farbe);
         surface.set_font_colour(s.vg_farbe);
-        auto d = std::make_unique<model::SignalData>();
-        model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
         switch (view) {
         case View::function:
-            views::draw(views::scene_of(views::ViewKind::function, s, *d), surface);
+            views::draw(views::scene_of(views::ViewKind::function, s, d), surface);
             break;
         case View::spectrum:
-            views::draw({views::ViewKind::spectrum, views::SpectrumForm::cos_sin, s, *d}, surface);
+            views::draw({views::ViewKind::spectrum, views::SpectrumForm::cos_sin, s, d}, surface);
             break;
         case View::complex_spectrum:
-            views::draw({views::ViewKind::spectrum, views::SpectrumForm::mag_phase, s, *d},
-                        surface);
+            views::draw({views::ViewKind::spectrum, views::SpectrumForm::mag_phase, s, d}, surface);
             break;
         case View::evenodd:
-            views::draw(views::scene_of(views::ViewKind::even_odd, s, *d), surface);
+            views::draw(views::scene_of(views::ViewKind::even_odd, s, d), surface);
             break;
         }
     };

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The exporter's PNG: a palette image that decodes to exactly the pixels the painter
 // surface drew, for a table of states, and the same bytes from the exporter as in-process.
-#include "model/fkt_daten.h"
+#include "export_run.h"
+#include "model/prepared_function.h"
 #include "tools/png_encoding.h"
 #include "tools/view_rendering.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -33,17 +31,15 @@ const State states[] = {
 QImage render(const State& st) {
     tools::ExportOptions o;
     o.view = st.view;
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = st.function;
-    s.summind = st.n;
-    s.arg_t = st.arg_t;
-    s.einzel = st.single;
-    model::apply_colour_scheme(s, st.scheme);
+    model::ViewState s = prepared_function::state_of({.nr = st.function,
+                                                      .n = st.n,
+                                                      .arg_t = st.arg_t,
+                                                      .einzel = st.single,
+                                                      .scheme = st.scheme});
     s.spek_reell = st.spek_reell;
     s.spek_kart = st.spek_kart;
-    auto d = std::make_unique<model::SignalData>();
-    model::fkt_daten(static_cast<std::uint8_t>(st.function), s, *d);
-    return tools::render_png_image(o, s, *d).convertToFormat(QImage::Format_RGB32);
+    const prepared_function::Prepared p(s);
+    return tools::render_png_image(o, p.s, *p.d).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage decode(const std::string& png) {
@@ -78,12 +74,7 @@ TEST(PngEncoding, ExporterWritesTheSameBytesEveryRun) {
     const QStringList args{"--function", "9",          "--n", "30",    "--scheme",
                            "1",          "--argument", "X",   "--png", "-"};
     QByteArray runs[2];
-    for (QByteArray& out : runs) {
-        QProcess p;
-        p.start(WELLOSKOP_EXPORT, args);
-        p.waitForFinished(60000);
-        out = p.readAllStandardOutput();
-    }
+    for (QByteArray& out : runs) out = run_export(args).out;
     EXPECT_EQ(runs[0], runs[1]);
     EXPECT_EQ(runs[0].toStdString(), tools::png_bytes(render(st)));
 }

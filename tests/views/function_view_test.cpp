@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function view, asserted on its recorded drawing operations.
 #include "model/catalogue.h"
-#include "model/fkt_daten.h"
+#include "model/prepared_function.h"
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
 #include "views/pixel.h"
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 using namespace model;
 using namespace picture_queries;
@@ -18,19 +17,15 @@ using views::PenStyle;
 
 namespace {
 
-struct Drawn {
-    ViewState s = initial_view_state();
-    std::unique_ptr<SignalData> d = std::make_unique<SignalData>();
+// A test may change s, or the prepared range, between prepare() and draw().
+struct Drawn : prepared_function::Prepared {
     views::Picture picture;
     std::string caption;
 
-    explicit Drawn(int nr, int summind = 5, int halvings = 0) {
-        s.fktnr = nr;
-        s.summind = summind;
-        for (int k = 0; k < halvings; ++k) xmax_halb(s);
-    }
+    explicit Drawn(int nr, int summind = 5, int halvings = 0)
+        : Prepared({.nr = nr, .n = summind, .halvings = halvings}) {}
     Drawn& prepare() {
-        fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
+        Prepared::prepare();
         return *this;
     }
     Drawn& draw() {

@@ -31,6 +31,21 @@ inline const Op* find_text(const views::Picture& p, const std::string& text) {
     return nullptr;
 }
 
+// The first operations of the line spectrum and of the convergence view, which shares its
+// frame: the window colour, the grey box, its divider and its two table lines.
+inline std::vector<std::string> divided_frame_ops(const std::string& window_colour) {
+    return {"clear " + window_colour, "rect -12 36 760 667 solid 3 #808080",
+            "line 480 36 480 636 solid 3 #808080", "line -12 636 760 636 solid 3 #808080",
+            "line 480 61 760 61 solid 3 #808080"};
+}
+
+// The first n operations as text.
+inline std::vector<std::string> first_ops(const views::Picture& p, std::size_t n) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < n && i < p.ops().size(); ++i) out.push_back(p.ops()[i].to_string());
+    return out;
+}
+
 inline bool has_line(const views::Picture& p, int x1, int y1, int x2, int y2) {
     return std::any_of(p.ops().begin(), p.ops().end(), [&](const Op& op) {
         return op.kind == Op::Kind::line && op.x1 == x1 && op.y1 == y1 && op.x2 == x2 &&

@@ -4,7 +4,8 @@
 // locale with a decimal comma.
 #include "views/spektrum_view.h"
 
-#include "model/fkt_daten.h"
+#include "model/prepared_function.h"
+#include "picture_queries.h"
 #include "views/picture.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ using namespace views;
 using model::Colour;
 using model::SignalData;
 using model::ViewState;
+using prepared_function::Prepared;
 namespace colours = model::colours;
 
 namespace {
@@ -42,12 +44,6 @@ Picture draw(FormFlags f, const SignalData& d, const ViewState& s = model::initi
     Picture p;
     views::draw(views::Scene{views::ViewKind::spectrum, f.form, s, d}, p);
     return p;
-}
-
-SignalData prepared(int nr, ViewState s = model::initial_view_state()) {
-    SignalData d;
-    model::fkt_daten(static_cast<std::uint8_t>(nr), s, d);
-    return d;
 }
 
 std::vector<Op> texts_at(const Picture& p, int x, int y) {
@@ -132,18 +128,13 @@ TEST(SpectrumView, StartsWithRepaintAndTheGreyFrame) {
     ViewState s = model::initial_view_state();
     model::apply_colour_scheme(s, 1);
     const Picture p = draw(cos_sin, SignalData{}, s);
-    const std::vector<Op>& ops = p.ops();
-    ASSERT_GT(ops.size(), 5u);
-    EXPECT_EQ(ops[0].to_string(), "clear #ffffff");
-    EXPECT_EQ(ops[1].to_string(), "rect -12 36 760 667 solid 3 #808080");
-    EXPECT_EQ(ops[2].to_string(), "line 480 36 480 636 solid 3 #808080");
-    EXPECT_EQ(ops[3].to_string(), "line -12 636 760 636 solid 3 #808080");
-    EXPECT_EQ(ops[4].to_string(), "line 480 61 760 61 solid 3 #808080");
+    EXPECT_EQ(picture_queries::first_ops(p, 5), picture_queries::divided_frame_ops("#ffffff"));
 }
 
 TEST(SpectrumView, AllZeroSineTermsGiveTheLowerScaleOne) {
     const ViewState s = model::initial_view_state();
-    const Picture p = draw(cos_sin, prepared(2)); // full-wave rectified cosine: every b is 0
+    const Picture p =
+        draw(cos_sin, *Prepared({.nr = 2}).d); // full-wave rectified cosine: every b is 0
     EXPECT_EQ(text_at(p, 23, 347).text, " 1.0000000");
     EXPECT_EQ(text_at(p, 23, 347).colour, s.farbe[5]);
     EXPECT_EQ(text_at(p, 18, 611).text, "-1.0000000");
@@ -286,9 +277,8 @@ TEST(SpectrumView, BarHeightsRoundHalvesToEven) {
 }
 
 TEST(SpectrumView, SquareWaveSpectrumWithUpperIndexZero) {
-    ViewState s = model::initial_view_state();
-    s.summind = 0; // the view shows all 31 coefficients whatever the upper index
-    const Picture p = draw(cos_sin, prepared(9, s));
+    // The view shows all 31 coefficients whatever the upper index.
+    const Picture p = draw(cos_sin, *Prepared({.nr = 9, .n = 0}).d);
     EXPECT_EQ(text_at(p, 23, 53).text, " 1.0000000");  // every a is 0
     EXPECT_EQ(text_at(p, 23, 347).text, " 1.2732395"); // b[1] = 4/pi
     EXPECT_EQ(marker_and_bar(p, false, 102).marker.y1, 351);
@@ -371,7 +361,7 @@ TEST(SpectrumView, TableRowsGroupsAndIndexTexts) {
         return text.rfind(prefix, 0) == 0;
     };
     for (const Case& c : cases) {
-        const Picture p = draw(c.form, prepared(16));
+        const Picture p = draw(c.form, *Prepared({.nr = 16}).d);
         const std::vector<Op> left = texts_in_column(p, c.left_x);
         const std::vector<Op> right = texts_in_column(p, 620);
         const std::vector<int> rows = expected_rows(c.form.reell);
@@ -419,7 +409,7 @@ TEST(SpectrumView, RowZeroCellsOfEachForm) {
     ViewState s = model::initial_view_state();
     model::apply_colour_scheme(s, 1);
     for (const Case& c : cases) {
-        const Picture p = draw(c.form, prepared(2), s);
+        const Picture p = draw(c.form, *Prepared({.nr = 2}).d, s);
         EXPECT_EQ(text_at(p, c.left_x, c.row).text, c.left) << c.form.name;
         EXPECT_EQ(text_at(p, c.left_x, c.row).colour, s.farbe[4]) << c.form.name;
         EXPECT_EQ(text_at(p, 620, c.row).text, c.right) << c.form.name;
@@ -432,7 +422,7 @@ TEST(SpectrumView, ChartsAndColumnsTakeTheirColours) {
     model::apply_colour_scheme(s, 1);
     const Colour upper = s.farbe[4], lower = s.farbe[5];
     for (const FormFlags& f : all_forms) {
-        const Picture p = draw(f, prepared(16), s);
+        const Picture p = draw(f, *Prepared({.nr = 16}).d, s);
         int upper_texts = 0, lower_texts = 0, bars = 0;
         for (const Op& op : p.ops()) {
             if (op.kind == Op::Kind::text && op.x1 < 87 && op.y1 != 333 && op.y1 < 636) {
@@ -512,7 +502,7 @@ TEST(SpectrumView, ChartFramesOfTheTwoKindsOfForm) {
          {{18, 317}, {23, 347}}},
     };
     for (const Case& c : cases) {
-        const Picture p = draw(c.form, prepared(16));
+        const Picture p = draw(c.form, *Prepared({.nr = 16}).d);
         for (const auto& [at, text] : c.texts)
             EXPECT_EQ(text_at(p, at.first, at.second).text, text) << c.form.name;
         for (const auto& at : c.absent)
@@ -630,7 +620,8 @@ TEST(SpectrumView, LeavesTheSurfaceAttributesAsDrawn) {
     for (const FormFlags& f : all_forms) {
         Picture p;
         p.set_pen_style(PenStyle::dash);
-        const SignalData d = prepared(16);
+        const Prepared f16({.nr = 16});
+        const SignalData& d = *f16.d;
         views::draw(views::Scene{views::ViewKind::spectrum, f.form, s, d}, p);
         EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? s.vg_farbe : colours::grey) << f.name;
         EXPECT_EQ(p.pen().width, 1) << f.name;
@@ -673,7 +664,8 @@ class GermanLocale {
 } // namespace
 
 TEST(SpectrumView, NumbersKeepTheDecimalPointUnderAGermanLocale) {
-    const SignalData d = prepared(16); // decaying exponential: phi[n] = arctan(1/(n pi))
+    const Prepared f16({.nr = 16});
+    const SignalData& d = *f16.d; // decaying exponential: phi[n] = arctan(1/(n pi))
     const GermanLocale german;
     {
         std::ostringstream probe;
