@@ -1,39 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // --batch: every line checked before anything is drawn, then all runs in one process,
 // writing the same bytes as the single runs.
+#include "export_run.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ProcessRun {
-    int status;
-    QByteArray out, err;
-};
-
-ProcessRun run_export(const QStringList& args, const QString& dir, const QByteArray& input = {}) {
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.start(WELLOSKOP_EXPORT, args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 void write(const QString& path, const QByteArray& content) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(content);
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 // Each job writes files of its own; the words of a job are its options.
@@ -70,7 +49,7 @@ TEST(ExportBatch, WritesEveryFileWithTheBytesOfSingleRuns) {
     for (const QStringList& job : good_jobs)
         ASSERT_EQ(run_export(job, single_dir.path()).status, 0) << line_of(job).toStdString();
     for (const QString& name : QDir(single_dir.path()).entryList(QDir::Files)) {
-        EXPECT_EQ(read(batch_dir.filePath(name)), read(single_dir.filePath(name)))
+        EXPECT_EQ(read_file(batch_dir.filePath(name)), read_file(single_dir.filePath(name)))
             << name.toStdString();
         ++files;
     }

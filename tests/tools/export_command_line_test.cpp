@@ -1,36 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export's command line beyond the outputs: --list, --version, -h, --option=value,
 // and the runs it refuses before anything is written.
+#include "export_run.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CommandRun {
-    int status;
-    QByteArray out, err;
-};
-
-CommandRun run(const QStringList& args, const QString& dir = {}) {
-    QProcess p;
-    if (!dir.isEmpty()) p.setWorkingDirectory(dir);
-    p.start(WELLOSKOP_EXPORT, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 QByteArray title_of(int function) {
-    const QByteArray title =
-        run({"--function", QByteArray::number(function), "--data", "-"}).out.split('\n').front();
+    const QByteArray title = run_export({"--function", QByteArray::number(function), "--data", "-"})
+                                 .out.split('\n')
+                                 .front();
     return title.mid(title.indexOf('"') + 1).chopped(1).trimmed(); // title,"   ...   "
 }
 
 } // namespace
 
 TEST(ExportCommandLine, ListGivesEachFunctionsNumberAndTitleLine) {
-    const CommandRun r = run({"--list"});
+    const ProcessRun r = run_export({"--list"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 22 + 1);
@@ -41,7 +30,7 @@ TEST(ExportCommandLine, ListGivesEachFunctionsNumberAndTitleLine) {
 }
 
 TEST(ExportCommandLine, VersionIsTheProjectsVersion) {
-    const CommandRun r = run({"--version"});
+    const ProcessRun r = run_export({"--version"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "welloskop-export " WELLOSKOP_VERSION "\n");
 }
@@ -57,7 +46,7 @@ TEST(ExportCommandLine, ShortAndEqualsSpellingsMeanTheSame) {
          {"--view", "spectrum", "--form", "re-im", "--ops", "-"}},
     };
     for (const Case& c : cases) {
-        const CommandRun spelled = run(c.spelled), plain = run(c.plain);
+        const ProcessRun spelled = run_export(c.spelled), plain = run_export(c.plain);
         EXPECT_EQ(spelled.status, 0) << spelled.err.toStdString();
         EXPECT_FALSE(plain.out.isEmpty());
         EXPECT_EQ(spelled.out, plain.out) << c.spelled.join(' ').toStdString();
@@ -65,10 +54,10 @@ TEST(ExportCommandLine, ShortAndEqualsSpellingsMeanTheSame) {
 }
 
 TEST(ExportCommandLine, NoArgumentsGiveTheUsageOnStandardError) {
-    const CommandRun r = run({});
+    const ProcessRun r = run_export({});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_EQ(r.err, run({"--help"}).out);
+    EXPECT_EQ(r.err, run_export({"--help"}).out);
 }
 
 TEST(ExportCommandLine, RefusedRunsWriteNothing) {
@@ -90,21 +79,15 @@ TEST(ExportCommandLine, RefusedRunsWriteNothing) {
         {{"--n="}, "--n"},
     };
     QTemporaryDir dir;
-    for (const Case& c : cases) {
-        const CommandRun r = run(c.args + QStringList{"--wav", "keep.wav"}, dir.path());
-        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
-        EXPECT_TRUE(r.out.isEmpty()) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.args.join(' ').toStdString();
-    }
+    for (const Case& c : cases)
+        expect_refused(c.args + QStringList{"--wav", "keep.wav"}, dir.path(), c.names);
 }
 
 TEST(ExportCommandLine, EndingsOfNoOtherFormatAreAccepted) {
     QTemporaryDir dir;
-    const CommandRun r = run({"--png", "Bild.PNG", "--ops", "ops.txt", "--data", "data",
-                              "--samples", "s.csv", "--wav", "f.wav"},
-                             dir.path());
+    const ProcessRun r = run_export({"--png", "Bild.PNG", "--ops", "ops.txt", "--data", "data",
+                                     "--samples", "s.csv", "--wav", "f.wav"},
+                                    dir.path());
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 5);
 }

@@ -1,59 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export's convergence outputs run as a process: the view as ops and PNG, the
 // figures as CSV, the partial sum as WAVE, and the runs it refuses.
+#include "export_run.h"
 #include "model/catalogue.h"
 #include "model/convergence.h"
-#include "model/fkt_daten.h"
 #include "model/number_format.h"
 #include "model/partial_sum_sound.h"
+#include "model/prepared_function.h"
 #include "views/convergence_view.h"
 #include "views/picture.h"
+#include "views/picture_queries.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 
-namespace {
-
-struct ExportRun {
-    int status;
-    QByteArray out, err;
-};
-
-ExportRun run_export(const QStringList& args, const QString& dir = {}) {
-    QProcess p;
-    if (!dir.isEmpty()) p.setWorkingDirectory(dir);
-    p.start(WELLOSKOP_EXPORT, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-struct Prepared {
-    model::ViewState s = model::initial_view_state();
-    std::unique_ptr<model::SignalData> d = std::make_unique<model::SignalData>();
-    Prepared(int nr, int n) {
-        s.fktnr = nr;
-        s.summind = n;
-        model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
-    }
-};
-
-} // namespace
+using prepared_function::Prepared;
 
 TEST(ExportConvergence, CsvHasTheDataTitleAndEveryFigure) {
-    const ExportRun r = run_export({"--function", "13", "--n", "7", "--convergence", "-"});
+    const ProcessRun r = run_export({"--function", "13", "--n", "7", "--convergence", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 2 + 31 + 1 + 1); // the last line is empty after the final newline
@@ -80,12 +48,12 @@ TEST(ExportConvergence, WavPartialIsThePartialSumOfN) {
     QTemporaryDir dir;
     for (const int n : {0, 5, 30}) {
         const QString file = dir.filePath(QString("p%1.wav").arg(n));
-        const ExportRun r =
+        const ProcessRun r =
             run_export({"--function", "1", "--n", QString::number(n), "--wav-partial", file});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        const Prepared p(1, n);
+        const Prepared p({.nr = 1, .n = n});
         const std::vector<unsigned char> expected = model::partial_sum_wave(p.d->a, p.d->b, n);
-        const QByteArray wav = read(file);
+        const QByteArray wav = read_file(file);
         EXPECT_EQ(wav.size(), 44 + 2 * 96000);
         EXPECT_EQ(wav, QByteArray(reinterpret_cast<const char*>(expected.data()),
                                   static_cast<qsizetype>(expected.size())));
@@ -94,15 +62,19 @@ TEST(ExportConvergence, WavPartialIsThePartialSumOfN) {
 }
 
 TEST(ExportConvergence, ViewOpsAreTheDisplayListAndThePngIsDrawn) {
-    const ExportRun r =
+    const ProcessRun r =
         run_export({"--function", "16", "--n", "12", "--view", "convergence", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const Prepared p(16, 12);
+    const Prepared p({.nr = 16, .n = 12});
     views::Picture picture;
     views::draw_convergence(model::catalogue_convergence(model::fkt_typ(16)), p.s, *p.d, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());
+    // Apart from the views' code: the frame of the line spectrum, which the view shares.
+    std::vector<std::string> first;
+    for (const QByteArray& op : r.out.split('\n').mid(0, 5)) first.push_back(op.toStdString());
+    EXPECT_EQ(first, picture_queries::divided_frame_ops("#000000"));
 
     QTemporaryDir dir;
     const QString png = dir.filePath("c.png");
@@ -135,15 +107,9 @@ TEST(ExportConvergence, RefusedRunsAreOneLineWithStatusTwoAndWriteNothing) {
         {{"--view", "convergence", "--n", "31"}, "--n"},
     };
     QTemporaryDir dir;
-    for (const Case& c : cases) {
-        const ExportRun r = run_export(QStringList{"--wav", "keep.wav"} + c.args, dir.path());
-        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
-        EXPECT_TRUE(r.out.isEmpty()) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.args.join(' ').toStdString();
-    }
-    const ExportRun help = run_export({"--help"});
+    for (const Case& c : cases)
+        expect_refused(QStringList{"--wav", "keep.wav"} + c.args, dir.path(), c.names);
+    const ProcessRun help = run_export({"--help"});
     for (const char* option : {"--convergence", "--wav-partial", "convergence"})
         EXPECT_TRUE(help.out.contains(option)) << option;
 }

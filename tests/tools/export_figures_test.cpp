@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of welloskop-export: SVG and PDF painted from the view's drawing operations,
 // the PNG at K pixels per pixel, and the title and info panels.
+#include "export_run.h"
 #include "painter/text_panels.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,23 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ProcessRun {
-    int status;
-    QByteArray out, err;
-};
-
-ProcessRun run(const QString& program, const QStringList& args, const QString& dir = {}) {
-    QProcess p;
-    if (!dir.isEmpty()) p.setWorkingDirectory(dir);
-    p.start(program, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-ProcessRun run_export(const QStringList& args, const QString& dir = {}) {
-    return run(WELLOSKOP_EXPORT, args, dir);
-}
 
 // The texts of the --ops display list, in drawing order.
 QStringList ops_texts(const QByteArray& ops) {
@@ -78,12 +60,6 @@ SvgContent parse_svg(const QByteArray& bytes) {
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return svg;
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
 }
 
 // Pixels darker than mid-grey: the ink of a black-on-white picture.
@@ -154,10 +130,10 @@ TEST(ExportFigures, PdfRendersToThePngsLinesAndTexts) {
             state + QStringList{"--scheme", "3", "--png", name + ".png", "--pdf", name + ".pdf"},
             dir.path());
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        ASSERT_EQ(run(pdftoppm,
-                      {"-r", "72", "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
-                       name + ".pdf", name + "-pdf"},
-                      dir.path())
+        ASSERT_EQ(run_program(pdftoppm,
+                              {"-r", "72", "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
+                               name + ".pdf", name + "-pdf"},
+                              dir.path())
                       .status,
                   0);
         const QImage png(dir.filePath(name + ".png"));
@@ -216,7 +192,7 @@ TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {
                     "--svg", "p.svg", "--pdf", "p.pdf", "--data", "p.csv"},
                    dir.path());
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QByteArray data = read(dir.filePath("p.csv"));
+    const QByteArray data = read_file(dir.filePath("p.csv"));
     const QString title = QString::fromUtf8(data.mid(7, data.indexOf('\n') - 8)).trimmed();
     const QString info = QString::fromUtf8(painter::info_line.data()).trimmed();
 
@@ -230,7 +206,7 @@ TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {
             dark += qGray(png.pixel(x, r.y + panel.text_y + 6)) < 128;
         EXPECT_GT(dark, 20) << r.y;
     }
-    const SvgContent svg = parse_svg(read(dir.filePath("p.svg")));
+    const SvgContent svg = parse_svg(read_file(dir.filePath("p.svg")));
     QStringList trimmed;
     for (const QString& t : svg.texts) trimmed << t.trimmed();
     EXPECT_TRUE(trimmed.contains(title));
@@ -239,7 +215,7 @@ TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is needed";
     const QString text =
-        QString::fromUtf8(run(pdftotext, {"p.pdf", "-"}, dir.path()).out).simplified();
+        QString::fromUtf8(run_program(pdftotext, {"p.pdf", "-"}, dir.path()).out).simplified();
     EXPECT_TRUE(text.contains(info.simplified())) << text.toStdString();
     EXPECT_TRUE(text.contains(title.simplified())) << text.toStdString();
 }
@@ -262,11 +238,6 @@ TEST(ExportFigures, BadFigureOptionsAreRefusedAndWriteNothing) {
         {{"--svg", "-", "--pdf", "-"}, "--pdf"},
     };
     QTemporaryDir dir;
-    for (const Case& c : cases) {
-        const ProcessRun r = run_export(c.args + QStringList{"--wav", "keep.wav"}, dir.path());
-        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.args.join(' ').toStdString();
-    }
+    for (const Case& c : cases)
+        expect_refused(c.args + QStringList{"--wav", "keep.wav"}, dir.path(), c.names);
 }

@@ -1,46 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export run as a process with good and bad arguments.
-#include "model/fkt_daten.h"
+#include "export_run.h"
 #include "model/number_format.h"
+#include "model/prepared_function.h"
 #include "views/picture.h"
 #include "views/scene.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 
-namespace {
-
-struct ExportRun {
-    int status;
-    QByteArray out, err;
-};
-
-ExportRun run_export(const QStringList& args, const QString& dir = {}) {
-    QProcess p;
-    if (!dir.isEmpty()) p.setWorkingDirectory(dir);
-    p.start(WELLOSKOP_EXPORT, args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QByteArray read(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-} // namespace
+using prepared_function::Prepared;
 
 TEST(Export, DataTableHasTitleHeaderAndExtendedValues) {
-    const ExportRun r = run_export({"--function", "2", "--data", "-"});
+    const ProcessRun r = run_export({"--function", "2", "--data", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
     ASSERT_EQ(lines.size(), 2 + 31 + 1); // the last line is empty after the final newline
@@ -57,7 +34,7 @@ TEST(Export, DataTableHasTitleHeaderAndExtendedValues) {
 }
 
 TEST(Export, SamplesFollowTheUpperIndex) {
-    const ExportRun r =
+    const ProcessRun r =
         run_export({"--function", "9", "--n", "2", "--halvings", "1", "--samples", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
@@ -66,30 +43,45 @@ TEST(Export, SamplesFollowTheUpperIndex) {
     EXPECT_TRUE(lines[1].startsWith("0,0,"));
     EXPECT_EQ(lines[711].split(',').size(), 6);
 
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = 9;
-    s.summind = 2;
-    model::xmax_halb(s);
-    auto d = std::make_unique<model::SignalData>();
-    model::fkt_daten(9, s, *d);
-    EXPECT_EQ(lines[711].split(',')[2].toStdString(), model::exact(d->psumme[710]));
+    const Prepared p({.nr = 9, .n = 2, .halvings = 1});
+    EXPECT_EQ(lines[711].split(',')[2].toStdString(), model::exact(p.d->psumme[710]));
 }
 
 TEST(Export, OpsAreTheViewsDisplayList) {
-    const ExportRun r =
+    const ProcessRun r =
         run_export({"--function", "12", "--argument", "X", "--single", "no", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = 12;
-    s.arg_t = false;
-    s.einzel = false;
-    auto d = std::make_unique<model::SignalData>();
-    model::fkt_daten(12, s, *d);
+    const Prepared p({.nr = 12, .arg_t = false, .einzel = false});
     views::Picture picture;
-    views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, picture);
+    views::draw(views::Scene{views::ViewKind::function, {}, p.s, *p.d}, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());
+
+    // Apart from the views' code, what the program's documents place there: the frame, the
+    // texts of argument X, no single harmonics (in aqua), and the curve of F12 (entry 9:
+    // the pulse 0 .. pi/2 and 3pi/2 .. 2pi) with its corners at columns 82, 239, 553, 710.
+    const QList<QByteArray> ops = r.out.split('\n');
+    ASSERT_GT(ops.size(), 3);
+    EXPECT_EQ(ops[0], "clear #000000");
+    EXPECT_EQ(ops[1], "rect 2 36 750 677 solid 3 #808080");
+    EXPECT_EQ(ops[2], R"op(text 17 231 #ffffff -11 "F12 ( X )")op");
+    const char* const texts_of_x[] = {
+        R"op(text 62 627 #ffffff -11 "X = 0.00")op",
+        R"op(text 670 627 #ffffff -11 "X max = 2*PI ")op",
+        R"op(text 396 627 #ffffff -11 "----> X")op",
+        R"op(text 82 644 #ffffff -11 " INTERVALL EINER PERIODE VON  F12 ( X ) :  0 <= X < 2*PI")op",
+    };
+    for (const char* text : texts_of_x) EXPECT_TRUE(ops.contains(text)) << text;
+    QList<QList<int>> f_columns;
+    for (const QByteArray& op : ops) {
+        EXPECT_FALSE(op.endsWith("#00ffff")) << op.toStdString();
+        const QList<QByteArray> w = op.split(' ');
+        if (w[0] == "line" && w.size() == 8 && w[6] == "2" && w[7] == "#ffff00")
+            f_columns.append({w[1].toInt(), w[3].toInt()});
+    }
+    EXPECT_EQ(f_columns,
+              (QList<QList<int>>{{82, 239}, {239, 239}, {239, 553}, {553, 553}, {553, 710}}));
 }
 
 TEST(Export, EveryViewAndFormRendersToPng) {
@@ -102,13 +94,13 @@ TEST(Export, EveryViewAndFormRendersToPng) {
                                  {"--view", "evenodd"}};
     for (const QStringList& view : views) {
         const QString png = dir.filePath("v.png"), ops = dir.filePath("v.ops");
-        const ExportRun r = run_export(
+        const ProcessRun r = run_export(
             QStringList{"--function", "17", "--scheme", "1", "--png", png, "--ops", ops} + view);
         ASSERT_EQ(r.status, 0) << view.join(' ').toStdString() << r.err.toStdString();
         const QImage image(png);
         ASSERT_EQ(image.size(), QSize(751, 714)) << view.join(' ').toStdString();
         EXPECT_EQ(image.pixel(20, 50), qRgb(255, 255, 255)) << "scheme 1: white background";
-        EXPECT_TRUE(read(ops).startsWith("clear #ffffff\n")) << view.join(' ').toStdString();
+        EXPECT_TRUE(read_file(ops).startsWith("clear #ffffff\n")) << view.join(' ').toStdString();
     }
 }
 
@@ -117,7 +109,7 @@ TEST(Export, EveryViewAndFormRendersToPng) {
 TEST(Export, PngHoldsTheLastCurveDrawn) {
     QTemporaryDir dir;
     const QString png = dir.filePath("v.png");
-    const ExportRun r =
+    const ProcessRun r =
         run_export({"--function", "17", "--view", "evenodd", "--png", png, "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> ops = r.out.trimmed().split('\n');
@@ -153,7 +145,7 @@ TEST(Export, BadInputIsOneLineWithStatusTwoAndNoFile) {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.csv");
     for (const Case& c : cases) {
-        const ExportRun r = run_export(c.args + QStringList{"--data", out});
+        const ProcessRun r = run_export(c.args + QStringList{"--data", out});
         EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
@@ -169,22 +161,22 @@ TEST(Export, AFailedOutputLeavesEveryOtherFileAsItWas) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old content\n");
     old.close();
-    const ExportRun r =
+    const ProcessRun r =
         run_export({"--data", data, "--samples", dir.filePath("no/such/dir/s.csv")});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.err.contains("--samples")) << r.err.toStdString();
-    EXPECT_EQ(read(data), "old content\n");
+    EXPECT_EQ(read_file(data), "old content\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
         << "no temporary left";
 
-    const ExportRun ok = run_export({"--data", data, "--ops", dir.filePath("ops.txt")});
+    const ProcessRun ok = run_export({"--data", data, "--ops", dir.filePath("ops.txt")});
     ASSERT_EQ(ok.status, 0) << ok.err.toStdString();
-    EXPECT_TRUE(read(data).startsWith("title,"));
-    EXPECT_TRUE(read(dir.filePath("ops.txt")).startsWith("clear #000000"));
+    EXPECT_TRUE(read_file(data).startsWith("title,"));
+    EXPECT_TRUE(read_file(dir.filePath("ops.txt")).startsWith("clear #000000"));
 }
 
 TEST(Export, HelpPrintsTheUsage) {
-    const ExportRun r = run_export({"--help"});
+    const ProcessRun r = run_export({"--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.startsWith("welloskop-export [options]"));
     for (const char* option :
@@ -198,8 +190,8 @@ TEST(Export, WavIsTheItemTheWindowPlays) {
     const QString f1 = dir.filePath("f1.wav"), f22 = dir.filePath("f22.wav");
     ASSERT_EQ(run_export({"--function", "1", "--wav", f1}).status, 0);
     ASSERT_EQ(run_export({"--function", "22", "--wav", f22}).status, 0);
-    const QByteArray wav = read(f1);
+    const QByteArray wav = read_file(f1);
     EXPECT_EQ(wav.size(), 40046);
     EXPECT_TRUE(wav.startsWith("RIFF"));
-    EXPECT_EQ(read(f22), wav); // F22 plays F1's sound
+    EXPECT_EQ(read_file(f22), wav); // F22 plays F1's sound
 }
