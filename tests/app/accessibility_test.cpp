@@ -2,9 +2,7 @@
 // What a screen reader learns of the main window: names and descriptions of the controls
 // in-process through QAccessible, and the real AT-SPI tree of the running program.
 #include "app/accessibility.h"
-#include "app/main_window.h"
-#include "recording_audio.h"
-#include "recording_dialogs.h"
+#include "test_window.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -19,11 +17,7 @@ using namespace app;
 
 namespace {
 
-struct Window {
-    RecordingDialogs dialogs;
-    RecordingAudio audio{true};
-    MainWindow w{dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; }};
-};
+using Window = TestWindow;
 
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);

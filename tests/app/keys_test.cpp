@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard: shortcuts, Return and Enter on a focused button, the
 // tab order without the invisible button, tooltips and the help.
-#include "app/main_window.h"
-#include "recording_audio.h"
-#include "recording_dialogs.h"
+#include "test_window.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -19,15 +17,8 @@ namespace {
 
 // A shown, active window; questions are answered "Nein", so the snapshot stops at its
 // question.
-struct ActiveWindow {
-    RecordingDialogs dialogs{Answer::nein};
-    RecordingAudio audio{true};
-    MainWindow w{dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; }};
-    ActiveWindow() {
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
+struct ActiveWindow : TestWindow {
+    ActiveWindow() : TestWindow(standard_screen, Answer::nein) { activate(); }
     QPushButton* button(const char* name) const {
         return qobject_cast<QPushButton*>(w.control(name));
     }

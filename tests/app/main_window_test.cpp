@@ -1,19 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
-#include "app/main_window.h"
-#include "model/fkt_daten.h"
-#include "painter/painter_surface.h"
-#include "recording_audio.h"
-#include "recording_dialogs.h"
+#include "expected_canvas.h"
 #include "resources/sound_item.h"
-#include "views/scene.h"
+#include "test_window.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
-#include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,47 +14,11 @@ using namespace app;
 
 namespace {
 
-const ScreenFacts standard_screen{1280, 1024, 96};
-
-struct Window {
-    RecordingDialogs dialogs;
-    RecordingAudio audio{true};
-    MainWindow w;
-    explicit Window(ScreenFacts screen = standard_screen)
-        : w(dialogs, audio, [screen] { return screen; }) {}
-
-    QString caption(const char* name) const {
-        QWidget* c = w.control(name);
-        if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
-        if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-        return {};
-    }
-    void click(const char* name) { QTest::mouseClick(w.control(name), Qt::LeftButton); }
-    // Item k (from 1) of a radio group.
-    void choose(const char* group, int k) {
-        const auto radios = w.control(group)->findChildren<QRadioButton*>();
-        QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {},
-                          QPoint(6, radios.at(k - 1)->height() / 2));
-    }
-};
-
-// What the window's canvas must show for its state: the view drawn afresh.
+using Window = TestWindow;
 using Shown = views::ViewKind;
 
-QImage expected_canvas(const model::ViewState& state, Shown view) {
-    model::ViewState s = state;
-    auto d = std::make_unique<model::SignalData>();
-    model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-    QImage image(1016, 714, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    painter::PainterSurface surface(image);
-    views::draw(views::scene_of(view, s, *d), surface);
-    surface.finish();
-    return image.copy(0, 34, 751, 644);
-}
-
 QImage shown_canvas(const MainWindow& w) {
-    return w.picture().copy(0, 34, 751, 644);
+    return canvas_of(w.picture());
 }
 
 } // namespace
@@ -332,6 +288,7 @@ TEST(MainWindow, CommandsChangeStateCaptionsAndPicture) {
             << win.caption("Bfkt").toStdString();
         EXPECT_EQ(win.caption("L_max"), step.l_max);
         EXPECT_EQ(shown_canvas(win.w), expected_canvas(win.w.state(), step.shown));
+        EXPECT_EQ(frame_of(win.w.picture()), frame_of(step.shown));
     }
     EXPECT_TRUE(win.dialogs.shown.empty());
 }
@@ -344,6 +301,7 @@ TEST(MainWindow, ClampedCommandsStillRedraw) {
     win.click("Bsummind_plu"); // n stays 30, the function view comes back
     EXPECT_EQ(win.w.state().summind, 30);
     EXPECT_EQ(shown_canvas(win.w), expected_canvas(win.w.state(), Shown::function));
+    EXPECT_EQ(frame_of(win.w.picture()), Frame::function_box);
 }
 
 TEST(MainWindow, SoundAndSnapshotButtons) {

@@ -2,44 +2,28 @@
 // The picture's context menu and its keys in the real window under the offscreen platform:
 // where the menu opens, its texts, the commands its rows and keys run, and that every
 // command of the control panel leaves the convergence view as it leaves the line spectrum.
-#include "app/main_window.h"
 #include "app/picture_menu.h"
+#include "expected_canvas.h"
 #include "model/catalogue.h"
-#include "model/fkt_daten.h"
 #include "model/partial_sum_sound.h"
-#include "painter/painter_surface.h"
-#include "recording_audio.h"
-#include "recording_dialogs.h"
-#include "views/convergence_view.h"
-#include "views/scene.h"
+#include "test_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QRadioButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 using namespace app;
 
 namespace {
 
 // Questions are answered "Nein", so that the snapshot command writes no file.
-struct Window {
-    RecordingDialogs dialogs{Answer::nein};
-    RecordingAudio audio{true};
-    MainWindow w{dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; }};
+struct Window : TestWindow {
+    Window() : TestWindow(standard_screen, Answer::nein) {}
 
-    void click(const char* name) { QTest::mouseClick(w.control(name), Qt::LeftButton); }
-    void choose(const char* group, int k) {
-        const auto radios = w.control(group)->findChildren<QRadioButton*>();
-        QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {},
-                          QPoint(6, radios.at(k - 1)->height() / 2));
-    }
     // A right click at p of the window; the menu if it opened.
     QMenu* right_click(QPoint p) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, p, w.mapToGlobal(p));
@@ -47,25 +31,10 @@ struct Window {
         QMenu* menu = w.findChild<QMenu*>();
         return menu && menu->isVisible() ? menu : nullptr;
     }
-    QImage canvas() const { return w.picture().copy(0, 34, 751, 644); }
+    QImage canvas() const { return canvas_of(w.picture()); }
 };
 
-enum class Shown { spectrum, convergence };
-
-QImage expected_canvas(const model::ViewState& state, Shown view) {
-    model::ViewState s = state;
-    auto d = std::make_unique<model::SignalData>();
-    model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-    QImage image(1016, 714, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    painter::PainterSurface surface(image);
-    views::draw(views::scene_of(view == Shown::spectrum ? views::ViewKind::spectrum
-                                                        : views::ViewKind::convergence,
-                                s, *d),
-                surface);
-    surface.finish();
-    return image.copy(0, 34, 751, 644);
-}
+using Shown = views::ViewKind;
 
 QByteArray partial_sum_wave(int nr, int n) {
     model::Koeffizienten a, b;
@@ -133,7 +102,7 @@ TEST(PictureMenu, KeysRunTheCommandsWhereverTheFocusIs) {
 TEST(PictureMenu, PartialSumWithoutDeviceSaysSo) {
     RecordingDialogs dialogs;
     RecordingAudio audio(false);
-    MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+    MainWindow w(dialogs, audio, [] { return standard_screen; });
     w.play_partial_sum();
     EXPECT_TRUE(audio.played.empty());
     ASSERT_EQ(dialogs.shown.size(), 1u);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The control panel reads the same on a dark desktop as on a light one, and L_max shows its
 // whole caption after the argument changes.
-#include "app/main_window.h"
-#include "recording_audio.h"
-#include "recording_dialogs.h"
+#include "test_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,11 +14,7 @@ using namespace app;
 
 namespace {
 
-struct Window {
-    RecordingDialogs dialogs;
-    RecordingAudio audio{true};
-    MainWindow w{dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; }};
-};
+using Window = TestWindow;
 
 // A dark desktop's palette (as qt6ct or Breeze Dark give it) for the application, for the
 // lifetime of this object.

@@ -2,10 +2,8 @@
 // The zoomed window: the layout and fonts scaled, the picture at zoom times pixel ratio,
 // the keys that zoom, full screen, and the zoom a screen starts at.
 #include "app/control_layout.h"
-#include "app/main_window.h"
 #include "app/zoom.h"
-#include "recording_audio.h"
-#include "recording_dialogs.h"
+#include "test_window.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -22,17 +20,8 @@ namespace {
 
 const ScreenFacts large_screen{3840, 2160, 96};
 
-struct Window {
-    RecordingDialogs dialogs;
-    RecordingAudio audio{true};
-    MainWindow w;
-    explicit Window(ScreenFacts screen = large_screen)
-        : w(dialogs, audio, [screen] { return screen; }) {}
-    void activate() {
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
+struct Window : TestWindow {
+    explicit Window(ScreenFacts screen = large_screen) : TestWindow(screen) {}
 };
 
 // A row of the layout at zoom z, as the user would measure it: each edge times z, rounded

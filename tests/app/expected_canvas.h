@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a window's canvas must show for its state, two ways: the view drawn afresh through
+// the views' door, and, independent of the views' code, which frame the picture carries
+// where the program's documents place it.
+#pragma once
+
+#include "model/prepared_function.h"
+#include "painter/painter_surface.h"
+#include "test_window.h"
+#include "views/scene.h"
+
+#include <QImage>
+
+// The view drawn afresh for the state, on a painter surface of the window's size.
+inline QImage expected_canvas(const model::ViewState& state, views::ViewKind view) {
+    const prepared_function::Prepared p(state);
+    QImage image(1016, 714, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    painter::PainterSurface surface(image);
+    views::draw(views::scene_of(view, p.s, *p.d), surface);
+    surface.finish();
+    return canvas_of(image);
+}
+
+// The grey frame a window picture shows: the function view's box from (2, 36) to (750, 677),
+// the box of the line spectrum and the convergence view with its divider at x = 480, or none
+// (the even/odd view draws no grey).
+enum class Frame { function_box, divided_box, none };
+
+inline Frame frame_of(const QImage& picture) {
+    const QRgb grey = qRgb(128, 128, 128);
+    const auto is_grey = [&](int x, int y) { return picture.pixel(x, y) == grey; };
+    if (is_grey(3, 300) && is_grey(749, 300) && is_grey(300, 676)) return Frame::function_box;
+    if (is_grey(480, 300) && is_grey(300, 37) && !is_grey(3, 300)) return Frame::divided_box;
+    return Frame::none;
+}
+
+inline Frame frame_of(views::ViewKind view) {
+    switch (view) {
+    case views::ViewKind::function:
+        return Frame::function_box;
+    case views::ViewKind::even_odd:
+        return Frame::none;
+    default:
+        return Frame::divided_box;
+    }
+}
