@@ -3,6 +3,7 @@
 // file of 16-bit mono PCM holding about 2 s of a function's ideal shape with a 300 Hz
 // fundamental. Usage: make_sounds OUTPUT_DIRECTORY (writes W_SKOP01.wav … W_SKOP21.wav).
 #include "model/constants.h"
+#include "model/wave_format.h"
 
 #include <cmath>
 #include <cstdint>
@@ -141,35 +142,11 @@ std::int16_t sample(const Item& item, int k) {
     return 0;
 }
 
-void put(std::vector<unsigned char>& out, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-void put(std::vector<unsigned char>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
-
-// The whole file: a 44-byte header with the fmt and data chunks, then the samples.
+// The whole file: the samples of about 2 s under the model's RIFF/WAVE header.
 std::vector<unsigned char> wave_file(const Item& item) {
-    const std::uint32_t rate = sample_rate(item.clock);
-    const std::uint32_t data_bytes = 2 * sample_count(item.clock);
-    std::vector<unsigned char> out;
-    put(out, "RIFF");
-    put(out, 36 + data_bytes, 4);
-    put(out, "WAVE");
-    put(out, "fmt ");
-    put(out, 16, 4);       // chunk size
-    put(out, 1, 2);        // PCM
-    put(out, 1, 2);        // mono
-    put(out, rate, 4);     // samples per second
-    put(out, 2 * rate, 4); // bytes per second
-    put(out, 2, 2);        // block alignment
-    put(out, 16, 2);       // bits per sample
-    put(out, "data");
-    put(out, data_bytes, 4);
-    for (int k = 0; k < sample_count(item.clock); ++k)
-        put(out, static_cast<std::uint16_t>(sample(item, k)), 2);
-    return out;
+    std::vector<std::int16_t> samples(sample_count(item.clock));
+    for (int k = 0; k < sample_count(item.clock); ++k) samples[k] = sample(item, k);
+    return model::wave_file(samples, sample_rate(item.clock));
 }
 
 } // namespace
