@@ -82,6 +82,9 @@ long double trapezoid_40(int k) {
     return 0;
 }
 
+// The waveforms above and this table are typed from the program's documents, not copied
+// from the code: the trapezoid, for one, is given sample by sample there and as a formula in
+// make_sounds.
 struct Row {
     int item;
     int rate;

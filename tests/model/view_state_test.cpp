@@ -67,6 +67,7 @@ TEST(ViewState, IntervalHalvesDoublesAndStopsAtItsLimits) {
     EXPECT_EQ(s.xmax, 1.0L);
 }
 
+// The schemes are typed from the program's documents, not copied from the code.
 TEST(ViewState, ColourSchemeChangesOnlyColours) {
     struct Case {
         int k;

@@ -129,6 +129,8 @@ Curves bipolar(int w, bool u_returns_to_zero) {
 
 } // namespace
 
+// The lists here and in unipolar() and bipolar() are typed from the program's documents,
+// not copied from the code; EvenOddShape checks the same curves against F(x).
 TEST(EvenOddLines, FixedVertexLists) {
     const Points sawtooth_f{{-179, -76}, {-179, 76}, {179, -76}, {179, 76}, {360, 0}};
     const Points triangle_f{{-180, 0}, {-90, 76}, {90, -76}, {270, 76}, {360, 0}};

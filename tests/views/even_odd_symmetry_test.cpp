@@ -13,7 +13,8 @@ using namespace even_odd_test;
 
 namespace {
 
-// Lines 1 and 2 of the F, g and u boxes; nullptr where nothing is written.
+// Lines 1 and 2 of the F, g and u boxes; nullptr where nothing is written. The table is
+// typed from the program's documents, not copied from the code.
 struct Boxes {
     int entry;
     std::array<const char*, 6> lines;
