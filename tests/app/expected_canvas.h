@@ -11,6 +11,8 @@
 
 #include <QImage>
 
+#include <ostream>
+
 // The view drawn afresh for the state, on a painter surface of the window's size.
 inline QImage expected_canvas(const model::ViewState& state, views::ViewKind view) {
     const prepared_function::Prepared p(state);
@@ -26,6 +28,11 @@ inline QImage expected_canvas(const model::ViewState& state, views::ViewKind vie
 // the box of the line spectrum and the convergence view with its divider at x = 480, or none
 // (the even/odd view draws no grey).
 enum class Frame { function_box, divided_box, none };
+
+inline void PrintTo(Frame f, std::ostream* os) {
+    const char* names[] = {"the function view's box", "the divided box", "no grey frame"};
+    *os << names[static_cast<int>(f)];
+}
 
 inline Frame frame_of(const QImage& picture) {
     const QRgb grey = qRgb(128, 128, 128);
