@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -36,6 +37,14 @@ void quiet_qt_notes(QtMsgType type, const QMessageLogContext&, const QString& me
 void hold_closed_standard_streams() {
     for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
         if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDONLY);
+}
+
+// Images and files of a few megabytes are made and dropped run after run. Kept in the heap
+// when freed, their memory is faulted in once, not again for every picture; the process
+// ends soon anyway.
+void keep_freed_memory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest the C library takes
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }
 
 // Fonts and painting need a GUI application; the exporter draws headlessly whatever
@@ -151,6 +160,7 @@ int run_batch(const std::string& file) {
 
 int main(int argc, char** argv) {
     hold_closed_standard_streams();
+    keep_freed_memory();
     if (argc < 2) {
         std::cerr << tools::export_usage;
         return bad_input;
