@@ -25,25 +25,23 @@ model::ViewState state_of(const ExportOptions& o) {
     return s;
 }
 
-model::SignalData& Preparations::prepare(model::ViewState& s) {
+const model::SignalData& Preparations::prepare(model::ViewState& s) {
     const Key key{s.fktnr, s.summind, s.xmax, s.arg_t};
-    if (!prepared_ || key != key_) {
-        prepared_.reset();
-        data_ = std::make_unique<model::SignalData>();
-        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *data_);
-        prepared_ = std::make_unique<model::SignalData>(*data_);
+    if (!data_ || key != key_) {
+        data_.reset(); // a failed preparation leaves nothing to use again
+        auto d = std::make_unique<model::SignalData>();
+        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
+        data_ = std::move(d);
         key_ = key;
         dx_ = s.dx;
-        return *data_;
     }
-    *data_ = *prepared_; // drawing may change the data; each run starts from the prepared
     s.dx = dx_;
     return *data_;
 }
 
 std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& preparations) {
     model::ViewState s = state_of(o);
-    model::SignalData& d = preparations.prepare(s);
+    const model::SignalData& d = preparations.prepare(s);
     std::vector<PendingFile> files;
     for (const OutputRequest& r : o.outputs) {
         std::string content;

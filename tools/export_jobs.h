@@ -18,18 +18,18 @@ namespace tools {
 model::ViewState state_of(const ExportOptions& o);
 
 // The data fkt_daten prepares, kept for the last state it was prepared for: the next run
-// with the same function, upper index, interval and argument takes a copy instead.
+// with the same function, upper index, interval and argument uses it again. The views and
+// writers only read it.
 class Preparations {
   public:
     // Prepares s (writing s.dx) and returns the data, as fkt_daten alone would.
-    model::SignalData& prepare(model::ViewState& s);
+    const model::SignalData& prepare(model::ViewState& s);
 
   private:
     using Key = std::tuple<int, int, long double, bool>;
     Key key_{};
     long double dx_ = 0;
-    std::unique_ptr<model::SignalData> prepared_; // as fkt_daten left it
-    std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
+    std::unique_ptr<model::SignalData> data_; // as fkt_daten left it for key_
 };
 
 // The outputs of one run, in the order asked for. Throws the program's range and overflow

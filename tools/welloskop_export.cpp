@@ -6,6 +6,7 @@
 #include "tools/batch_file.h"
 #include "tools/export_jobs.h"
 #include "tools/export_options.h"
+#include "tools/job_workers.h"
 #include "tools/output_files.h"
 #include "tools/quoted_text.h"
 #include "tools/view_rendering.h"
@@ -16,7 +17,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -36,15 +39,28 @@ void hold_closed_standard_streams() {
         if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDONLY);
 }
 
+// Images and files of a few megabytes are made and dropped run after run. Kept in the heap
+// when freed, their memory is faulted in once, not again for every picture; the process
+// ends soon anyway.
+void keep_freed_memory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest the C library takes
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
 // Fonts and painting need a GUI application; the exporter draws headlessly whatever
-// platform the environment names, and Qt sees none of the exporter's arguments.
+// platform the environment names, and Qt sees none of the exporter's arguments. The
+// platform plugin is the only plugin it needs: with it loaded, Qt is told of no plugin
+// folder, or the first PNG would load every image format plugin just to ask it about PNG,
+// which Qt writes itself.
 std::unique_ptr<QGuiApplication> headless_application() {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(quiet_qt_notes);
     static int argc = 1;
     static char name[] = "welloskop-export";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    QCoreApplication::setLibraryPaths({});
+    return app;
 }
 
 // One line per function: display number and title line, argument t, as the window shows
@@ -94,26 +110,26 @@ class Progress {
     bool shown_;
 };
 
-// Draws every job and writes all their outputs, or none. A job of a batch has its line
-// number; 0 is the command line.
+// Draws every job, on every core, and writes all their outputs, or none. A job of a batch
+// has its line number; 0 is the command line.
 int run(const std::vector<tools::BatchJob>& jobs) {
     std::unique_ptr<QGuiApplication> app;
     for (const tools::BatchJob& job : jobs)
         if (draws_a_picture(job.options) && !app) app = headless_application();
-    tools::Preparations preparations;
-    std::vector<tools::PendingFile> files;
     const Progress progress(jobs.size());
-    for (const tools::BatchJob& job : jobs) {
+    std::vector<tools::JobOutcome> outcomes = tools::render_jobs(
+        jobs, std::thread::hardware_concurrency(), [&](std::size_t done) { progress.step(done); });
+    std::vector<tools::PendingFile> files;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
         try {
-            for (tools::PendingFile& f : tools::render_outputs(job.options, preparations))
-                files.push_back(std::move(f));
+            if (outcomes[i].failure) std::rethrow_exception(outcomes[i].failure);
         } catch (const std::runtime_error& e) { // the program's range and overflow errors
             std::cerr << "welloskop-export: "
-                      << (job.line ? "line " + std::to_string(job.line) + ": " : "") << e.what()
-                      << '\n';
+                      << (jobs[i].line ? "line " + std::to_string(jobs[i].line) + ": " : "")
+                      << e.what() << '\n';
             return 1;
         }
-        progress.step(static_cast<std::size_t>(&job - jobs.data()) + 1);
+        for (tools::PendingFile& f : outcomes[i].files) files.push_back(std::move(f));
     }
     if (const std::string error = tools::write_all_or_nothing(files); !error.empty()) {
         std::cerr << "welloskop-export: " << error << '\n';
@@ -144,6 +160,7 @@ int run_batch(const std::string& file) {
 
 int main(int argc, char** argv) {
     hold_closed_standard_streams();
+    keep_freed_memory();
     if (argc < 2) {
         std::cerr << tools::export_usage;
         return bad_input;
