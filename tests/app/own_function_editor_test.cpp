@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The own function's editor: editing rules with undo, the mouse and keys on the canvas, the
 // .wsk files, and FE in the main window until "<--" or "-->" returns to the function before.
-#include "views/picture_queries.h"
 #include "app/main_window.h"
 #include "app/own_function_editor.h"
 #include "model/fkt_daten.h"
@@ -12,6 +11,7 @@
 #include "recording_dialogs.h"
 #include "resources/own_sound_item.h"
 #include "views/own_function_curves.h"
+#include "views/picture_queries.h"
 #include "views/scene.h"
 
 #include <QAction>
@@ -325,15 +325,22 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
     };
     const QImage shown_at_start = w.picture().copy(0, 34, 751, 644);
     EXPECT_EQ(shown_at_start, canvas_of(views::ViewKind::function));
-    w.Bko_phiClick();
+    const auto click = [&](const char* name) {
+        QTest::mouseClick(w.control(name), Qt::LeftButton);
+    };
+    const auto menu_entry = [&](Qt::Key key) {
+        for (QAction* a : w.actions())
+            if (a->shortcut() == QKeySequence(key)) a->trigger();
+    };
+    click("Bko_phi");
     EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::spectrum));
-    w.Bger_ungerClick();
+    click("Bger_unger");
     EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::even_odd));
     EXPECT_NE(picture_queries::find_text(picture_of(views::ViewKind::even_odd), "FE ( - t )"),
               nullptr);
-    w.show_convergence();
+    menu_entry(Qt::Key_K);
     EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::convergence));
-    w.play_partial_sum();
+    menu_entry(Qt::Key_P);
     ASSERT_EQ(audio.played.size(), 1u);
     model::Koeffizienten a{}, b{};
     model::own_coefficients(triangle.points, a, b);
