@@ -250,8 +250,7 @@ void MainWindow::prepare_and_draw() {
 }
 
 void MainWindow::draw_view(views::ViewKind view) {
-    const auto caption =
-        views::draw(views::scene_of(view, state_, *data_, shown_own()), surface_);
+    const auto caption = views::draw(views::scene_of(view, state_, *data_, shown_own()), surface_);
     shown_ = view;
     if (!caption) return;
     QLabel* title = label("L_Fkt_text");

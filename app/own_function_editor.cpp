@@ -324,8 +324,8 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose, Q
         add_button("open", QStringLiteral("Öffnen …"), &OwnFunctionEditor::open_click));
     button_row->addWidget(
         add_button("save", QStringLiteral("Speichern …"), &OwnFunctionEditor::save_click));
-    QPushButton* apply = add_button("apply", QStringLiteral("Übernehmen"),
-                                    &OwnFunctionEditor::apply_click);
+    QPushButton* apply =
+        add_button("apply", QStringLiteral("Übernehmen"), &OwnFunctionEditor::apply_click);
     apply->setDefault(true); // Return, wherever the focus is
     button_row->addWidget(apply);
     auto* help = new QLabel(QString::fromUtf8(help_text), this);

@@ -25,7 +25,8 @@ QByteArray own_sound_item(const model::OwnFunction& f) {
     long double largest = 1;
     for (const model::CornerPoint& p : f.points) largest = std::max(largest, std::fabs(p.y));
     std::vector<std::int16_t> samples(count);
-    for (int k = 0; k + 1 < count; ++k) samples[k] = model::pcm_sample(levels[k % period] / largest);
+    for (int k = 0; k + 1 < count; ++k)
+        samples[k] = model::pcm_sample(levels[k % period] / largest);
     const std::vector<unsigned char> bytes = model::wave_file(samples, rate);
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }

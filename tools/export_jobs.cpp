@@ -74,9 +74,9 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
             content = own ? own_sound_bytes(*own) : sound_item_bytes(s.fktnr);
             break;
         case Output::convergence:
-            content = convergence_csv(
-                title_caption(s, d, own),
-                views::convergence_figures(views::scene_of(views::ViewKind::convergence, s, d, own)));
+            content = convergence_csv(title_caption(s, d, own),
+                                      views::convergence_figures(views::scene_of(
+                                          views::ViewKind::convergence, s, d, own)));
             break;
         case Output::wav_partial: {
             const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);

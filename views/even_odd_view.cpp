@@ -230,8 +230,7 @@ void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
             draw_line_curve(e, c, y0, surface);
     };
     std::string label = "F";
-    draw_view(label.append(std::to_string(s.fktnr)), s.fktnr == 22, symmetries[e - 1], curve, s,
-              g);
+    draw_view(label.append(std::to_string(s.fktnr)), s.fktnr == 22, symmetries[e - 1], curve, s, g);
 }
 
 void zeichne_ger_unger(std::string_view label, const std::array<SymmetryBox, 3>& boxes,

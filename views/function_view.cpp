@@ -148,7 +148,8 @@ void argument_axis(Surface& g, std::string_view label, const model::ViewState& s
     g.text_out(396, 627, s.arg_t ? "----> t" : "----> X");
     // Ends before the partial-sum text at 382 begins, so that the two do not run together.
     g.text_out_before(82, 644,
-                      " INTERVALL EINER PERIODE VON  " + std::string(label) + argument_suffix(s.arg_t) +
+                      " INTERVALL EINER PERIODE VON  " + std::string(label) +
+                          argument_suffix(s.arg_t) +
                           (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"),
                       382);
 }
@@ -200,8 +201,8 @@ std::string label_of(int nr) {
 
 // Everything but the ideal curve, which draw_curve adds in its place in the drawing order.
 template <typename DrawCurve>
-std::string draw_view(std::string_view label, const model::ViewState& s,
-                      const model::SignalData& d, Surface& g, DrawCurve draw_curve) {
+std::string draw_view(std::string_view label, const model::ViewState& s, const model::SignalData& d,
+                      Surface& g, DrawCurve draw_curve) {
     g.repaint(s.window_colour);
     g.set_pen_style(PenStyle::solid);
     g.set_pen_colour(model::colours::grey);
@@ -256,8 +257,8 @@ std::string draw_view(std::string_view label, const model::ViewState& s,
 
 std::string fkt_text_caption(std::string_view label, const model::ViewState& s,
                              const model::SignalData& d) {
-    return "                " + std::string(label) + argument_suffix(s.arg_t) + " : " +
-           d.fkt_name + " ,   " + d.k_text + " ,    " + d.eff_text;
+    return "                " + std::string(label) + argument_suffix(s.arg_t) + " : " + d.fkt_name +
+           " ,   " + d.k_text + " ,    " + d.eff_text;
 }
 
 std::string fkt_text_caption(const model::ViewState& s, const model::SignalData& d) {

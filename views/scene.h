@@ -23,8 +23,8 @@ enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };
 struct Scene {
     ViewKind view = ViewKind::function;
     SpectrumForm form = SpectrumForm::cos_sin;
-    const model::ViewState& state; // selection, argument, interval and the colours
-    const model::SignalData& data; // what the last preparation left; read only
+    const model::ViewState& state;           // selection, argument, interval and the colours
+    const model::SignalData& data;           // what the last preparation left; read only
     const model::OwnFunction* own = nullptr; // FE, shown in place of state.fktnr; or none
 };
 

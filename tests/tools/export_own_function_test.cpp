@@ -61,9 +61,7 @@ struct Prepared {
         s.arg_t = arg_t;
         model::fkt_daten(model::own_function_entry(steps), s, *d);
     }
-    views::Scene scene(views::ViewKind view) const {
-        return views::scene_of(view, s, *d, &steps);
-    }
+    views::Scene scene(views::ViewKind view) const { return views::scene_of(view, s, *d, &steps); }
     std::string ops(views::ViewKind view, views::SpectrumForm form = {}) const {
         views::Scene scene_ = scene(view);
         scene_.form = form;
@@ -112,17 +110,17 @@ TEST(ExportOwnFunction, EveryOutputShowsTheOwnFunction) {
 
 TEST(ExportOwnFunction, VectorFiguresConvergenceAndPartialSum) {
     const WskFile wsk;
-    const ExportRun r = run_export(
-        {"--own", wsk.path, "--n", "9", "--view", "convergence", "--ops", wsk.file("c.ops"),
-         "--convergence", wsk.file("c.csv"), "--wav-partial", wsk.file("p.wav"), "--svg",
-         wsk.file("c.svg"), "--pdf", wsk.file("c.pdf")});
+    const ExportRun r =
+        run_export({"--own", wsk.path, "--n", "9", "--view", "convergence", "--ops",
+                    wsk.file("c.ops"), "--convergence", wsk.file("c.csv"), "--wav-partial",
+                    wsk.file("p.wav"), "--svg", wsk.file("c.svg"), "--pdf", wsk.file("c.pdf")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const Prepared p(9);
     EXPECT_EQ(read(wsk.file("c.ops")).toStdString(), p.ops(views::ViewKind::convergence));
-    EXPECT_EQ(read(wsk.file("c.csv")).toStdString(),
-              tools::convergence_csv(tools::title_caption(p.s, *p.d, &steps),
-                                     views::convergence_figures(
-                                         p.scene(views::ViewKind::convergence))));
+    EXPECT_EQ(
+        read(wsk.file("c.csv")).toStdString(),
+        tools::convergence_csv(tools::title_caption(p.s, *p.d, &steps),
+                               views::convergence_figures(p.scene(views::ViewKind::convergence))));
     EXPECT_TRUE(read(wsk.file("c.csv")).contains("FE ( t ) : EIGENE FUNKTION Stufen"));
     const std::vector<unsigned char> wav = model::partial_sum_wave(p.d->a, p.d->b, 9);
     EXPECT_EQ(read(wsk.file("p.wav")),

@@ -260,10 +260,10 @@ TEST(OwnFunctionView, SpectrumAndConvergenceOfFe) {
     const OwnFunction square{"Rechteck", odd_square};
     const Prepared spectrum(square, true, ViewKind::spectrum);
     EXPECT_EQ(spectrum.caption, "") << "only the function view writes the title";
-    EXPECT_EQ(views::title_caption(views::scene_of(ViewKind::spectrum, spectrum.s, *spectrum.d,
-                                                   &square))
-                  .rfind("                FE ( t ) : EIGENE FUNKTION Rechteck", 0),
-              0u);
+    EXPECT_EQ(
+        views::title_caption(views::scene_of(ViewKind::spectrum, spectrum.s, *spectrum.d, &square))
+            .rfind("                FE ( t ) : EIGENE FUNKTION Rechteck", 0),
+        0u);
     ViewState s = initial_view_state();
     s.fktnr = 9;
     auto d = std::make_unique<SignalData>();
