@@ -10,6 +10,7 @@
 #include "recording_audio.h"
 #include "recording_dialogs.h"
 #include "resources/own_sound_item.h"
+#include "resources/sound_item.h"
 #include "views/own_function_curves.h"
 #include "views/picture_queries.h"
 #include "views/scene.h"
@@ -347,4 +348,11 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
     const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, w.state().summind);
     EXPECT_EQ(audio.played[0],
               QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
+}
+
+// FE's ideal wave is sampled as the items of the straight-line functions are: the triangle
+// drawn by its peaks sounds exactly as F4's item.
+TEST(OwnFunctionEditor, FeSoundsInTheItemsFormat) {
+    const model::OwnFunction triangle{"", {{0.25L, 1}, {0.75L, -1}}};
+    EXPECT_EQ(resources::own_sound_item(triangle), resources::sound_item(4));
 }
