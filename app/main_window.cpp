@@ -236,17 +236,21 @@ void MainWindow::set_bfkt_caption(bool capital_x) {
     const QString suffix = state_.arg_t ? QStringLiteral(" ( t )")
                            : capital_x  ? QStringLiteral(" ( X )")
                                         : QStringLiteral(" ( x )");
-    button("Bfkt")->setText(QStringLiteral("Darstellung der periodischen Funktion  F") +
-                            QString::number(state_.fktnr) + suffix);
+    const QString label = own_ ? QStringLiteral("FE") : QStringLiteral("F%1").arg(state_.fktnr);
+    button("Bfkt")->setText(QStringLiteral("Darstellung der periodischen Funktion  ") + label +
+                            suffix);
 }
 
 void MainWindow::prepare_and_draw() {
-    model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
+    if (own_)
+        model::fkt_daten(model::own_function_entry(*own_), state_, *data_);
+    else
+        model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
     draw_view(views::ViewKind::function);
 }
 
 void MainWindow::draw_view(views::ViewKind view) {
-    const auto caption = views::draw(views::scene_of(view, state_, *data_), surface_);
+    const auto caption = views::draw(views::scene_of(view, state_, *data_, shown_own()), surface_);
     shown_ = view;
     if (!caption) return;
     QLabel* title = label("L_Fkt_text");
@@ -255,12 +259,14 @@ void MainWindow::draw_view(views::ViewKind view) {
 }
 
 void MainWindow::Bfktnr_zurClick() {
+    if (leave_own_function()) return;
     model::fktnr_zur(state_);
     set_bfkt_caption(false);
     prepare_and_draw();
 }
 
 void MainWindow::Bfktnr_vorClick() {
+    if (leave_own_function()) return;
     model::fktnr_vor(state_);
     set_bfkt_caption(false);
     prepare_and_draw();
@@ -342,7 +348,10 @@ void MainWindow::BhardcopyClick() {
 }
 
 void MainWindow::wav_file_click() {
-    app::wav_file_click(state_.fktnr, dialogs_, audio_);
+    if (own_)
+        play_own_sound(*own_, dialogs_, audio_);
+    else
+        app::wav_file_click(state_.fktnr, dialogs_, audio_);
 }
 
 void MainWindow::BendeClick() {

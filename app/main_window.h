@@ -10,6 +10,7 @@
 #include "app/snapshot_platform.h"
 #include "app/sound.h"
 #include "app/zoom.h"
+#include "model/own_function.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "painter/painter_surface.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,8 @@ class QMenu;
 class QPushButton;
 
 namespace app {
+
+class OwnFunctionEditor;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -69,6 +73,13 @@ class MainWindow : public QWidget {
     // Commands of the picture's context menu.
     void show_convergence();
     void play_partial_sum();
+    void own_function_click();
+
+    // The own function FE: its editor (made on the first own_function_click), and FE shown
+    // in place of the selected function until "<--" or "-->" returns to that function.
+    OwnFunctionEditor* own_function_editor() const { return editor_; }
+    void show_own_function(const model::OwnFunction& f);
+    const std::optional<model::OwnFunction>& own_function() const { return own_; }
 
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
@@ -101,6 +112,9 @@ class MainWindow : public QWidget {
     void Form_create();
     void Form_active();
 
+    // Leaves FE for the function it was shown in place of; false where FE was not shown.
+    bool leave_own_function();
+    const model::OwnFunction* shown_own() const { return own_ ? &*own_ : nullptr; }
     void set_bfkt_caption(bool capital_x);
     void prepare_and_draw();
     void draw_view(views::ViewKind view);
@@ -130,6 +144,8 @@ class MainWindow : public QWidget {
     QPoint origin_;          // the client area's top-left corner in the window
     double normal_zoom_ = 1; // before full screen
     QPoint normal_position_;
+    std::optional<model::OwnFunction> own_;
+    OwnFunctionEditor* editor_ = nullptr;
 };
 
 } // namespace app

@@ -44,7 +44,7 @@ void MainWindow::describe_picture() {
     QString values;
     if (shown_ == views::ViewKind::spectrum) {
         views::Picture texts;
-        views::draw(views::scene_of(views::ViewKind::spectrum, state_, *data_), texts);
+        views::draw(views::scene_of(views::ViewKind::spectrum, state_, *data_, shown_own()), texts);
         values = picture_text(texts.ops());
     }
     const QAbstractButton* scheme = radio_groups_.at("Rbunt")->checkedButton();

@@ -3,6 +3,7 @@
 // own pixels.
 #include "app/main_window.h"
 
+#include "app/own_function_editor.h"
 #include "app/zoom.h"
 
 #include <QPaintEvent>
@@ -25,6 +26,7 @@ void MainWindow::lay_out(double z, QPoint origin) {
     zoom_ = z;
     origin_ = origin;
     zoom_layout_->apply(z, origin);
+    if (editor_) editor_->set_zoom(z);
     render_picture();
 }
 

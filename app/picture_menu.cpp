@@ -10,9 +10,10 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 2> picture_menu_entries{{
+const std::array<PictureMenuEntry, 3> picture_menu_entries{{
     {"Konvergenz der Partialsumme", Qt::Key_K, &MainWindow::show_convergence},
     {"Partialsumme anhören (n = {n})", Qt::Key_P, &MainWindow::play_partial_sum},
+    {"Eigene Funktion …", Qt::Key_E, &MainWindow::own_function_click},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {

@@ -25,7 +25,7 @@ struct PictureMenuEntry {
     MenuCommand command;
 };
 
-extern const std::array<PictureMenuEntry, 2> picture_menu_entries;
+extern const std::array<PictureMenuEntry, 3> picture_menu_entries;
 
 // The entry's text at upper index n.
 QString picture_menu_text(const PictureMenuEntry& entry, int n);

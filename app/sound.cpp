@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound command of the button `Bwav`, and the partial sum as sound.
+// The sound command of the button `Bwav`, the own function's sound, and the partial sum as
+// sound.
 #include "app/sound.h"
 
 #include "app/dialogs.h"
 #include "model/partial_sum_sound.h"
+#include "resources/own_sound_item.h"
 #include "resources/sound_item.h"
 
 namespace app {
@@ -25,6 +27,10 @@ void wav_file_click(int fktnr, Dialogs& dialogs, AudioOutput& audio) {
     if (!device_present(dialogs, audio)) return;
     const QByteArray item = resources::sound_item(fktnr);
     if (!item.isEmpty()) audio.play(item);
+}
+
+void play_own_sound(const model::OwnFunction& f, Dialogs& dialogs, AudioOutput& audio) {
+    if (device_present(dialogs, audio)) audio.play(resources::own_sound_item(f));
 }
 
 void play_partial_sum_sound(const model::Koeffizienten& a, const model::Koeffizienten& b, int n,

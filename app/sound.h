@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/coefficients.h"
+#include "model/own_function.h"
 
 #include <QByteArray>
 
@@ -24,6 +25,10 @@ class AudioOutput {
 // The command of the button `Bwav`: with no output device, says so; otherwise plays the
 // item of function fktnr, or nothing when there is no such item.
 void wav_file_click(int fktnr, Dialogs& dialogs, AudioOutput& audio);
+
+// The own function f's ideal wave, in the sound items' format, as wav_file_click plays an
+// item.
+void play_own_sound(const model::OwnFunction& f, Dialogs& dialogs, AudioOutput& audio);
 
 // The partial sum up to n of the function with coefficients a, b as sound, through the same
 // output and with the same message where there is no device.

@@ -185,6 +185,10 @@ void own_coefficients(std::span<const CornerPoint> points, Koeffizienten& a, Koe
             ch = next_ch;
         }
     }
+    // Left as they are, residues would fill a chart of the spectrum scaled to them.
+    for (Koeffizienten* c : {&a, &b})
+        for (long double& v : *c)
+            if (std::fabs(v) < own_residue) v = 0;
 }
 
 FunctionBounds own_bounds(std::span<const CornerPoint> points) {

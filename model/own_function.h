@@ -63,7 +63,10 @@ std::string_view point_fault_text(PointFault fault);
 
 // The functions below take points that pass check_points; others are a range error.
 
-// a[0..30], b[0..30] in the series convention of the catalogue.
+// a[0..30], b[0..30] in the series convention of the catalogue. A coefficient below
+// own_residue is the rounding residue of terms that cancel (the cosine terms of an odd
+// shape) and is 0, as the catalogue's closed forms give it.
+inline constexpr long double own_residue = 1E-15L;
 void own_coefficients(std::span<const CornerPoint> points, Koeffizienten& a, Koeffizienten& b);
 
 // F_eff², sup, inf and the largest jump.

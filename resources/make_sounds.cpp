@@ -124,20 +124,16 @@ int sample_count(Clock clock) {
     return clock == Clock::period40_at_12000 ? 24001 : 20001;
 }
 
-// A level from −1 to 1 as a 16-bit sample: 32768 · level rounded, clipped to the range.
-std::int16_t pcm(long double level) {
-    const long double v = std::nearbyint(32768 * level);
-    return static_cast<std::int16_t>(std::fmin(32767.0L, std::fmax(-32768.0L, v)));
-}
+using model::pcm_sample;
 
 std::int16_t sample(const Item& item, int k) {
     switch (item.clock) {
     case Clock::hz300_at_10000:
-        return pcm(item.shape((300 * k % 10000) / 10000.0L));
+        return pcm_sample(item.shape((300 * k % 10000) / 10000.0L));
     case Clock::period34_at_10000:
-        return pcm(item.shape((k % 34) / 34.0L));
+        return pcm_sample(item.shape((k % 34) / 34.0L));
     case Clock::period40_at_12000:
-        return k == 24000 ? 0 : pcm(item.shape((k % 40 + 1) / 40.0L));
+        return k == 24000 ? 0 : pcm_sample(item.shape((k % 40 + 1) / 40.0L));
     }
     return 0;
 }

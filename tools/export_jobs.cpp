@@ -8,7 +8,7 @@
 #include "tools/png_encoding.h"
 #include "tools/vector_figures.h"
 #include "tools/view_rendering.h"
-#include "views/convergence_view.h"
+#include "views/scene.h"
 
 namespace tools {
 
@@ -25,12 +25,15 @@ model::ViewState state_of(const ExportOptions& o) {
     return s;
 }
 
-const model::SignalData& Preparations::prepare(model::ViewState& s) {
-    const Key key{s.fktnr, s.summind, s.xmax, s.arg_t};
+const model::SignalData& Preparations::prepare(model::ViewState& s, const model::OwnFunction* own) {
+    const Key key{s.fktnr, own, s.summind, s.xmax, s.arg_t};
     if (!data_ || key != key_) {
         data_.reset(); // a failed preparation leaves nothing to use again
         auto d = std::make_unique<model::SignalData>();
-        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
+        if (own)
+            model::fkt_daten(model::own_function_entry(*own), s, *d);
+        else
+            model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
         data_ = std::move(d);
         key_ = key;
         dx_ = s.dx;
@@ -41,7 +44,8 @@ const model::SignalData& Preparations::prepare(model::ViewState& s) {
 
 std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& preparations) {
     model::ViewState s = state_of(o);
-    const model::SignalData& d = preparations.prepare(s);
+    const model::OwnFunction* own = o.own.get();
+    const model::SignalData& d = preparations.prepare(s, own);
     std::vector<PendingFile> files;
     for (const OutputRequest& r : o.outputs) {
         std::string content;
@@ -59,16 +63,18 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
             content = render_ops(o, s, d);
             break;
         case Output::data:
-            content = data_csv(title_caption(s, d), d);
+            content = data_csv(title_caption(s, d, own), d);
             break;
         case Output::samples:
             content = samples_csv(s.summind, d);
             break;
         case Output::wav:
-            content = sound_item_bytes(s.fktnr);
+            content = own ? own_sound_bytes(*own) : sound_item_bytes(s.fktnr);
             break;
         case Output::convergence:
-            content = convergence_csv(title_caption(s, d), views::convergence_of(s, d));
+            content = convergence_csv(title_caption(s, d, own),
+                                      views::convergence_figures(views::scene_of(
+                                          views::ViewKind::convergence, s, d, own)));
             break;
         case Output::wav_partial: {
             const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);

@@ -22,11 +22,12 @@ model::ViewState state_of(const ExportOptions& o);
 // writers only read it.
 class Preparations {
   public:
-    // Prepares s (writing s.dx) and returns the data, as fkt_daten alone would.
-    const model::SignalData& prepare(model::ViewState& s);
+    // Prepares s (writing s.dx) and returns the data, as fkt_daten alone would; for the own
+    // function own in place of s.fktnr where it is given.
+    const model::SignalData& prepare(model::ViewState& s, const model::OwnFunction* own = nullptr);
 
   private:
-    using Key = std::tuple<int, int, long double, bool>;
+    using Key = std::tuple<int, const model::OwnFunction*, int, long double, bool>;
     Key key_{};
     long double dx_ = 0;
     std::unique_ptr<model::SignalData> data_; // as fkt_daten left it for key_

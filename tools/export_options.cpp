@@ -18,6 +18,7 @@ namespace tools {
 const char* const export_usage =
     R"(welloskop-export [options]
   --function N      display number 1..22                      (default 1)
+  --own FILE        the own function FE from a .wsk file, in place of --function
   --n N             upper index of the partial sum, 0..30     (default 5)
   --halvings K      drawn interval = one period / 2^K, K = 0..20 (default 0)
   --argument t|X    argument t (time) or X (angle)            (default t)
@@ -132,6 +133,12 @@ bool batch(ExportOptions& o, std::string_view v) {
     return true;
 }
 
+bool own(ExportOptions& o, std::string_view v) {
+    if (v.empty()) return false;
+    o.own_file = v;
+    return true;
+}
+
 bool view(ExportOptions& o, std::string_view v) {
     constexpr std::array<std::pair<std::string_view, View>, 4> views{
         {{"function", View::function},
@@ -168,7 +175,11 @@ const std::vector<OptionRule>& rules() {
     static const std::vector<OptionRule> table = [] {
         std::vector<OptionRule> t{
             {"--function", "a display number from 1 to 22",
-             whole_number(&ExportOptions::function, 1, 22)},
+             [](ExportOptions& o, std::string_view v) {
+                 o.function_given = true;
+                 return whole_number(&ExportOptions::function, 1, 22)(o, v);
+             }},
+            {"--own", "a .wsk file name", own},
             {"--n", "a whole number from 0 to 30", whole_number(&ExportOptions::n, 0, 30)},
             {"--halvings", "a whole number from 0 to 20",
              whole_number(&ExportOptions::halvings, 0, model::max_halbierungen)},
@@ -263,6 +274,8 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
     if (!options.batch.empty() && given > 1)
         return {std::nullopt, "--batch: takes no other option; each line of its file holds the "
                               "options of one run"};
+    if (options.function_given && !options.own_file.empty())
+        return {std::nullopt, "--own: takes the place of --function; give one of them"};
     if (std::string error = check_outputs(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }

@@ -2,6 +2,9 @@
 // The command line of welloskop-export: what to render and where to write it.
 #pragma once
 
+#include "model/own_function.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,9 @@ struct OutputRequest {
 
 struct ExportOptions {
     int function = 1;
+    bool function_given = false; // --function named
+    std::string own_file;        // --own: the own function FE's .wsk file, in place of --function
+    std::shared_ptr<const model::OwnFunction> own; // read from own_file before the run
     int n = 5;
     int halvings = 0;
     bool arg_t = true;

@@ -28,7 +28,7 @@ std::string svg_bytes(const ExportOptions& o, const model::ViewState& s,
     svg.setSize(picture_size);
     svg.setViewBox(QRect(QPoint(0, 0), picture_size));
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(title_caption(s, d)).trimmed());
+    svg.setTitle(QString::fromStdString(title_caption(s, d, o.own.get())).trimmed());
     svg.setDescription(QStringLiteral("WELLOSKOP, drawn by welloskop-export"));
     paint_figure(svg, o, s, d);
     return bytes.toStdString();
@@ -45,7 +45,7 @@ std::string pdf_bytes(const ExportOptions& o, const model::ViewState& s,
         pdf.setPageSize(
             QPageSize(picture_size, QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QString::fromStdString(title_caption(s, d)).trimmed());
+        pdf.setTitle(QString::fromStdString(title_caption(s, d, o.own.get())).trimmed());
         pdf.setCreator(QStringLiteral("welloskop-export"));
         paint_figure(pdf, o, s, d);
     }

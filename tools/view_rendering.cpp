@@ -5,9 +5,9 @@
 
 #include "painter/painter_surface.h"
 #include "painter/text_panels.h"
+#include "resources/own_sound_item.h"
 #include "resources/sound_item.h"
 #include "views/canvas.h"
-#include "views/function_view.h"
 #include "views/picture.h"
 #include "views/scene.h"
 
@@ -33,7 +33,7 @@ views::ViewKind view_kind(View v) {
 
 void draw(const ExportOptions& o, const model::ViewState& s, const model::SignalData& d,
           views::Surface& surface) {
-    views::draw(views::scene_of(view_kind(o.view), s, d), surface);
+    views::draw(views::scene_of(view_kind(o.view), s, d, o.own.get()), surface);
 }
 
 // The painter surface, and the panels over the top and bottom strips of the canvas.
@@ -82,7 +82,7 @@ void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::Vie
     FigureSurface surface(device);
     draw(o, s, d, surface);
     if (o.panels)
-        surface.show_panels(title_caption(s, d));
+        surface.show_panels(title_caption(s, d, o.own.get()));
     else
         surface.cover_panels(s.window_colour);
 }
@@ -102,12 +102,17 @@ QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
     return image;
 }
 
-std::string title_caption(const model::ViewState& s, const model::SignalData& d) {
-    return views::fkt_text_caption(s, d);
+std::string title_caption(const model::ViewState& s, const model::SignalData& d,
+                          const model::OwnFunction* own) {
+    return views::title_caption(views::scene_of(views::ViewKind::function, s, d, own));
 }
 
 std::string sound_item_bytes(int fktnr) {
     return resources::sound_item(fktnr).toStdString();
+}
+
+std::string own_sound_bytes(const model::OwnFunction& f) {
+    return resources::own_sound_item(f).toStdString();
 }
 
 } // namespace tools

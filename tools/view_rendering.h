@@ -12,6 +12,8 @@
 
 namespace tools {
 
+// The views show the own function FE in place of function s.fktnr where o.own holds it.
+
 // The --ops text of the selected view.
 std::string render_ops(const ExportOptions& o, const model::ViewState& s,
                        const model::SignalData& d);
@@ -26,10 +28,15 @@ void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::Vie
 QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
                         const model::SignalData& d);
 
-// The caption the function view writes into the window's title label.
-std::string title_caption(const model::ViewState& s, const model::SignalData& d);
+// The caption the function view writes into the window's title label; for FE where own is
+// given.
+std::string title_caption(const model::ViewState& s, const model::SignalData& d,
+                          const model::OwnFunction* own = nullptr);
 
 // The WAVE item the window plays for display number fktnr.
 std::string sound_item_bytes(int fktnr);
+
+// The sound the window plays for the own function f.
+std::string own_sound_bytes(const model::OwnFunction& f);
 
 } // namespace tools

@@ -8,6 +8,7 @@
 #include "tools/export_options.h"
 #include "tools/job_workers.h"
 #include "tools/output_files.h"
+#include "tools/own_function_input.h"
 #include "tools/quoted_text.h"
 #include "tools/view_rendering.h"
 
@@ -110,9 +111,13 @@ class Progress {
     bool shown_;
 };
 
-// Draws every job, on every core, and writes all their outputs, or none. A job of a batch
-// has its line number; 0 is the command line.
-int run(const std::vector<tools::BatchJob>& jobs) {
+// Reads the own functions the jobs name, draws every job and writes all their outputs, or
+// none. A job of a batch has its line number; 0 is the command line.
+int run(std::vector<tools::BatchJob> jobs) {
+    if (const std::string error = tools::read_own_inputs(jobs); !error.empty()) {
+        std::cerr << "welloskop-export: " << error << '\n';
+        return bad_input;
+    }
     std::unique_ptr<QGuiApplication> app;
     for (const tools::BatchJob& job : jobs)
         if (draws_a_picture(job.options) && !app) app = headless_application();

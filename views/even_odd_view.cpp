@@ -69,11 +69,6 @@ constexpr std::array<ArgumentText, 7> argument_texts{{
     {"T", 358, "2PI", 355},
 }};
 
-// The two lines of one symmetry box; an empty line is not written.
-struct SymmetryBox {
-    std::string_view line1, line2;
-};
-
 // Per catalogue entry 1..22, the boxes of F, g and u.
 constexpr std::array<std::array<SymmetryBox, rows>, 22> symmetries{{
     {{{"UNGERADE", ""}, {"############", ""}, {"UNGERADE", ""}}},
@@ -128,22 +123,23 @@ int row_y0(int r) {
 
 // "F5 ( t )" in row 0; "F5 g ( t ) = [ F5 ( t ) + F5 ( - t ) ] / 2" and its odd
 // counterpart in rows 1 and 2.
-std::string title(int r, const std::string& n, std::string_view a) {
-    const std::string f = "F" + n;
+std::string title(int r, std::string_view label, std::string_view a) {
+    const std::string f(label);
     const std::string arg = " ( " + std::string(a) + " )";
     if (r == 0) return f + arg;
     const std::string part = r == 1 ? " g" : " u", op = r == 1 ? " + " : " - ";
     return f + part + arg + " = [ " + f + arg + op + f + " ( - " + std::string(a) + " ) ] / 2";
 }
 
-void draw_frame_row(Surface& g, int r, int nr, const model::ViewState& s) {
+// shifted: the value texts of display number 22 in row 0.
+void draw_frame_row(Surface& g, int r, std::string_view label, bool shifted,
+                    const model::ViewState& s) {
     const int y0 = row_y0(r);
-    const std::string n = std::to_string(nr);
     const std::string_view a = s.arg_t ? "t" : "X";
     const Colour c = s.farbe[row_slots[r]];
 
     g.set_font_colour(c);
-    g.text_out(x0 + 20, y0 - 94, title(r, n, a));
+    g.text_out(x0 + 20, y0 - 94, title(r, label, a));
     g.text_out_before(box_x, y0 - 56, "SYMMETRIE(N):", canvas.width);
     g.set_pen_style(PenStyle::solid);
     g.set_pen_colour(c);
@@ -151,14 +147,14 @@ void draw_frame_row(Surface& g, int r, int nr, const model::ViewState& s) {
     g.line(box_x, y0 - 38, box_x + 100, y0 - 38);
     if (r == 0) {
         g.set_font_colour(s.farbe[mirror_slot]);
-        g.text_out(x0 - 60, y0 - 94, "F" + n + " ( - " + std::string(a) + " )");
+        g.text_out(x0 - 60, y0 - 94, std::string(label) + " ( - " + std::string(a) + " )");
     }
 
     g.set_pen_style(PenStyle::dot);
     g.set_pen_colour(s.vg_farbe);
     g.set_pen_width(1);
     g.set_font_colour(s.vg_farbe);
-    for (const ValueText& v : r == 0 && nr == 22 ? shifted_value_texts : value_texts)
+    for (const ValueText& v : r == 0 && shifted ? shifted_value_texts : value_texts)
         g.text_out(v.x, y0 + v.dy, v.text);
 
     for (int j = -2; j <= 2; ++j) g.line(x0 - 183, y0 + 38 * j, x0 + 360, y0 + 38 * j);
@@ -184,36 +180,26 @@ void write_symmetry(Surface& g, const SymmetryBox& box, Colour c, int y0) {
     g.set_font_colour(model::colours::black);
 }
 
-// Symmetry texts and curves of entry e, row by row: F(t) and then F(-t) over it in row 0,
-// g in row 1, u in row 2.
-void draw_entry(Surface& g, int e, const model::ViewState& s) {
-    const bool sampled = has_sampled_curves(e);
-    const Fwert fwert = sampled ? fill_fwert(e) : Fwert{};
-    const auto curve = [&](Curve c, int y0) {
-        if (sampled)
-            draw_sampled_curve(e, c, fwert, y0, g);
-        else
-            draw_line_curve(e, c, y0, g);
-    };
+// Symmetry texts and curves, row by row: F(t) and then F(-t) over it in row 0, g in row 1,
+// u in row 2.
+void draw_rows(Surface& g, const std::array<SymmetryBox, rows>& boxes,
+               const EvenOddCurveDrawer& curve, const model::ViewState& s) {
     constexpr std::array<Curve, rows> row_curves{Curve::f, Curve::g, Curve::u};
     for (int r = 0; r < rows; ++r) {
         const int y0 = row_y0(r);
         const Colour c = s.farbe[row_slots[r]];
         g.set_pen_colour(c);
-        write_symmetry(g, symmetries[e - 1][r], c, y0);
-        curve(row_curves[r], y0);
+        write_symmetry(g, boxes[r], c, y0);
+        curve(row_curves[r], y0, g);
         if (r == 0) {
             g.set_pen_colour(s.farbe[mirror_slot]);
-            curve(Curve::f_minus, y0);
+            curve(Curve::f_minus, y0, g);
         }
     }
 }
 
-} // namespace
-
-void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
-    const int e = model::fkt_typ(s.fktnr);
-
+void draw_view(std::string_view label, bool shifted, const std::array<SymmetryBox, rows>& boxes,
+               const EvenOddCurveDrawer& curve, const model::ViewState& s, Surface& g) {
     g.repaint(s.window_colour);
     g.set_font_colour(s.vg_farbe);
     g.set_pen_style(PenStyle::dot);
@@ -222,13 +208,34 @@ void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
     const int font_height = g.font_height();
     g.set_font_height(frame_font_height);
 
-    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, s.fktnr, s);
+    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, label, shifted, s);
 
     g.set_font_height(font_height);
     g.set_pen_style(PenStyle::solid);
     g.set_pen_width(2);
-    draw_entry(g, e, s);
+    draw_rows(g, boxes, curve, s);
     g.set_pen_colour(model::colours::black);
+}
+
+} // namespace
+
+void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
+    const int e = model::fkt_typ(s.fktnr);
+    const bool sampled = has_sampled_curves(e);
+    const Fwert fwert = sampled ? fill_fwert(e) : Fwert{};
+    const auto curve = [&](Curve c, int y0, Surface& surface) {
+        if (sampled)
+            draw_sampled_curve(e, c, fwert, y0, surface);
+        else
+            draw_line_curve(e, c, y0, surface);
+    };
+    std::string label = "F";
+    draw_view(label.append(std::to_string(s.fktnr)), s.fktnr == 22, symmetries[e - 1], curve, s, g);
+}
+
+void zeichne_ger_unger(std::string_view label, const std::array<SymmetryBox, 3>& boxes,
+                       const EvenOddCurveDrawer& curve, const model::ViewState& s, Surface& g) {
+    draw_view(label, false, boxes, curve, s, g);
 }
 
 } // namespace views

@@ -4,7 +4,12 @@
 #pragma once
 
 #include "model/view_state.h"
+#include "views/even_odd_curve.h"
 #include "views/surface.h"
+
+#include <array>
+#include <functional>
+#include <string_view>
 
 namespace views {
 
@@ -13,5 +18,19 @@ namespace views {
 // single-harmonics setting. Leaves the surface with the font height it found, pen solid,
 // width 2, pen and font colour black. Reached through views::draw.
 void zeichne_ger_unger(const model::ViewState& s, Surface& surface);
+
+// The two lines of one symmetry box; an empty line is not written.
+struct SymmetryBox {
+    std::string_view line1, line2;
+};
+
+// Draws curve c about the zero line y0 of its row, in the pen already set.
+using EvenOddCurveDrawer = std::function<void(Curve c, int y0, Surface& surface)>;
+
+// The view of a function outside the catalogue: label is its name in the texts ("FE"),
+// boxes the symmetry boxes of F, g and u.
+void zeichne_ger_unger(std::string_view label, const std::array<SymmetryBox, 3>& boxes,
+                       const EvenOddCurveDrawer& curve, const model::ViewState& s,
+                       Surface& surface);
 
 } // namespace views

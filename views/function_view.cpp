@@ -25,9 +25,7 @@ constexpr int max_corner_column = 30000;
 // Texts end before this column, one clear of the frame's right side (columns 747 to 749).
 constexpr int text_right_end = 746;
 
-struct Point {
-    long double p, v; // argument (radians), value
-};
+using Point = IdealCorner;
 
 // Corner points of the straight-line entries over one whole period.
 struct CornerCurve {
@@ -140,8 +138,7 @@ void value_scale(Surface& g, const Mapping& map, long double ymin, long double y
     g.line(77, box_bottom, box_right, box_bottom);
 }
 
-void argument_axis(Surface& g, const model::ViewState& s) {
-    const std::string number = std::to_string(s.fktnr);
+void argument_axis(Surface& g, std::string_view label, const model::ViewState& s) {
     g.text_out(62, 627, s.arg_t ? "t = 0.00" : "X = 0.00");
     g.line(box_left, 622, box_left, box_top);
     std::string end = s.arg_t ? "t max = T " : "X max = 2*PI ";
@@ -151,7 +148,8 @@ void argument_axis(Surface& g, const model::ViewState& s) {
     g.text_out(396, 627, s.arg_t ? "----> t" : "----> X");
     // Ends before the partial-sum text at 382 begins, so that the two do not run together.
     g.text_out_before(82, 644,
-                      " INTERVALL EINER PERIODE VON  F" + number + argument_suffix(s.arg_t) +
+                      " INTERVALL EINER PERIODE VON  " + std::string(label) +
+                          argument_suffix(s.arg_t) +
                           (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"),
                       382);
 }
@@ -195,17 +193,16 @@ void sample_polyline(Surface& g, const Mapping& map, const model::Proben& values
     for (int i = 1; i < proben; ++i) g.line_to(Mapping::xs(i), map.y(values[i]));
 }
 
-} // namespace
-
-std::string fkt_text_caption(const model::ViewState& s, const model::SignalData& d) {
-    return "                F" + std::to_string(s.fktnr) + argument_suffix(s.arg_t) + " : " +
-           d.fkt_name + " ,   " + d.k_text + " ,    " + d.eff_text;
+// "F9": the function's name in the texts.
+std::string label_of(int nr) {
+    std::string label = "F";
+    return label.append(std::to_string(nr));
 }
 
-std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, Surface& g) {
-    const int e = model::fkt_typ(s.fktnr);
-    const std::string number = std::to_string(s.fktnr);
-
+// Everything but the ideal curve, which draw_curve adds in its place in the drawing order.
+template <typename DrawCurve>
+std::string draw_view(std::string_view label, const model::ViewState& s, const model::SignalData& d,
+                      Surface& g, DrawCurve draw_curve) {
     g.repaint(s.window_colour);
     g.set_pen_style(PenStyle::solid);
     g.set_pen_colour(model::colours::grey);
@@ -213,7 +210,7 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
     g.rectangle(2, 36, 750, 677);
 
     g.set_font_colour(s.vg_farbe);
-    g.text_out(17, 231, "F" + number + argument_suffix(s.arg_t));
+    g.text_out(17, 231, std::string(label) + argument_suffix(s.arg_t));
 
     g.set_pen_style(PenStyle::dot);
     g.set_pen_width(1);
@@ -226,7 +223,7 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
     value_scale(g, map, ymin, ymax);
 
     g.set_font_colour(s.vg_farbe);
-    argument_axis(g, s);
+    argument_axis(g, label, s);
 
     const std::string n = std::to_string(s.summind);
     g.set_font_colour(s.farbe[1]);
@@ -237,9 +234,9 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
 
     g.set_pen_colour(s.farbe[2]);
     g.set_pen_width(2);
-    std::string caption = fkt_text_caption(s, d);
+    std::string caption = fkt_text_caption(label, s, d);
 
-    curve_of_f(g, map, e, s);
+    draw_curve(map);
 
     if (s.einzel) {
         g.set_pen_style(PenStyle::solid);
@@ -254,6 +251,37 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
     g.set_pen_colour(s.farbe[1]);
     sample_polyline(g, map, d.psumme);
     return caption;
+}
+
+} // namespace
+
+std::string fkt_text_caption(std::string_view label, const model::ViewState& s,
+                             const model::SignalData& d) {
+    return "                " + std::string(label) + argument_suffix(s.arg_t) + " : " + d.fkt_name +
+           " ,   " + d.k_text + " ,    " + d.eff_text;
+}
+
+std::string fkt_text_caption(const model::ViewState& s, const model::SignalData& d) {
+    return fkt_text_caption(label_of(s.fktnr), s, d);
+}
+
+std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, Surface& g) {
+    const int e = model::fkt_typ(s.fktnr);
+    return draw_view(label_of(s.fktnr), s, d, g,
+                     [&](const Mapping& map) { curve_of_f(g, map, e, s); });
+}
+
+std::string zeichne_fkt(std::string_view label, std::span<const IdealCorner> curve,
+                        const model::ViewState& s, const model::SignalData& d, Surface& g) {
+    return draw_view(label, s, d, g, [&](const Mapping& map) {
+        corner_polyline(g, map, curve.data(), static_cast<int>(curve.size()));
+    });
+}
+
+std::span<const IdealCorner> straight_line_curve(int e) {
+    for (const CornerCurve& c : corner_curves)
+        if (c.entry == e) return {c.points.data(), static_cast<std::size_t>(c.count)};
+    return {};
 }
 
 } // namespace views

@@ -5,6 +5,7 @@
 #include "views/convergence_view.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
+#include "views/own_function_curves.h"
 #include "views/spektrum_view.h"
 
 namespace views {
@@ -18,25 +19,40 @@ void select_spectrum_form(model::ViewState& s, SpectrumForm f) {
     s.spek_kart = f == SpectrumForm::cos_sin || f == SpectrumForm::re_im;
 }
 
-Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d) {
-    return Scene{v, spectrum_form(s), s, d};
+Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d,
+               const model::OwnFunction* own) {
+    return Scene{v, spectrum_form(s), s, d, own};
 }
 
 std::optional<std::string> draw(const Scene& scene, Surface& surface) {
     switch (scene.view) {
     case ViewKind::function:
+        if (scene.own) return zeichne_fkt(*scene.own, scene.state, scene.data, surface);
         return zeichne_fkt(scene.state, scene.data, surface);
     case ViewKind::spectrum:
         zeichne_spek(scene.form, scene.state, scene.data, surface);
         return std::nullopt;
     case ViewKind::even_odd:
-        zeichne_ger_unger(scene.state, surface);
+        if (scene.own)
+            zeichne_ger_unger(*scene.own, scene.state, surface);
+        else
+            zeichne_ger_unger(scene.state, surface);
         return std::nullopt;
     case ViewKind::convergence:
-        draw_convergence(convergence_of(scene.state, scene.data), scene.state, scene.data, surface);
+        draw_convergence(convergence_figures(scene), scene.state, scene.data, surface);
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::string title_caption(const Scene& scene) {
+    if (scene.own) return own_text_caption(scene.state, scene.data);
+    return fkt_text_caption(scene.state, scene.data);
+}
+
+model::ConvergenceFigures convergence_figures(const Scene& scene) {
+    if (scene.own) return own_convergence(*scene.own, scene.data);
+    return convergence_of(scene.state, scene.data);
 }
 
 } // namespace views

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one door into the views: a Scene names the view, the spectrum form, the view state
-// with its colours and the prepared data; draw() paints it through a surface. The window,
-// the exporter and the tests all draw through it.
+// with its colours and the prepared data, and the own function FE where it is shown; draw()
+// paints it through a surface. The window, the exporter and the tests all draw through it.
 #pragma once
 
+#include "model/convergence.h"
+#include "model/own_function.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "views/surface.h"
@@ -21,8 +23,9 @@ enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };
 struct Scene {
     ViewKind view = ViewKind::function;
     SpectrumForm form = SpectrumForm::cos_sin;
-    const model::ViewState& state; // selection, argument, interval and the colours
-    const model::SignalData& data; // what the last preparation left; read only
+    const model::ViewState& state;           // selection, argument, interval and the colours
+    const model::SignalData& data;           // what the last preparation left; read only
+    const model::OwnFunction* own = nullptr; // FE, shown in place of state.fktnr; or none
 };
 
 // The form that spek_reell and spek_kart of s select.
@@ -30,11 +33,18 @@ SpectrumForm spectrum_form(const model::ViewState& s);
 // Sets spek_reell and spek_kart of s to the form f.
 void select_spectrum_form(model::ViewState& s, SpectrumForm f);
 
-// A scene of view v for s and d, with the spectrum form s selects.
-Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d);
+// A scene of view v for s and d, with the spectrum form s selects; own: FE where it is shown.
+Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d,
+               const model::OwnFunction* own = nullptr);
 
 // Draws the scene. Returns the caption of the title label when the view writes one (the
 // function view does).
 std::optional<std::string> draw(const Scene& scene, Surface& surface);
+
+// The title label's caption for the scene's function, whichever view it shows.
+std::string title_caption(const Scene& scene);
+
+// The convergence figures of the scene's function from the coefficients of its data.
+model::ConvergenceFigures convergence_figures(const Scene& scene);
 
 } // namespace views

@@ -102,6 +102,25 @@ TEST(OwnFunction, CatalogueShapesGiveTheCatalogueCoefficients) {
     }
 }
 
+// The terms that cancel leave no residue: a chart of the spectrum would scale it up.
+TEST(OwnFunction, TermsThatCancelAreExactlyZero) {
+    const struct {
+        const char* name;
+        Points points;
+        bool odd;
+    } cases[] = {
+        {"odd square", square, true},
+        {"sawtooth", {{0, 0}, {0.5L, 1}, {0.5L, -1}, {1, 0}}, true},
+        {"even pulse", {{0, 1}, {0.125L, 1}, {0.125L, 0}, {0.875L, 0}, {0.875L, 1}, {1, 1}}, false},
+    };
+    for (const auto& c : cases) {
+        Koeffizienten a{}, b{};
+        own_coefficients(c.points, a, b);
+        for (int n = c.odd ? 0 : 1; n < koeff_anzahl; ++n)
+            EXPECT_EQ(c.odd ? a[n] : b[n], 0.0L) << c.name << " n = " << n;
+    }
+}
+
 TEST(OwnFunction, AsymmetricShapeMatchesNumericalIntegration) {
     Koeffizienten a, b;
     own_coefficients(asymmetric, a, b);

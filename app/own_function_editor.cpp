@@ -1,0 +1,492 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The editor window: a canvas that maps one period onto a grid, the buttons below it, and the
+// reading and atomic writing of .wsk files.
+#include "app/own_function_editor.h"
+
+#include "app/zoom.h"
+#include "model/constants.h"
+#include "model/own_function_file.h"
+#include "views/own_function_curves.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace app {
+
+namespace {
+
+constexpr int canvas_width = 720, canvas_height = 420;
+constexpr int left = 50, right = 700, top = 20, bottom = 380; // the plot box
+constexpr int grab_radius = 6;
+constexpr int font_pixels = 13, margin = 9, spacing = 6; // at zoom 1
+constexpr int start_shape = 9;                           // "Von F9 übernehmen"
+
+constexpr const char* help_text =
+    "Maus: Klick setzt einen Punkt, Ziehen verschiebt ihn (mit Umschalt ohne Raster), "
+    "rechte Maustaste löscht ihn.\n"
+    "Tasten: ← → Punkt wählen, ↑ ↓ Wert, Strg+← → Zeit (mit Umschalt fein), Einfg Punkt "
+    "einfügen, Entf löschen, Strg+Z rückgängig, Strg+Y wiederholen.";
+
+QString text_of(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Value marks at the left of the grid and time marks below it.
+struct Mark {
+    long double at;
+    const char* text;
+};
+constexpr Mark value_marks[] = {{1.5L, "1.5"},   {1, "1"},   {0.5L, "0.5"},  {0, "0"},
+                                {-0.5L, "-0.5"}, {-1, "-1"}, {-1.5L, "-1.5"}};
+constexpr Mark time_marks[] = {{0, "0"}, {0.25L, "T/4"}, {0.5L, "T/2"}, {0.75L, "3T/4"}, {1, "T"}};
+
+} // namespace
+
+// The period on its grid: t from 0 to T across, values from 1.5 down to −1.5. It draws in
+// the coordinates of zoom 1, scaled to the editor's zoom.
+class OwnFunctionCanvas : public QWidget {
+  public:
+    explicit OwnFunctionCanvas(OwnFunctionEditor& editor) : QWidget(&editor), editor_(editor) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(QStringLiteral("Periode der eigenen Funktion"));
+        set_zoom(1);
+    }
+
+    void set_zoom(double z) {
+        zoom_ = z;
+        setFixedSize(zoomed(canvas_width, z), zoomed(canvas_height, z));
+        update();
+    }
+
+    // A point's place at zoom 1, and the point at a place at zoom 1.
+    static QPointF position(model::CornerPoint p) {
+        const long double x = left + p.t * (right - left);
+        const long double y =
+            top + (model::own_y_limit - p.y) / (2 * model::own_y_limit) * (bottom - top);
+        return {static_cast<double>(x), static_cast<double>(y)};
+    }
+    static model::CornerPoint point_at(QPointF q) {
+        return {(q.x() - left) / static_cast<long double>(right - left),
+                model::own_y_limit - (q.y() - top) / static_cast<long double>(bottom - top) * 2 *
+                                         model::own_y_limit};
+    }
+
+    QPointF on_screen(model::CornerPoint p) const { return position(p) * zoom_; }
+
+    int selected() const { return selected_; }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.scale(zoom_, zoom_);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(12);
+        p.setFont(font);
+        p.setPen(QColor(225, 225, 225));
+        for (int k = 0; k <= 24; ++k) {
+            const double x = position({k / 24.0L, 0}).x();
+            p.drawLine(QPointF(x, top), QPointF(x, bottom));
+        }
+        for (int k = -6; k <= 6; ++k) {
+            const double y = position({0, k / 4.0L}).y();
+            p.drawLine(QPointF(left, y), QPointF(right, y));
+        }
+        p.setPen(Qt::black);
+        for (const Mark& m : value_marks) {
+            const double y = position({0, m.at}).y();
+            p.drawText(QRectF(0, y - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, m.text);
+        }
+        for (const Mark& m : time_marks) {
+            const double x = position({m.at, 0}).x();
+            p.drawText(QRectF(x - 30, bottom + 4, 60, 16), Qt::AlignCenter, m.text);
+        }
+        p.drawLine(position({0, 0}), position({1, 0}));
+        p.drawRect(QRectF(position({0, model::own_y_limit}), position({1, -model::own_y_limit})));
+
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 190), 2));
+        QPolygonF curve;
+        for (const views::Corner& c : views::own_period_curve(editor_.editing_.points()))
+            curve << position({c.t, c.v});
+        p.drawPolyline(curve);
+        const auto& points = editor_.editing_.points();
+        for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+            const QPointF c = position(points[i]);
+            p.setPen(QPen(QColor(190, 0, 0), 2));
+            p.setBrush(i == selected_ ? QBrush(QColor(190, 0, 0)) : QBrush(Qt::white));
+            p.drawRect(QRectF(c.x() - 4, c.y() - 4, 8, 8));
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(1, 1, canvas_width - 2, canvas_height - 2));
+        }
+    }
+
+    void focusInEvent(QFocusEvent* e) override {
+        if (selected_ < 0 && !editor_.editing_.points().empty()) select(0);
+        QWidget::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        update();
+        QWidget::focusOutEvent(e);
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        const int hit = point_near(e->position() / zoom_);
+        if (e->button() == Qt::RightButton) {
+            if (hit >= 0) remove(hit);
+            return;
+        }
+        if (e->button() != Qt::LeftButton) return;
+        if (hit < 0) {
+            const int added = editor_.editing_.add(wanted(e));
+            if (added < 0)
+                editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
+            selected_ = added;
+        } else {
+            selected_ = hit;
+        }
+        dragging_ = selected_ >= 0;
+        starts_gesture_ = true;
+        editor_.changed();
+    }
+
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
+        editor_.editing_.move(selected_, wanted(e), starts_gesture_);
+        starts_gesture_ = false;
+        editor_.changed();
+    }
+
+    void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
+
+    // Left and Right choose a point, Up and Down move it by a grid step in value, Ctrl with
+    // Left or Right by a grid step in time (with Shift a fifth of a step: off the grid),
+    // Insert adds a point on the curve halfway to the next, Delete removes the chosen one.
+    void keyPressEvent(QKeyEvent* e) override {
+        const auto& points = editor_.editing_.points();
+        const int count = static_cast<int>(points.size());
+        const bool fine = e->modifiers() & Qt::ShiftModifier;
+        const bool in_time = e->modifiers() & Qt::ControlModifier;
+        const long double dy = fine ? 0.01L : 0.05L, dt = (fine ? 0.2L : 1.0L) / 24;
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right: {
+            const int step = e->key() == Qt::Key_Left ? -1 : 1;
+            if (in_time && selected_ >= 0)
+                nudge({step * dt, 0});
+            else if (!in_time)
+                select(std::clamp(selected_ + step, 0, count - 1));
+            return;
+        }
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (selected_ >= 0) nudge({0, e->key() == Qt::Key_Up ? dy : -dy});
+            return;
+        case Qt::Key_Insert:
+            insert_after(selected_ < 0 ? 0 : selected_);
+            return;
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            if (selected_ >= 0) remove(selected_);
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+        }
+    }
+
+  private:
+    // Where the mouse asks for a point: on the grid unless Shift is held.
+    model::CornerPoint wanted(const QMouseEvent* e) const {
+        const model::CornerPoint p = point_at(e->position() / zoom_);
+        return e->modifiers() & Qt::ShiftModifier ? clamped(p) : snapped(p);
+    }
+
+    int point_near(QPointF q) const {
+        const auto& points = editor_.editing_.points();
+        int best = -1;
+        double best_distance = grab_radius;
+        for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+            const QPointF d = position(points[i]) - q;
+            if (const double distance = std::hypot(d.x(), d.y()); distance <= best_distance) {
+                best = i;
+                best_distance = distance;
+            }
+        }
+        return best;
+    }
+
+    void select(int index) {
+        selected_ = index;
+        editor_.changed();
+    }
+
+    // One key press is one step of undo.
+    void nudge(model::CornerPoint by) {
+        const model::CornerPoint p = editor_.editing_.points()[selected_];
+        editor_.editing_.move(selected_, {p.t + by.t, p.y + by.y}, true);
+        editor_.changed();
+    }
+
+    void insert_after(int index) {
+        const auto& points = editor_.editing_.points();
+        const model::CornerPoint p = points[index];
+        const long double next_t =
+            index + 1 < static_cast<int>(points.size()) ? points[index + 1].t : 1;
+        const long double t = (p.t + next_t) / 2;
+        const long double y = model::own_value(points, model::zwei_pi * t);
+        const int added = editor_.editing_.add({t, y});
+        if (added < 0)
+            editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
+        else
+            selected_ = added;
+        editor_.changed();
+    }
+
+    void remove(int index) {
+        if (!editor_.editing_.remove(index))
+            editor_.show_problem(QStringLiteral("Die Funktion braucht mindestens 2 Punkte."));
+        const int count = static_cast<int>(editor_.editing_.points().size());
+        selected_ = hasFocus() ? std::min(index, count - 1) : -1;
+        editor_.changed();
+    }
+
+    OwnFunctionEditor& editor_;
+    double zoom_ = 1;
+    int selected_ = -1;
+    bool dragging_ = false, starts_gesture_ = false;
+};
+
+QString choose_wsk_file(bool for_saving, QWidget* parent) {
+    const QString filter = QStringLiteral("Eigene Funktionen (*.wsk)");
+    if (for_saving)
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Eigene Funktion speichern"), {},
+                                            filter, nullptr, QFileDialog::DontConfirmOverwrite);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Eigene Funktion öffnen"), {},
+                                        filter);
+}
+
+OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), choose_(std::move(choose)),
+      editing_(views::catalogue_corner_points(start_shape)) {
+    setWindowTitle(QStringLiteral("Eigene Funktion"));
+    setAccessibleName(QStringLiteral("Eigene Funktion"));
+    canvas_ = new OwnFunctionCanvas(*this);
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("name"));
+    name_->setMaxLength(model::own_name_max_chars);
+    name_->setPlaceholderText(QStringLiteral("Name"));
+    name_->setAccessibleName(QStringLiteral("Name der eigenen Funktion"));
+    auto* name_label = new QLabel(QStringLiteral("&Name:"), this);
+    name_label->setBuddy(name_);
+    shapes_ = new QComboBox(this);
+    shapes_->setObjectName(QStringLiteral("shape"));
+    shapes_->setAccessibleName(QStringLiteral("Startform"));
+    for (int nr = 1; nr <= 22; ++nr)
+        if (!views::catalogue_corner_points(nr).empty())
+            shapes_->addItem(QStringLiteral("F%1").arg(nr), nr);
+    shapes_->setCurrentIndex(shapes_->findData(start_shape));
+    copy_ = add_button("copy", {}, &OwnFunctionEditor::copy_click);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setAccessibleName(QStringLiteral("Meldung"));
+    connect(shapes_, &QComboBox::currentIndexChanged, this, &OwnFunctionEditor::changed);
+
+    auto* shape_row = new QHBoxLayout;
+    shape_row->addWidget(name_label);
+    shape_row->addWidget(name_, 1);
+    shape_row->addWidget(shapes_);
+    shape_row->addWidget(copy_);
+    auto* button_row = new QHBoxLayout;
+    button_row->addWidget(
+        add_button("undo", QStringLiteral("Rückgängig"), &OwnFunctionEditor::undo));
+    button_row->addWidget(
+        add_button("redo", QStringLiteral("Wiederholen"), &OwnFunctionEditor::redo));
+    button_row->addStretch(1);
+    button_row->addWidget(
+        add_button("open", QStringLiteral("Öffnen …"), &OwnFunctionEditor::open_click));
+    button_row->addWidget(
+        add_button("save", QStringLiteral("Speichern …"), &OwnFunctionEditor::save_click));
+    QPushButton* apply =
+        add_button("apply", QStringLiteral("Übernehmen"), &OwnFunctionEditor::apply_click);
+    apply->setDefault(true); // Return, wherever the focus is
+    button_row->addWidget(apply);
+    auto* help = new QLabel(QString::fromUtf8(help_text), this);
+    help->setObjectName(QStringLiteral("help"));
+    column_ = new QVBoxLayout(this);
+    column_->addWidget(canvas_);
+    column_->addWidget(help);
+    column_->addWidget(status_);
+    column_->addLayout(shape_row);
+    column_->addLayout(button_row);
+    setTabOrder(canvas_, name_);
+    set_zoom(1);
+    changed();
+}
+
+QPushButton* OwnFunctionEditor::add_button(const char* name, const QString& text,
+                                           void (OwnFunctionEditor::*click)()) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false); // Return presses the focused button, or else "Übernehmen"
+    connect(b, &QPushButton::clicked, this, click);
+    return b;
+}
+
+model::OwnFunction OwnFunctionEditor::function() const {
+    return {name_->text().toStdString(), editing_.points()};
+}
+
+QWidget* OwnFunctionEditor::canvas() const {
+    return canvas_;
+}
+
+QPoint OwnFunctionEditor::position_of(model::CornerPoint p) const {
+    return canvas_->on_screen(p).toPoint();
+}
+
+void OwnFunctionEditor::set_zoom(double z) {
+    zoom_ = z;
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(std::max(1, zoomed(font_pixels, z)));
+    setFont(f);
+    column_->setContentsMargins(zoomed(margin, z), zoomed(margin, z), zoomed(margin, z),
+                                zoomed(margin, z));
+    column_->setSpacing(zoomed(spacing, z));
+    for (QBoxLayout* row : findChildren<QBoxLayout*>())
+        if (row != column_) row->setSpacing(zoomed(spacing, z));
+    canvas_->set_zoom(z);
+    adjustSize();
+}
+
+void OwnFunctionEditor::changed() {
+    copy_->setText(QStringLiteral("Von %1 übernehmen").arg(shapes_->currentText()));
+    findChild<QPushButton*>(QStringLiteral("undo"))->setEnabled(editing_.can_undo());
+    findChild<QPushButton*>(QStringLiteral("redo"))->setEnabled(editing_.can_redo());
+    // What a screen reader says of the canvas: the points, and the chosen one.
+    const auto& points = editing_.points();
+    QString description = QStringLiteral("%1 Punkte").arg(points.size());
+    if (const int i = canvas_->selected(); i >= 0 && i < static_cast<int>(points.size()))
+        description += QStringLiteral(", Punkt %1: t = %2 T, Wert %3")
+                           .arg(i + 1)
+                           .arg(static_cast<double>(points[i].t), 0, 'f', 4)
+                           .arg(static_cast<double>(points[i].y), 0, 'f', 2);
+    canvas_->setAccessibleDescription(description);
+    canvas_->update();
+}
+
+void OwnFunctionEditor::show_problem(const QString& text) {
+    status_->setText(text);
+}
+
+bool OwnFunctionEditor::name_accepted(const model::OwnFunction& f) {
+    if (model::valid_own_name(f.name)) return true;
+    dialogs_.show(DialogKind::warning, QStringLiteral("Der Name darf höchstens 27 Zeichen und "
+                                                      "keine Steuerzeichen enthalten."));
+    return false;
+}
+
+void OwnFunctionEditor::apply_click() {
+    const model::OwnFunction f = function();
+    if (!name_accepted(f)) return;
+    emit applied(f);
+}
+
+void OwnFunctionEditor::copy_click() {
+    editing_.replace(views::catalogue_corner_points(shapes_->currentData().toInt()));
+    status_->clear();
+    changed();
+}
+
+void OwnFunctionEditor::undo() {
+    editing_.undo();
+    changed();
+}
+
+void OwnFunctionEditor::redo() {
+    editing_.redo();
+    changed();
+}
+
+void OwnFunctionEditor::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Undo))
+        undo();
+    else if (e->key() == Qt::Key_Y && e->modifiers() == Qt::ControlModifier)
+        redo();
+    else
+        QDialog::keyPressEvent(e);
+}
+
+void OwnFunctionEditor::save_click() {
+    const model::OwnFunction f = function();
+    if (!name_accepted(f)) return;
+    QString path = choose_(true, this);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".wsk");
+    const QString shown = QFileInfo(path).fileName();
+    if (QFileInfo::exists(path) &&
+        dialogs_.show(
+            DialogKind::confirmation,
+            QStringLiteral("Die Datei \"%1\" gibt es schon.\rSoll sie ersetzt werden?").arg(shown),
+            true) != Answer::ja)
+        return;
+    // Written beside the old file and renamed into its place: the old file stays whole until
+    // the new one is complete.
+    QSaveFile file(path);
+    const std::string text = model::write_own_function_file(f);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        dialogs_.show(DialogKind::warning,
+                      QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden:\r%2")
+                          .arg(shown, file.errorString()));
+        return;
+    }
+    status_->setText(QStringLiteral("Gespeichert: %1").arg(shown));
+}
+
+void OwnFunctionEditor::open_click() {
+    const QString path = choose_(false, this);
+    if (path.isEmpty()) return;
+    const QString shown = QFileInfo(path).fileName();
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        dialogs_.show(DialogKind::warning,
+                      QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(shown));
+        return;
+    }
+    // One byte more than a file may hold is enough to refuse a larger one.
+    const QByteArray bytes = file.read(static_cast<qint64>(model::wsk_max_bytes) + 1);
+    const auto result = model::read_own_function_file(std::string_view(bytes.data(), bytes.size()));
+    if (const auto* fault = std::get_if<model::FileFault>(&result)) {
+        dialogs_.show(DialogKind::warning,
+                      QStringLiteral("Die Datei \"%1\" enthält keine eigene Funktion:\r%2")
+                          .arg(shown, text_of(model::fault_message(*fault))));
+        return;
+    }
+    const auto& f = std::get<model::OwnFunction>(result);
+    editing_.replace(f.points);
+    name_->setText(QString::fromStdString(f.name));
+    status_->setText(QStringLiteral("Geöffnet: %1").arg(shown));
+    changed();
+}
+
+} // namespace app

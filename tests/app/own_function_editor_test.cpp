@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The own function's editor: editing rules with undo, the mouse and keys on the canvas, the
+// .wsk files, and FE in the main window until "<--" or "-->" returns to the function before.
+#include "app/main_window.h"
+#include "app/own_function_editor.h"
+#include "model/fkt_daten.h"
+#include "model/own_function_file.h"
+#include "model/partial_sum_sound.h"
+#include "painter/painter_surface.h"
+#include "recording_audio.h"
+#include "recording_dialogs.h"
+#include "resources/own_sound_item.h"
+#include "resources/sound_item.h"
+#include "views/own_function_curves.h"
+#include "views/picture_queries.h"
+#include "views/scene.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace app;
+using model::CornerPoint;
+using Points = std::vector<CornerPoint>;
+
+namespace {
+
+const Points square{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}};
+
+struct Editor {
+    RecordingDialogs dialogs;
+    QString chosen; // the file name the file dialog answers with
+    OwnFunctionEditor e{dialogs, [this](bool, QWidget*) { return chosen; }};
+
+    void click(const char* name) { e.findChild<QPushButton*>(name)->click(); }
+    void press(CornerPoint p, Qt::MouseButton b = Qt::LeftButton,
+               Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mouseClick(e.canvas(), b, m, e.position_of(p));
+    }
+    void drag(CornerPoint from, CornerPoint to, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::mousePress(e.canvas(), Qt::LeftButton, m, e.position_of(from));
+        QTest::mouseMove(e.canvas(), e.position_of(to));
+        QTest::mouseRelease(e.canvas(), Qt::LeftButton, m, e.position_of(to));
+    }
+    const Points& points() const { return e.editing().points(); }
+};
+
+} // namespace
+
+TEST(PointEditing, EditsKeepTheListValidAndUndoStepByStep) {
+    PointEditing p(square);
+    EXPECT_EQ(p.add({0.25L, 0.5L}), 1);
+    EXPECT_EQ(p.add({0.5L, 0}), -1) << "a third point at t = 1/2";
+    // t is held between its neighbours: at t = 1/2 it would be a third point there.
+    EXPECT_FALSE(p.move(1, {0.75L, 0}, true));
+    EXPECT_EQ(p.points()[1], (CornerPoint{0.25L, 0.5L}));
+    EXPECT_TRUE(p.move(1, {0.3L, 0.1L}, false));
+    EXPECT_TRUE(p.move(1, {0.4L, 0.2L}, false));
+    EXPECT_TRUE(p.remove(0));
+    EXPECT_EQ(p.points().size(), 4u);
+    p.undo(); // the removal
+    EXPECT_EQ(p.points().size(), 5u);
+    p.undo(); // the whole drag
+    EXPECT_EQ(p.points()[1], (CornerPoint{0.25L, 0.5L}));
+    p.undo(); // the addition
+    EXPECT_EQ(p.points(), square);
+    EXPECT_FALSE(p.can_undo());
+    p.redo();
+    p.redo();
+    EXPECT_EQ(p.points()[1], (CornerPoint{0.4L, 0.2L}));
+    EXPECT_EQ(p.add({0.9L, 0}), 4);
+    EXPECT_FALSE(p.can_redo()) << "a new edit ends the redo";
+
+    PointEditing two({{0, 0}, {1, 1}});
+    EXPECT_FALSE(two.remove(0));
+    EXPECT_EQ(two.points().size(), 2u);
+}
+
+TEST(PointEditing, SnapsToTwentyFourthsAndTwentiethsInsideTheRange) {
+    const struct {
+        CornerPoint in, out;
+    } cases[] = {
+        {{0.26L, 0.52L}, {0.25L, 0.5L}},
+        {{0.02L, -0.024L}, {0, 0}},
+        {{-0.3L, 2}, {0, 1.5L}},
+        {{1.2L, -1.53L}, {1, -1.5L}},
+    };
+    for (const auto& c : cases) {
+        const CornerPoint s = snapped(c.in);
+        EXPECT_NEAR(static_cast<double>(s.t), static_cast<double>(c.out.t), 1E-18);
+        EXPECT_NEAR(static_cast<double>(s.y), static_cast<double>(c.out.y), 1E-18);
+    }
+}
+
+TEST(OwnFunctionEditor, MouseAndKeysEditThePoints) {
+    Editor ed;
+    ed.click("copy"); // "Von F9 übernehmen": the odd square
+    ASSERT_EQ(ed.points(), square);
+    ed.press({0.26L, 0.49L});
+    ASSERT_EQ(ed.points().size(), 5u);
+    EXPECT_EQ(ed.points()[1], (CornerPoint{0.25L, 0.5L})) << "snapped";
+    ed.drag({0.25L, 0.5L}, {0.3L, 0.7L});
+    EXPECT_NEAR(static_cast<double>(ed.points()[1].y), 0.7, 1E-15);
+    EXPECT_NEAR(static_cast<double>(ed.points()[1].t * 24), 7, 1E-12);
+    ed.press(ed.points()[1], Qt::RightButton);
+    EXPECT_EQ(ed.points(), square);
+
+    QTest::keyClick(ed.e.canvas(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed.points().size(), 5u) << "Ctrl+Z brings the removed point back";
+    QTest::keyClick(ed.e.canvas(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(ed.points(), square);
+
+    // With Shift the point stays where the mouse is, off the grid; it is then selected.
+    ed.press({0.7L, 0.33L}, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(ed.points().size(), 5u);
+    EXPECT_NEAR(static_cast<double>(ed.points()[3].t), 0.7, 0.002);
+    EXPECT_NEAR(static_cast<double>(ed.points()[3].y), 0.33, 0.01);
+    QTest::keyClick(ed.e.canvas(), Qt::Key_Delete);
+    EXPECT_EQ(ed.points(), square);
+}
+
+TEST(OwnFunctionEditor, SavesAtomicallyAfterConfirmingAndRefusesABadFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("eigen.wsk");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("alt");
+    }
+    const auto content = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+    for (const Answer answer : {Answer::nein, Answer::ja}) {
+        RecordingDialogs dialogs(answer);
+        OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return path; });
+        e.findChild<QLineEdit*>("name")->setText(QStringLiteral("Rechteck"));
+        e.findChild<QPushButton*>("copy")->click();
+        e.findChild<QPushButton*>("save")->click();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_TRUE(dialogs.shown[0].ja_nein);
+        EXPECT_TRUE(dialogs.shown[0].text.contains("eigen.wsk"));
+        if (answer == Answer::nein) {
+            EXPECT_EQ(content(), "alt");
+        }
+    }
+    EXPECT_EQ(content().toStdString(), model::write_own_function_file({"Rechteck", square}));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"eigen.wsk"});
+
+    Editor ed;
+    ed.chosen = path;
+    ed.press({0.25L, 0.5L});
+    ed.click("open");
+    EXPECT_EQ(ed.e.function(), (model::OwnFunction{"Rechteck", square}));
+    EXPECT_TRUE(ed.dialogs.shown.empty());
+
+    const QString bad = dir.filePath("schlecht.wsk");
+    QFile f(bad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("WELLOSKOP-FE 1 x\n0,0\n2,1\n");
+    f.close();
+    ed.chosen = bad;
+    ed.press({0.25L, 0.5L});
+    const Points before = ed.points();
+    ed.click("open");
+    ASSERT_EQ(ed.dialogs.shown.size(), 1u);
+    EXPECT_EQ(ed.dialogs.shown[0].kind, DialogKind::warning);
+    EXPECT_TRUE(ed.dialogs.shown[0].text.contains("Zeile 3: t liegt nicht zwischen 0 und 1"))
+        << ed.dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(ed.points(), before) << "nothing changes";
+}
+
+TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefore) {
+    for (const char* arrow : {"Bfktnr_zur", "Bfktnr_vor"}) {
+        RecordingDialogs dialogs;
+        RecordingAudio audio{true};
+        MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+        w.Bfktnr_vorClick();
+        w.Bfktnr_vorClick(); // F3
+        w.own_function_click();
+        OwnFunctionEditor* e = w.own_function_editor();
+        ASSERT_NE(e, nullptr);
+        e->findChild<QLineEdit*>("name")->setText(QStringLiteral("Dreieck"));
+        QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));
+        e->findChild<QPushButton*>("apply")->click();
+
+        const auto* title = w.findChild<QLabel*>("L_Fkt_text");
+        EXPECT_TRUE(title->text().contains("FE ( t ) : EIGENE FUNKTION Dreieck ,   k = "))
+            << title->text().toStdString();
+        EXPECT_TRUE(w.findChild<QPushButton*>("Bfkt")->text().endsWith("FE ( t )"));
+        model::Koeffizienten a{}, b{};
+        model::own_coefficients(e->function().points, a, b);
+        EXPECT_EQ(w.data().a, a);
+        w.wav_file_click();
+        ASSERT_EQ(audio.played.size(), 1u);
+        EXPECT_EQ(audio.played[0], resources::own_sound_item(e->function()));
+
+        w.findChild<QPushButton*>(arrow)->click();
+        EXPECT_EQ(w.state().fktnr, 3) << arrow;
+        EXPECT_TRUE(title->text().contains("F3 ( t )")) << title->text().toStdString();
+        EXPECT_FALSE(w.own_function().has_value());
+    }
+}
+
+TEST(OwnFunctionEditor, KeysAloneEditThePoints) {
+    Editor ed;
+    ed.click("copy"); // the odd square
+    QWidget* canvas = ed.e.canvas();
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(canvas, k, m);
+    };
+    key(Qt::Key_Right); // point 1 chosen (from none)
+    key(Qt::Key_Right); // point 2: (0.5, 1)
+    key(Qt::Key_Left);  // point 1: (0, 1)
+    key(Qt::Key_Right); // point 2 again
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_NEAR(static_cast<double>(ed.points()[1].y), 0.9, 1E-15);
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_NEAR(static_cast<double>(ed.points()[1].t * 24), 11, 1E-12);
+    key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_NEAR(static_cast<double>(ed.points()[1].t * 24), 11.2, 1E-12) << "a fifth of a step";
+    key(Qt::Key_Insert); // halfway to (0.5, −1), on the straight piece
+    ASSERT_EQ(ed.points().size(), 5u);
+    EXPECT_NEAR(static_cast<double>(ed.points()[2].t), (11.2 / 24 + 0.5) / 2, 1E-15);
+    EXPECT_NEAR(static_cast<double>(ed.points()[2].y), (0.9 - 1) / 2, 1E-15);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(ed.points().size(), 4u);
+    for (int k = 0; k < 6; ++k) key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ed.points(), square) << "each key press was one step";
+}
+
+// The editor follows the main window's zoom: the canvas, the points on it and the fonts.
+TEST(OwnFunctionEditor, TakesTheMainWindowsZoom) {
+    RecordingDialogs dialogs;
+    RecordingAudio audio{true};
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{3840, 2160, 96}; });
+    w.own_function_click();
+    OwnFunctionEditor* e = w.own_function_editor();
+    ASSERT_NE(e, nullptr);
+    const QSize canvas_at_1 = e->canvas()->size();
+    const int font_at_1 = e->font().pixelSize();
+    const QPoint point_at_1 = e->position_of({0.5L, 1});
+    w.use_zoom(2);
+    EXPECT_EQ(e->zoom(), 2);
+    EXPECT_EQ(e->canvas()->size(), canvas_at_1 * 2);
+    EXPECT_EQ(e->font().pixelSize(), 2 * font_at_1);
+    EXPECT_EQ(e->findChild<QPushButton*>("apply")->font().pixelSize(), 2 * font_at_1);
+    EXPECT_EQ(e->position_of({0.5L, 1}), point_at_1 * 2);
+    // A click at zoom 2 lands on the grid point under the mouse.
+    const std::size_t before = e->editing().points().size();
+    QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));
+    ASSERT_EQ(e->editing().points().size(), before + 1);
+    EXPECT_TRUE(std::find(e->editing().points().begin(), e->editing().points().end(),
+                          CornerPoint{0.25L, 0.5L}) != e->editing().points().end());
+}
+
+TEST(OwnFunctionEditor, GermanNamesForScreenReaders) {
+    Editor ed;
+    EXPECT_EQ(ed.e.windowTitle(), QStringLiteral("Eigene Funktion"));
+    EXPECT_EQ(ed.e.canvas()->accessibleName(), QStringLiteral("Periode der eigenen Funktion"));
+    EXPECT_EQ(ed.e.findChild<QLineEdit*>("name")->accessibleName(),
+              QStringLiteral("Name der eigenen Funktion"));
+    ed.click("copy");
+    QTest::keyClick(ed.e.canvas(), Qt::Key_Right);
+    QTest::keyClick(ed.e.canvas(), Qt::Key_Right);
+    EXPECT_EQ(ed.e.canvas()->accessibleDescription(),
+              QStringLiteral("4 Punkte, Punkt 2: t = 0.5000 T, Wert 1.00"));
+    for (const char* name : {"undo", "redo", "open", "save", "apply", "copy"})
+        EXPECT_FALSE(ed.e.findChild<QPushButton*>(name)->text().isEmpty()) << name;
+}
+
+TEST(OwnFunctionEditor, PictureMenuEntryAndKeyEOpenTheEditor) {
+    RecordingDialogs dialogs;
+    RecordingAudio audio{true};
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+    QAction* entry = nullptr;
+    for (QAction* a : w.actions())
+        if (a->text() == QStringLiteral("Eigene Funktion …")) entry = a;
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_E));
+    EXPECT_EQ(w.own_function_editor(), nullptr);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(w.control("Bspek"), Qt::Key_E);
+    ASSERT_NE(w.own_function_editor(), nullptr);
+    EXPECT_TRUE(w.own_function_editor()->isVisible());
+}
+
+// After "Übernehmen" every view of the window shows FE: the spectrum of its coefficients,
+// its even/odd parts, its convergence, and the partial sum as sound.
+TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
+    RecordingDialogs dialogs;
+    RecordingAudio audio{true};
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+    const model::OwnFunction triangle{"Dreieck", {{0.25L, 1}, {0.75L, -1}}};
+    w.show_own_function(triangle);
+    const auto picture_of = [&](views::ViewKind view) {
+        model::ViewState s = w.state();
+        auto d = std::make_unique<model::SignalData>();
+        model::fkt_daten(model::own_function_entry(triangle), s, *d);
+        views::Picture p;
+        views::draw(views::scene_of(view, s, *d, &triangle), p);
+        return p;
+    };
+    const auto canvas_of = [&](views::ViewKind view) {
+        model::ViewState s = w.state();
+        auto d = std::make_unique<model::SignalData>();
+        model::fkt_daten(model::own_function_entry(triangle), s, *d);
+        QImage image(1016, 714, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        painter::PainterSurface surface(image);
+        views::draw(views::scene_of(view, s, *d, &triangle), surface);
+        surface.finish();
+        return image.copy(0, 34, 751, 644);
+    };
+    const QImage shown_at_start = w.picture().copy(0, 34, 751, 644);
+    EXPECT_EQ(shown_at_start, canvas_of(views::ViewKind::function));
+    const auto click = [&](const char* name) {
+        QTest::mouseClick(w.control(name), Qt::LeftButton);
+    };
+    const auto menu_entry = [&](Qt::Key key) {
+        for (QAction* a : w.actions())
+            if (a->shortcut() == QKeySequence(key)) a->trigger();
+    };
+    click("Bko_phi");
+    EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::spectrum));
+    click("Bger_unger");
+    EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::even_odd));
+    EXPECT_NE(picture_queries::find_text(picture_of(views::ViewKind::even_odd), "FE ( - t )"),
+              nullptr);
+    menu_entry(Qt::Key_K);
+    EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::convergence));
+    menu_entry(Qt::Key_P);
+    ASSERT_EQ(audio.played.size(), 1u);
+    model::Koeffizienten a{}, b{};
+    model::own_coefficients(triangle.points, a, b);
+    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, w.state().summind);
+    EXPECT_EQ(audio.played[0],
+              QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
+}
+
+// FE's ideal wave is sampled as the items of the straight-line functions are: the triangle
+// drawn by its peaks sounds exactly as F4's item.
+TEST(OwnFunctionEditor, FeSoundsInTheItemsFormat) {
+    const model::OwnFunction triangle{"", {{0.25L, 1}, {0.75L, -1}}};
+    EXPECT_EQ(resources::own_sound_item(triangle), resources::sound_item(4));
+}
