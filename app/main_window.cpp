@@ -203,10 +203,11 @@ bool MainWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-// On the picture only: not on the control panel, nor on the title and info panels.
+// On the picture only: not on the control panel, nor on the title and info panels; each
+// where the zoom, and full screen, show it.
 void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
-    const auto inside = [p = e->pos()](const views::Rect& r) {
-        return QRect(r.x, r.y, r.width, r.height).contains(p);
+    const auto inside = [this, p = e->pos()](const views::Rect& r) {
+        return zoomed(QRect(r.x, r.y, r.width, r.height), zoom_).translated(origin_).contains(p);
     };
     if (!inside(views::canvas) || inside(views::title_panel) || inside(views::info_panel)) {
         e->ignore();

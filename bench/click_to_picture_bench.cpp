@@ -45,19 +45,14 @@ void BM_click_to_picture_zoom_2(benchmark::State& state) {
 
 } // namespace
 
+// Repetitions as the command line asks, e.g. --benchmark_repetitions=10
+// --benchmark_report_aggregates_only=true for the medians.
 BENCHMARK(BM_click_to_picture_zoom_2)
     ->DenseRange(1, 22)
     ->ArgName("F")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+    ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_click_to_picture)
-    ->DenseRange(1, 22)
-    ->ArgName("F")
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly();
+BENCHMARK(BM_click_to_picture)->DenseRange(1, 22)->ArgName("F")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -102,7 +102,7 @@ void PainterSurface::flush_lines() {
     } else {
         painter().setPen(qt_pen(pen, painter()));
         if (pen.width == 1 && pen.style == PenStyle::solid)
-            draw_chains();
+            draw_chains(painter());
         else
             painter().drawLines(pending_.data(), static_cast<int>(pending_.size()));
         if (!raster) draw_dots();
@@ -123,23 +123,23 @@ void PainterSurface::draw_dots() {
 // Thin solid curves are chains of segments, each starting where the last one ended; as
 // polylines they cost a fraction of single lines and cover the same pixels but for a few
 // where two segments meet.
-void PainterSurface::draw_chains() {
+void PainterSurface::draw_chains(QPainter& p) {
     chain_.clear();
     for (const QLine& l : pending_) {
         if (!chain_.empty() && chain_.back() != l.p1()) {
-            painter().drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+            p.drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
             chain_.clear();
         }
         if (chain_.empty()) chain_.push_back(l.p1());
         chain_.push_back(l.p2());
     }
-    painter().drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
+    p.drawPolyline(chain_.data(), static_cast<int>(chain_.size()));
 }
 
 // A line one pixel wide on an image of a higher pixel ratio: Qt strokes a scaled pen as a
 // polygon, many times slower than its one-pixel lines. So the line is drawn as a square of
-// one-pixel lines side by side, as wide as the ratio rounded, each a device pixel from
-// the next; dash and dot patterns grow by the same width.
+// one-pixel lines, as many a side as the ratio rounded, each moved one logical pixel (the
+// ratio in device pixels) from the next; dash and dot patterns grow by the same width.
 void PainterSurface::draw_thin_lines_scaled(qreal ratio) {
     const Pen& pen = pending_pen_;
     const int width = std::max(1, static_cast<int>(std::nearbyint(ratio)));
@@ -147,16 +147,27 @@ void PainterSurface::draw_thin_lines_scaled(qreal ratio) {
     thin.setCosmetic(true);
     if (pen.style == PenStyle::dash) thin.setDashPattern({4.0 * width, 2.0 * width});
     if (pen.style == PenStyle::dot) thin.setDashPattern({1.0 * width, 2.0 * width});
+    const auto stroke = [this, solid = pen.style == PenStyle::solid](QPainter& p) {
+        if (solid)
+            draw_chains(p);
+        else
+            p.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+    };
     QPainter& p = painter();
+    // At a whole-number ratio the copies lie whole device pixels apart: stroked once.
+    auto* image = dynamic_cast<QImage*>(&device_);
+    if (image && ratio == width && p.transform().isIdentity()) {
+        const QRectF c = p.clipBoundingRect();
+        const QRect clip = p.hasClipping() ? QRectF(c.topLeft() * ratio, c.size() * ratio).toRect()
+                                           : image->rect();
+        if (copies_.draw(*image, width, clip, thin, pending_, stroke)) return;
+    }
     p.setPen(thin);
     const QTransform base = p.transform();
     for (int i = 0; i < width; ++i)
         for (int j = 0; j < width; ++j) {
             p.setTransform(base * QTransform::fromTranslate(i, j));
-            if (pen.style == PenStyle::solid)
-                draw_chains();
-            else
-                p.drawLines(pending_.data(), static_cast<int>(pending_.size()));
+            stroke(p);
         }
     p.setTransform(base);
 }

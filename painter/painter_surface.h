@@ -5,6 +5,7 @@
 // panels is hidden by them. Aliased, as the pictures are pixel pictures.
 #pragma once
 
+#include "painter/thin_line_copies.h"
 #include "views/surface.h"
 
 #include <QFont>
@@ -44,7 +45,7 @@ class PainterSurface : public views::Surface {
     void flush_lines();
 
   private:
-    void draw_chains();
+    void draw_chains(QPainter& p);
     void draw_dots();
     void draw_thin_lines_scaled(qreal ratio);
 
@@ -54,6 +55,7 @@ class PainterSurface : public views::Surface {
     std::vector<QLine> pending_;
     std::vector<QPoint> chain_;
     views::Pen pending_pen_;
+    ThinLineCopies copies_;
 };
 
 } // namespace painter

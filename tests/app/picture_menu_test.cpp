@@ -22,7 +22,7 @@ namespace {
 
 // Questions are answered "Nein", so that the snapshot command writes no file.
 struct Window : TestWindow {
-    Window() : TestWindow(standard_screen, Answer::nein) {}
+    explicit Window(ScreenFacts screen = standard_screen) : TestWindow(screen, Answer::nein) {}
 
     // A right click at p of the window; the menu if it opened.
     QMenu* right_click(QPoint p) {
@@ -82,6 +82,21 @@ TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
     ASSERT_EQ(win.audio.played.size(), 1u);
     EXPECT_EQ(win.audio.played[0], partial_sum_wave(1, 7));
     EXPECT_TRUE(win.dialogs.shown.empty());
+}
+
+// At zoom 2 the picture and its panels are twice as large, and so is where the menu opens:
+// (1200, 600) is on the picture only at zoom 2, (600, 40) only at zoom 1.
+TEST(PictureMenu, OpensOnThePictureAtTheZoom) {
+    Window win(ScreenFacts{3840, 2160, 96});
+    win.w.use_zoom(2);
+    ASSERT_EQ(win.w.zoom(), 2);
+    for (const QPoint outside : {QPoint(600, 40), QPoint(600, 1380), QPoint(1600, 600)})
+        EXPECT_EQ(win.right_click(outside), nullptr) << outside.x() << ',' << outside.y();
+    for (const QPoint inside : {QPoint(1200, 600), QPoint(4, 1340)}) {
+        QMenu* menu = win.right_click(inside);
+        ASSERT_NE(menu, nullptr) << inside.x() << ',' << inside.y();
+        menu->close();
+    }
 }
 
 TEST(PictureMenu, KeysRunTheCommandsWhereverTheFocusIs) {
