@@ -138,8 +138,9 @@ void PainterSurface::draw_chains(QPainter& p) {
 
 // A line one pixel wide on an image of a higher pixel ratio: Qt strokes a scaled pen as a
 // polygon, many times slower than its one-pixel lines. So the line is drawn as a square of
-// one-pixel lines, as many a side as the ratio rounded, each moved one logical pixel (the
-// ratio in device pixels) from the next; dash and dot patterns grow by the same width.
+// one-pixel lines, as many a side as the ratio rounded, each moved one device pixel from the
+// next, so that the line is a solid band as wide as the ratio; dash and dot patterns grow by
+// the same width.
 void PainterSurface::draw_thin_lines_scaled(qreal ratio) {
     const Pen& pen = pending_pen_;
     const int width = std::max(1, static_cast<int>(std::nearbyint(ratio)));
@@ -166,7 +167,7 @@ void PainterSurface::draw_thin_lines_scaled(qreal ratio) {
     const QTransform base = p.transform();
     for (int i = 0; i < width; ++i)
         for (int j = 0; j < width; ++j) {
-            p.setTransform(base * QTransform::fromTranslate(i, j));
+            p.setTransform(base * QTransform::fromTranslate(i / ratio, j / ratio));
             stroke(p);
         }
     p.setTransform(base);

@@ -44,7 +44,7 @@ bool ThinLineCopies::draw(QImage& image, int k, const QRect& clip, const QPen& p
         bottom = std::max({bottom, l.y1(), l.y2()});
     }
     // Every copy's ends on the image, so that Qt cuts none of them.
-    const qint64 reach = qint64(k - 1) * k;
+    const qint64 reach = k - 1;
     if (qint64(left) * k < 0 || qint64(top) * k < 0 ||
         qint64(right) * k + reach > image.width() - 1 ||
         qint64(bottom) * k + reach > image.height() - 1)
@@ -85,11 +85,11 @@ void ThinLineCopies::stamp(QImage& image, int k, const QRect& clip, QPoint origi
                 if (!pixel) continue;
                 row[x] = 0;
                 for (int j = 0; j < k; ++j) {
-                    const int dy = origin.y() + y + j * k;
+                    const int dy = origin.y() + y + j;
                     if (dy < clip.top() || dy > clip.bottom()) continue;
                     auto* out = reinterpret_cast<quint32*>(bits + dy * stride);
                     for (int i = 0; i < k; ++i) {
-                        const int dx = origin.x() + x + i * k;
+                        const int dx = origin.x() + x + i;
                         if (dx >= clip.left() && dx <= clip.right()) out[dx] = pixel;
                     }
                 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One-pixel lines on an image of a whole-number pixel ratio K, drawn as the painter surface
-// draws them there: K × K copies of each line, the copies K device pixels apart. The lines
+// draws them there: K × K copies of each line, the copies one device pixel apart. The lines
 // are stroked once into a scratch image and the copies stamped from it, which paints the
 // same pixels as stroking every copy: a copy is the line moved by whole device pixels, and
 // Qt rasterizes a line moved so exactly as moved, as long as it stays clear of the image's

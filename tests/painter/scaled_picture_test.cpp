@@ -116,3 +116,35 @@ TEST(ScaledPicture, TheSamePictureScaled) {
     EXPECT_EQ(grey_run(two, 80), 2 * grey_run(one, 40));
     for (int y = 0; y < two.height(); y += 7) EXPECT_EQ(two.pixel(1600, y), qRgb(0, 0, 0)) << y;
 }
+
+// A one-pixel line at a ratio above 1 is a solid band as wide as the ratio rounded: every
+// column it crosses has exactly that many inked pixels, one under the other, for a flat, a
+// steep and a diagonal line, at whole and at broken ratios.
+TEST(ScaledPicture, AThinLineIsASolidBand) {
+    const QRgb ink = qRgb(255, 255, 0);
+    for (const qreal ratio : {1.5, 2.0, 3.0})
+        for (const QLine line :
+             {QLine(100, 200, 600, 200), QLine(100, 200, 600, 230), QLine(100, 100, 400, 400)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "ratio " << ratio << ", line to " << line.x2() << ',' << line.y2());
+            const QImage image = drawn_at(ratio, [&](views::Surface& surface) {
+                surface.set_pen_colour({255, 255, 0});
+                surface.line(line.x1(), line.y1(), line.x2(), line.y2());
+            });
+            const int width = static_cast<int>(std::nearbyint(ratio));
+            const int from = static_cast<int>(std::ceil((line.x1() + 1) * ratio));
+            const int to = static_cast<int>((line.x2() - 1) * ratio);
+            for (int x = from; x < to; x += 7) {
+                int first = -1, count = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    if (image.pixel(x, y) == ink) {
+                        if (first < 0) first = y;
+                        ++count;
+                    }
+                ASSERT_GE(first, 0) << "column " << x;
+                EXPECT_GE(count, width) << "column " << x;
+                for (int y = first; y < first + count; ++y)
+                    ASSERT_EQ(image.pixel(x, y), ink) << "hole at " << x << ',' << y;
+            }
+        }
+}

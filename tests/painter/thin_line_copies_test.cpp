@@ -79,7 +79,7 @@ QImage blank(int k) {
     return image;
 }
 
-// The K × K copies, each stroked with the painter moved by whole logical pixels.
+// The K × K copies, each stroked with the painter moved by whole device pixels.
 QImage stroked_copies(const Case& c, const std::vector<QLine>& lines) {
     QImage image = blank(c.k);
     QPainter p(&image);
@@ -87,7 +87,7 @@ QImage stroked_copies(const Case& c, const std::vector<QLine>& lines) {
     p.setPen(pen_of(c.kind, c.k));
     for (int i = 0; i < c.k; ++i)
         for (int j = 0; j < c.k; ++j) {
-            p.setTransform(QTransform::fromTranslate(i, j));
+            p.setTransform(QTransform::fromTranslate(qreal(i) / c.k, qreal(j) / c.k));
             stroke(p, c.kind, lines);
         }
     return image;
@@ -126,8 +126,8 @@ TEST(ThinLineCopies, TheSamePixelsAsEveryCopyStroked) {
 TEST(ThinLineCopies, DeclinesNearTheImagesEdge) {
     const Case c{"polyline at 2", Kind::polyline, 2, 3};
     ThinLineCopies copies;
-    for (const QLine& edge : {QLine(-1, 10, 50, 10), QLine(10, 0, 10, logical_height - 1),
-                              QLine(10, 10, logical_width - 1, 10)}) {
+    for (const QLine& edge : {QLine(-1, 10, 50, 10), QLine(10, 0, 10, logical_height),
+                              QLine(10, 10, logical_width, 10)}) {
         QImage image = blank(c.k);
         EXPECT_FALSE(stamp(copies, image, c, {QLine(20, 20, 30, 40), edge}))
             << edge.x1() << ',' << edge.y1() << ' ' << edge.x2() << ',' << edge.y2();
