@@ -7,8 +7,8 @@
 #include "model/catalogue.h"
 #include "views/canvas.h"
 #include "views/even_odd_curve.h"
+#include "views/even_odd_degree_curves.h"
 #include "views/even_odd_lines.h"
-#include "views/even_odd_samples.h"
 
 #include <array>
 #include <string>
@@ -187,11 +187,11 @@ void write_symmetry(Surface& g, const SymmetryBox& box, Colour c, int y0) {
 // Symmetry texts and curves of entry e, row by row: F(t) and then F(-t) over it in row 0,
 // g in row 1, u in row 2.
 void draw_entry(Surface& g, int e, const model::ViewState& s) {
-    const bool sampled = has_sampled_curves(e);
-    const Fwert fwert = sampled ? fill_fwert(e) : Fwert{};
+    const bool sampled = model::catalogue_entry(e).shape.kind == model::ShapeKind::sampled;
+    const DegreeTable fwert = sampled ? fill_fwert(e) : DegreeTable{};
     const auto curve = [&](Curve c, int y0) {
         if (sampled)
-            draw_sampled_curve(e, c, fwert, y0, g);
+            draw_degree_curve(e, c, fwert, y0, g);
         else
             draw_line_curve(e, c, y0, g);
     };
