@@ -83,8 +83,8 @@ const EntryShape exponential{ShapeKind::sampled, exponential_jump, exponential_c
 constexpr EntryShape straight(std::span<const Corner> corners, long double pulse = 0) {
     return {ShapeKind::straight_line, corners, {}, pulse};
 }
-constexpr EntryShape sampled(std::span<const Corner> corners = {}, long double angle = 0) {
-    return {ShapeKind::sampled, corners, {}, 0, angle};
+constexpr EntryShape sampled(std::span<const Corner> corners = {}) {
+    return {ShapeKind::sampled, corners};
 }
 
 const std::array<CatalogueEntry, 22> entries{{
@@ -121,7 +121,7 @@ const std::array<CatalogueEntry, 22> entries{{
     {"ABKLINGENDE EXPONENTIAL- FUNKTION", "ABKLINGENDE EXPONENTIAL- FUNKTION", "k = 64.2 %",
      "0.4954", -1, 1, exponential},
     {"SINUS- HALBSCHWINGUNG  AB   t = T / 6", "SINUS- HALBSCHWINGUNG  AB   X = PI / 3",
-     "k = 74.0 %", "", -1, 1, sampled(half_wave_step, halbwelle_ab)},
+     "k = 74.0 %", "", -1, 1, sampled(half_wave_step)},
     {"SINUS NACH EINWEG- GLEICHRICHTUNG", "SINUS NACH EINWEG- GLEICHRICHTUNG", "k = 39.9 %",
      "0.5000", -1, 1, sampled()},
     {"BIPOLARER RECHTECK- PULS ( T / 8 )", "BIPOLARER RECHTECK- PULS ( T / 8 )", "k = 81.0 %",
@@ -129,7 +129,7 @@ const std::array<CatalogueEntry, 22> entries{{
     {"UNIPOLARER RECHTECK- PULS ( 0 .. T / 8 )", "UNIPOLARER RECHTECK- PULS ( 0 .. T / 8 )",
      "k = 85.4 %", "0.3536", -1, 1, straight(single_pulse, 0.125L)},
     {"SINUS- ANSCHNITT  AB   t = T / 4", "SINUS- ANSCHNITT  AB   X = PI / 2", "k = 54.3 %", "", -1,
-     1, sampled(controlled_step, anschnitt_ab)},
+     1, sampled(controlled_step)},
     {"SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "k = 62.6 %",
      "0.7638", -1.5L, 0.5L, straight(shifted_sawtooth)},
 }};

@@ -30,8 +30,6 @@ struct EntryShape {
     // Pulse entries (4, 9 to 12, 19, 20): the share of the period each pulse takes at its
     // level; entries 9 to 12 are centred on x = 0, the others begin there. 0 elsewhere.
     long double pulse = 0;
-    // Entries 17 and 21: where the sine begins (halbwelle_ab, anschnitt_ab). 0 elsewhere.
-    long double angle = 0;
 };
 
 struct CatalogueEntry {
