@@ -2,13 +2,26 @@
 // The layout table of the main window, in pixels for a 96-dpi screen.
 #include "app/control_layout.h"
 
+#include "views/canvas.h"
+
+#include <algorithm>
+
 namespace app {
 
 using enum ControlKind;
 using enum FontKind;
 
+namespace {
+
+// A white panel on the window itself, where the views leave room for it.
+constexpr ControlSpec window_panel(std::string_view name, const views::Rect& r) {
+    return {name, panel, "", r.x, r.y, r.width, r.height, "", B};
+}
+
+} // namespace
+
 const std::array<ControlSpec, 51> control_layout{{
-    {"Pschalter", panel, "", 751, 0, 264, 714, "", B},
+    window_panel("Pschalter", views::control_panel),
     {"Bfkt", button, "Pschalter", 12, 120, 240, 25, "", A},
     {"Panel2", panel, "Pschalter", 12, 8, 240, 33, "Funktion wählen", A},
     {"Bfktnr_zur", button, "Panel2", 5, 7, 65, 20, "<--", A},
@@ -57,9 +70,9 @@ const std::array<ControlSpec, 51> control_layout{{
     {"Panel13", flat_panel, "Pschalter", 50, 500, 150, 20, "Darstellung am Bildschirm", A},
     {"Panel14", separator, "Pschalter", 12, 590, 240, 5, "", B},
     {"Bwav", button, "Pschalter", 12, 605, 240, 25, "Funktion mit Grundfreq. = 300 Hz anhören", B},
-    {"P_fkt_text", panel, "", 0, 0, 752, 34, "", B},
+    window_panel("P_fkt_text", views::title_panel),
     {"L_Fkt_text", label, "P_fkt_text", 20, 10, 0, 0, "", C},
-    {"P_Info_unten", panel, "", 0, 678, 752, 30, "", B},
+    window_panel("P_Info_unten", views::info_panel),
     {"L_Info", label, "P_Info_unten", 20, 8, 0, 0, "", A},
 }};
 
@@ -71,5 +84,10 @@ const std::array<RadioItems, 3> radio_items{{
       "schwarz auf weißem Hintergrund"},
      1},
 }};
+
+const ControlSpec& control_spec(std::string_view name) {
+    return *std::find_if(control_layout.begin(), control_layout.end(),
+                         [name](const ControlSpec& c) { return c.name == name; });
+}
 
 } // namespace app

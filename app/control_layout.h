@@ -31,8 +31,11 @@ struct RadioItems {
 extern const std::array<ControlSpec, 51> control_layout;
 extern const std::array<RadioItems, 3> radio_items;
 
-// The window's outer size on the screen it was laid out for; its client area is
-// views::client_width × views::client_height.
+// The row of the control called name; name must be in the table.
+const ControlSpec& control_spec(std::string_view name);
+
+// The window's outer size on the screen it was laid out for; its client area and the panels
+// on it are in views/canvas.h, read by the table.
 inline constexpr int outer_width = 1024;
 inline constexpr int outer_height = 740;
 

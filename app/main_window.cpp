@@ -37,6 +37,10 @@ QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+QRect rect_of(const views::Rect& r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
 // Radio buttons of a group without title, one below the other.
 void add_radio_items(QGroupBox* box, QButtonGroup* group, const RadioItems& items) {
     int count = 0;
@@ -171,23 +175,20 @@ void MainWindow::Form_create() {
     const ScreenFacts screen = screen_();
     setFixedSize(views::client_width, views::client_height);
     move((screen.width - outer_width) / 2, (screen.height - 28 - outer_height) / 2);
-    control("Pschalter")->setGeometry(751, 0, 264, 714);
-    state_.xmax_rad = model::zwei_pi * state_.xmax;
-    const bool weiss = state_.weiss;
-    model::apply_colour_scheme(state_, weiss ? 1 : 2);
-    state_.weiss = weiss;
-    radio_groups_.at("Rbunt")->button(weiss ? 1 : 2)->setChecked(true);
+    control("Pschalter")->setGeometry(rect_of(views::control_panel));
+    // The state is as model::initial_view_state() set it up; the radio item shows its scheme.
+    radio_groups_.at("Rbunt")->button(model::start_up_scheme(state_))->setChecked(true);
     surface_.set_pen_colour(state_.vg_farbe);
     surface_.set_font_colour(state_.vg_farbe);
     set_bfkt_caption(false);
     run([this] { prepare_and_draw(); });
     label("L_Info")->setText(info_caption());
     label("L_Info")->adjustSize();
-    button("Bende")->setText(QStringLiteral("Programm   WELLOSKOP   beenden"));
+    button("Bende")->setText(text_of(control_spec("Bende").caption));
     setWindowTitle(window_title());
     if (const auto warning = display_warning(facts_for_display_check(screen_())))
         dialogs_.show(DialogKind::information, *warning);
-    control("P_fkt_text")->resize(752, control("P_fkt_text")->height());
+    control("P_fkt_text")->resize(views::title_panel.width, control("P_fkt_text")->height());
     use_zoom(1); // where zoom 1 does not fit, the largest zoom that does
 }
 
@@ -207,7 +208,7 @@ bool MainWindow::event(QEvent* e) {
 // where the zoom, and full screen, show it.
 void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
     const auto inside = [this, p = e->pos()](const views::Rect& r) {
-        return zoomed(QRect(r.x, r.y, r.width, r.height), zoom_).translated(origin_).contains(p);
+        return zoomed(rect_of(r), zoom_).translated(origin_).contains(p);
     };
     if (!inside(views::canvas) || inside(views::title_panel) || inside(views::info_panel)) {
         e->ignore();
@@ -345,7 +346,7 @@ void MainWindow::Bger_ungerClick() {
 
 // The screen as it is now, picture included: nothing is redrawn first.
 void MainWindow::BhardcopyClick() {
-    app::BhardcopyClick(dialogs_, grabber_, cursor_);
+    save_snapshot(dialogs_, grabber_, cursor_);
 }
 
 void MainWindow::wav_file_click() {

@@ -20,43 +20,43 @@ namespace app {
 
 namespace {
 
-constexpr int hoechste_nummer = 99;
+constexpr int highest_number = 99;
 
-const QString frage =
+const QString question =
     QStringLiteral("Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  "
                    "abspeichern ?\r\r              [ Dateigröße ca. 3-5 MB ] \r\r");
 
-const QString keine_nummer = QStringLiteral(
+const QString no_free_number = QStringLiteral(
     "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit "
     "99 sind bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert "
     "werden.\r\r    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.");
 
-QString gespeichert(const QString& name) {
+QString saved_text(const QString& name) {
     return QStringLiteral("Die aktuelle Bildschirm- Anzeige wurde im Verzeichnis mit "
                           "WELLOSKOP\r\rals Datei  >>") +
            name + QStringLiteral("<<  abgespeichert.");
 }
 
-QString fehlgeschlagen(const QString& name, const QString& grund) {
+QString failed_text(const QString& name, const QString& reason) {
     return QStringLiteral("Die Bildschirm- Anzeige konnte  N I C H T  als Datei  >>") + name +
-           QStringLiteral("<<  gespeichert werden.\r\rGrund: ") + grund;
+           QStringLiteral("<<  gespeichert werden.\r\rGrund: ") + reason;
 }
 
 // Any directory entry counts, a dangling link or a fifo as well as a file nobody may read.
-bool vorhanden(const QString& path) {
+bool exists(const QString& path) {
     struct stat info;
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
 }
 
 // The first number whose file name is free, if any.
-std::optional<int> freie_nummer(const QDir& dir) {
-    for (int i = 1; i <= hoechste_nummer; ++i)
-        if (!vorhanden(dir.filePath(snapshot_file_name(i)))) return i;
+std::optional<int> first_free_number(const QDir& dir) {
+    for (int i = 1; i <= highest_number; ++i)
+        if (!exists(dir.filePath(snapshot_file_name(i)))) return i;
     return std::nullopt;
 }
 
 // Writes the picture as a new BMP file; the reason when that fails, leaving no file behind.
-std::optional<QString> speichern(const QImage& picture, const QString& path) {
+std::optional<QString> write_bmp(const QImage& picture, const QString& path) {
     if (picture.isNull()) return QStringLiteral("Das Bild des Bildschirms ist leer.");
     QByteArray bmp;
     QBuffer buffer(&bmp);
@@ -96,29 +96,28 @@ class Hourglass {
 
 } // namespace
 
-QString snapshot_file_name(int nummer) {
-    return QStringLiteral("WELLOSKOP%1.BMP").arg(nummer, 2, 10, QLatin1Char('0'));
+QString snapshot_file_name(int number) {
+    return QStringLiteral("WELLOSKOP%1.BMP").arg(number, 2, 10, QLatin1Char('0'));
 }
 
-void BhardcopyClick(Dialogs& dialogs, ScreenGrab& screen, Cursor& cursor,
-                    const QString& directory) {
-    if (dialogs.show(DialogKind::confirmation, frage, true) == Answer::nein) return;
+void save_snapshot(Dialogs& dialogs, ScreenGrab& screen, Cursor& cursor, const QString& directory) {
+    if (dialogs.show(DialogKind::confirmation, question, true) == Answer::nein) return;
     const QDir dir(directory);
-    const std::optional<int> nummer = freie_nummer(dir);
-    if (!nummer) {
-        dialogs.show(DialogKind::warning, keine_nummer);
+    const std::optional<int> number = first_free_number(dir);
+    if (!number) {
+        dialogs.show(DialogKind::warning, no_free_number);
         return;
     }
-    const QString name = snapshot_file_name(*nummer);
-    std::optional<QString> fehler;
+    const QString name = snapshot_file_name(*number);
+    std::optional<QString> failure;
     {
         const Hourglass busy(cursor);
-        fehler = speichern(screen.grab(), dir.filePath(name));
+        failure = write_bmp(screen.grab(), dir.filePath(name));
     }
-    if (fehler)
-        dialogs.show(DialogKind::warning, fehlgeschlagen(name, *fehler));
+    if (failure)
+        dialogs.show(DialogKind::warning, failed_text(name, *failure));
     else
-        dialogs.show(DialogKind::confirmation, gespeichert(name));
+        dialogs.show(DialogKind::confirmation, saved_text(name));
 }
 
 } // namespace app

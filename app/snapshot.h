@@ -26,12 +26,12 @@ class Cursor {
 };
 
 // "WELLOSKOP07.BMP" for 7.
-QString snapshot_file_name(int nummer);
+QString snapshot_file_name(int number);
 
-// The command of the button `Bhardcopy`. A number counts as taken when any directory entry
-// of its name exists; the file is created anew, never written over, and removed again when
-// writing it fails.
-void BhardcopyClick(Dialogs& dialogs, ScreenGrab& screen, Cursor& cursor,
-                    const QString& directory = QStringLiteral("."));
+// The work of the button `Bhardcopy` (MainWindow::BhardcopyClick). A number counts as taken when
+// any directory entry of its name exists; the file is created anew, never written over, and removed
+// again when writing it fails.
+void save_snapshot(Dialogs& dialogs, ScreenGrab& screen, Cursor& cursor,
+                   const QString& directory = QStringLiteral("."));
 
 } // namespace app

@@ -16,53 +16,126 @@ namespace {
 constexpr std::array<std::uint8_t, 22> fkt_typ_tabelle{1, 5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
                                                        9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
 
-constexpr std::array<CatalogueEntry, 22> entries{{
+constexpr long double r = trapez_rampe;
+
+// Corner points of the straight-line entries over one whole period, and the fixed segments
+// of the sampled entries 16, 17 and 21.
+constexpr std::array<Corner, 4> sawtooth{{{0, 0}, {pi, 1}, {pi, -1}, {2 * pi, 0}}};
+constexpr std::array<Corner, 6> odd_square{
+    {{0, -1}, {0, 1}, {pi, 1}, {pi, -1}, {2 * pi, -1}, {2 * pi, 1}}};
+constexpr std::array<Corner, 6> even_square{
+    {{0, 1}, {pi / 2, 1}, {pi / 2, -1}, {3 * pi / 2, -1}, {3 * pi / 2, 1}, {2 * pi, 1}}};
+constexpr std::array<Corner, 10> quarter_pulses{{{0, 0},
+                                                 {0, 1},
+                                                 {pi / 2, 1},
+                                                 {pi / 2, 0},
+                                                 {pi, 0},
+                                                 {pi, -1},
+                                                 {3 * pi / 2, -1},
+                                                 {3 * pi / 2, 0},
+                                                 {2 * pi, 0},
+                                                 {2 * pi, 1}}};
+constexpr std::array<Corner, 4> triangle{{{0, 0}, {pi / 2, 1}, {3 * pi / 2, -1}, {2 * pi, 0}}};
+constexpr std::array<Corner, 6> trapezoid{
+    {{0, 0}, {r, 1}, {2 * r, 1}, {4 * r, -1}, {5 * r, -1}, {2 * pi, 0}}};
+constexpr std::array<Corner, 6> pulse_half{
+    {{0, 1}, {pi / 2, 1}, {pi / 2, 0}, {3 * pi / 2, 0}, {3 * pi / 2, 1}, {2 * pi, 1}}};
+constexpr std::array<Corner, 6> pulse_quarter{
+    {{0, 1}, {pi / 4, 1}, {pi / 4, 0}, {7 * pi / 4, 0}, {7 * pi / 4, 1}, {2 * pi, 1}}};
+constexpr std::array<Corner, 6> pulse_eighth{
+    {{0, 1}, {pi / 8, 1}, {pi / 8, 0}, {15 * pi / 8, 0}, {15 * pi / 8, 1}, {2 * pi, 1}}};
+constexpr std::array<Corner, 6> pulse_sixteenth{
+    {{0, 1}, {pi / 16, 1}, {pi / 16, 0}, {31 * pi / 16, 0}, {31 * pi / 16, 1}, {2 * pi, 1}}};
+constexpr std::array<Corner, 10> centred_pulses{{{0, 1},
+                                                 {pi / 4, 1},
+                                                 {pi / 4, 0},
+                                                 {3 * pi / 4, 0},
+                                                 {3 * pi / 4, -1},
+                                                 {5 * pi / 4, -1},
+                                                 {5 * pi / 4, 0},
+                                                 {7 * pi / 4, 0},
+                                                 {7 * pi / 4, 1},
+                                                 {2 * pi, 1}}};
+constexpr std::array<Corner, 10> eighth_pulses{{{0, 0},
+                                                {0, 1},
+                                                {pi / 4, 1},
+                                                {pi / 4, 0},
+                                                {pi, 0},
+                                                {pi, -1},
+                                                {5 * pi / 4, -1},
+                                                {5 * pi / 4, 0},
+                                                {2 * pi, 0},
+                                                {2 * pi, 1}}};
+constexpr std::array<Corner, 5> single_pulse{
+    {{0, 0}, {0, 1}, {pi / 4, 1}, {pi / 4, 0}, {2 * pi, 0}}};
+constexpr std::array<Corner, 4> shifted_sawtooth{
+    {{0, -0.5L}, {pi, 0.5L}, {pi, -1.5L}, {2 * pi, -0.5L}}};
+const std::array<Corner, 2> exponential_jump{{{0, std::exp(-2.0L)}, {0, 1}}};
+constexpr std::array<Corner, 1> exponential_closing{{{zwei_pi, 1}}};
+const std::array<Corner, 3> half_wave_step{
+    {{0, 0}, {halbwelle_ab, 0}, {halbwelle_ab, std::sin(halbwelle_ab)}}};
+const std::array<Corner, 3> controlled_step{
+    {{0, 0}, {anschnitt_ab, 0}, {anschnitt_ab, std::sin(anschnitt_ab)}}};
+
+// Entry 16: the jump at 0, the samples, and the segment back up at 2π.
+const EntryShape exponential{ShapeKind::sampled, exponential_jump, exponential_closing};
+
+constexpr EntryShape straight(std::span<const Corner> corners, long double pulse = 0) {
+    return {ShapeKind::straight_line, corners, {}, pulse};
+}
+constexpr EntryShape sampled(std::span<const Corner> corners = {}) {
+    return {ShapeKind::sampled, corners};
+}
+
+const std::array<CatalogueEntry, 22> entries{{
     {"BIPOLARE SÄGEZAHN- SCHWINGUNG", "BIPOLARE SÄGEZAHN- SCHWINGUNG", "k = 62.6 %", "0.5774", -1,
-     1},
+     1, straight(sawtooth)},
     {"UNGERADER BIPOLARER RECHTECK- PULS", "UNGERADER BIPOLARER RECHTECK- PULS", "k = 43.5 %",
-     "1.0000", -1, 1},
+     "1.0000", -1, 1, straight(odd_square)},
     {"GERADER BIPOLARER RECHTECK- PULS", "GERADER BIPOLARER RECHTECK- PULS", "k = 43.5 %", "1.0000",
-     -1, 1},
+     -1, 1, straight(even_square)},
     {"BIPOLARER RECHTECK- PULS ( T / 4 )", "BIPOLARER RECHTECK- PULS ( T / 4 )", "k = 43.5 %",
-     "0.7071", -1, 1},
+     "0.7071", -1, 1, straight(quarter_pulses, 0.25L)},
     {"COSINUS NACH EINWEG- GLEICHRICHTUNG", "COSINUS NACH EINWEG- GLEICHRICHTUNG", "k = 39.9 %",
-     "0.5000", -1, 1},
+     "0.5000", -1, 1, sampled()},
     {"COSINUS NACH ZWEIWEG- GLEICHRICHTUNG", "COSINUS NACH ZWEIWEG- GLEICHRICHTUNG",
-     "k entfällt, da Grundwelle fehlt", "0.7071", -1, 1},
-    {"BIPOLARE DREIECK- SCHWINGUNG", "BIPOLARE DREIECK- SCHWINGUNG", "k = 12.0 %", "0.5774", -1, 1},
+     "k entfällt, da Grundwelle fehlt", "0.7071", -1, 1, sampled()},
+    {"BIPOLARE DREIECK- SCHWINGUNG", "BIPOLARE DREIECK- SCHWINGUNG", "k = 12.0 %", "0.5774", -1, 1,
+     straight(triangle)},
     {"BIPOLARE TRAPEZ- SCHWINGUNG ( dt = T / 6 )", "BIPOLARE TRAPEZ- SCHWINGUNG ( dx = PI / 3 )",
-     "k =  4.7 %", "0.7454", -1, 1},
+     "k =  4.7 %", "0.7454", -1, 1, straight(trapezoid)},
     {"UNIPOLARER RECHTECK- PULS   e = 1/2", "UNIPOLARER RECHTECK- PULS   e = 1/2", "k = 43.5 %",
-     "0.7071", -1, 1},
+     "0.7071", -1, 1, straight(pulse_half, 0.5L)},
     {"UNIPOLARER RECHTECK- PULS   e = 1/4", "UNIPOLARER RECHTECK- PULS   e = 1/4", "k = 67.8 %",
-     "0.5000", -1, 1},
+     "0.5000", -1, 1, straight(pulse_quarter, 0.25L)},
     {"UNIPOLARER RECHTECK- PULS e = 1/8", "UNIPOLARER RECHTECK- PULS e = 1/8", "k = 85.4 %",
-     "0.3536", -1, 1},
+     "0.3536", -1, 1, straight(pulse_eighth, 0.125L)},
     {"UNIPOLARER RECHTECK- PULS e = 1/16", "UNIPOLARER RECHTECK- PULS e = 1/16", "k = 93.2 %",
-     "0.2500", -1, 1},
-    {"BIPOLARER RECHTECK- PULS", "BIPOLARER RECHTECK- PULS", "k = 43.5 %", "0.7071", -1, 1},
-    {"REINE SINUS- FUNKTION", "REINE SINUS- FUNKTION", "k = 0, da ohne Verzerrung", "0.7071", -1,
-     1},
+     "0.2500", -1, 1, straight(pulse_sixteenth, 0.0625L)},
+    {"BIPOLARER RECHTECK- PULS", "BIPOLARER RECHTECK- PULS", "k = 43.5 %", "0.7071", -1, 1,
+     straight(centred_pulses)},
+    {"REINE SINUS- FUNKTION", "REINE SINUS- FUNKTION", "k = 0, da ohne Verzerrung", "0.7071", -1, 1,
+     sampled()},
     {"REINE CSSINUS- FUNKTION", "REINE CSSINUS- FUNKTION", "k = 0, da ohne Verzerrung", "0.7071",
-     -1, 1},
+     -1, 1, sampled()},
     {"ABKLINGENDE EXPONENTIAL- FUNKTION", "ABKLINGENDE EXPONENTIAL- FUNKTION", "k = 64.2 %",
-     "0.4954", -1, 1},
+     "0.4954", -1, 1, exponential},
     {"SINUS- HALBSCHWINGUNG  AB   t = T / 6", "SINUS- HALBSCHWINGUNG  AB   X = PI / 3",
-     "k = 74.0 %", "", -1, 1},
+     "k = 74.0 %", "", -1, 1, sampled(half_wave_step)},
     {"SINUS NACH EINWEG- GLEICHRICHTUNG", "SINUS NACH EINWEG- GLEICHRICHTUNG", "k = 39.9 %",
-     "0.5000", -1, 1},
+     "0.5000", -1, 1, sampled()},
     {"BIPOLARER RECHTECK- PULS ( T / 8 )", "BIPOLARER RECHTECK- PULS ( T / 8 )", "k = 81.0 %",
-     "0.5000", -1, 1},
+     "0.5000", -1, 1, straight(eighth_pulses, 0.125L)},
     {"UNIPOLARER RECHTECK- PULS ( 0 .. T / 8 )", "UNIPOLARER RECHTECK- PULS ( 0 .. T / 8 )",
-     "k = 85.4 %", "0.3536", -1, 1},
+     "k = 85.4 %", "0.3536", -1, 1, straight(single_pulse, 0.125L)},
     {"SINUS- ANSCHNITT  AB   t = T / 4", "SINUS- ANSCHNITT  AB   X = PI / 2", "k = 54.3 %", "", -1,
-     1},
+     1, sampled(controlled_step)},
     {"SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "SÄGEZAHN- SCHWINGUNG MIT GLEICHANTEIL", "k = 62.6 %",
-     "0.7638", -1.5L, 0.5L},
+     "0.7638", -1.5L, 0.5L, straight(shifted_sawtooth)},
 }};
 
 // Unipolar pulse of duty d: +1 near 0 and 2π, 0 between.
-long double puls(long double d, long double x) {
+long double unipolar_pulse(long double d, long double x) {
     return (x < d * pi || x > zwei_pi - d * pi) ? 1 : 0;
 }
 
@@ -122,13 +195,10 @@ long double fkt_wert(int e, long double x) {
         return -1 + (x - 5 * r) / (zwei_pi - 5 * r);
     }
     case 9:
-        return puls(0.5L, x);
     case 10:
-        return puls(0.25L, x);
     case 11:
-        return puls(0.125L, x);
     case 12:
-        return puls(0.0625L, x);
+        return unipolar_pulse(entries[e - 1].shape.pulse, x);
     case 13:
         if (x < pi / 4 || x > 7 * pi / 4) return 1;
         if (x > 3 * pi / 4 && x < 5 * pi / 4) return -1;

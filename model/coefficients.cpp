@@ -2,6 +2,7 @@
 // Closed forms of the coefficients, entry by entry.
 #include "model/coefficients.h"
 
+#include "model/catalogue.h"
 #include "model/run_time_errors.h"
 
 #include <cmath>
@@ -13,20 +14,20 @@ namespace {
 constexpr int N = max_summind;
 
 // Entries 1 and 22: b = ±2/(nπ), + for odd n.
-void saegezahn_b(Koeffizienten& b) {
+void sawtooth_b(Koeffizienten& b) {
     for (int n = 1; n <= N; ++n) b[n] = (n % 2 == 1 ? 2 : -2) / (n * pi);
 }
 
 // Entries 5, 6 and 18: c/((n−1)(n+1)π) for even n >= 2, sign by n mod 4 when alternating.
-void gleichrichter_a(Koeffizienten& a, long double c, bool alternating) {
+void rectifier_a(Koeffizienten& a, long double c, bool alternating) {
     for (int n = 2; n <= N; n += 2) {
         const long double sign = (!alternating || n % 4 == 2) ? 1 : -1;
         a[n] = sign * c / ((n - 1) * (n + 1) * pi);
     }
 }
 
-// Entries 9 to 12: unipolar pulse of duty d.
-void puls_a(Koeffizienten& a, long double d) {
+// Entries 9 to 12: unipolar pulse of duty d, the share of the period at +1.
+void pulse_a(Koeffizienten& a, long double d) {
     a[0] = d;
     for (int n = 1; n <= N; ++n) a[n] = 2 * d * std::sin(n * d * pi) / (n * d * pi);
 }
@@ -38,7 +39,7 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
     b.fill(0);
     switch (e) {
     case 1:
-        saegezahn_b(b);
+        sawtooth_b(b);
         break;
     case 2:
         for (int n = 1; n <= N; n += 2) b[n] = 4 / (n * pi);
@@ -55,11 +56,11 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
     case 5:
         a[0] = 1 / pi;
         a[1] = 0.5L;
-        gleichrichter_a(a, 2, true);
+        rectifier_a(a, 2, true);
         break;
     case 6:
         a[0] = 2 / pi;
-        gleichrichter_a(a, 4, true);
+        rectifier_a(a, 4, true);
         break;
     case 7:
         for (int n = 1; n <= N; n += 2) b[n] = (n % 4 == 1 ? 8 : -8) / (pi * pi * n * n);
@@ -69,16 +70,10 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
             b[n] = 4 * std::sin(n * trapez_rampe) / (pi * n * n * trapez_rampe);
         break;
     case 9:
-        puls_a(a, 0.5L);
-        break;
     case 10:
-        puls_a(a, 0.25L);
-        break;
     case 11:
-        puls_a(a, 0.125L);
-        break;
     case 12:
-        puls_a(a, 0.0625L);
+        pulse_a(a, catalogue_entry(e).shape.pulse);
         break;
     case 13:
         for (int n = 1; n <= N; n += 2) a[n] = 4 * std::sin(n * pi / 4) / (n * pi);
@@ -113,7 +108,7 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
     }
     case 18:
         a[0] = 1 / pi;
-        gleichrichter_a(a, -2, false);
+        rectifier_a(a, -2, false);
         b[1] = 0.5L;
         break;
     case 19: {
@@ -146,7 +141,7 @@ void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
     }
     case 22:
         a[0] = -0.5L;
-        saegezahn_b(b);
+        sawtooth_b(b);
         break;
     default:
         throw RangeError();

@@ -19,9 +19,13 @@ ViewState initial_view_state() {
     s.xmax_rad = zwei_pi * s.xmax;
     // The start-up applies scheme 1 or 2 by `weiss` but leaves `weiss` itself alone.
     const bool weiss = s.weiss;
-    apply_colour_scheme(s, weiss ? 1 : 2);
+    apply_colour_scheme(s, start_up_scheme(s));
     s.weiss = weiss;
     return s;
+}
+
+int start_up_scheme(const ViewState& s) {
+    return s.weiss ? 1 : 2;
 }
 
 void fktnr_zur(ViewState& s) {

@@ -46,6 +46,9 @@ extern const std::array<ColourScheme, 3> colour_schemes;
 // The state at program load, with the start-up's colour scheme and xmax_rad applied.
 ViewState initial_view_state();
 
+// The scheme the start-up applies: 1 when `weiss`, otherwise 2.
+int start_up_scheme(const ViewState& s);
+
 void fktnr_zur(ViewState& s);
 void fktnr_vor(ViewState& s);
 void summind_min(ViewState& s);

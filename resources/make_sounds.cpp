@@ -2,6 +2,8 @@
 // Build-time generator of the 21 sound items W_SKOP01 … W_SKOP21: each a complete RIFF/WAVE
 // file of 16-bit mono PCM holding about 2 s of a function's ideal shape with a 300 Hz
 // fundamental. Usage: make_sounds OUTPUT_DIRECTORY (writes W_SKOP01.wav … W_SKOP21.wav).
+// The pulse sounds take their widths from the catalogue's shapes.
+#include "model/catalogue.h"
 #include "model/constants.h"
 #include "model/wave_format.h"
 
@@ -24,6 +26,8 @@ enum class Clock {
 
 // A waveform: its level from −1 to 1 at phase p of a period.
 using Shape = long double (*)(long double p);
+// A pulse waveform: its level at phase p for pulses that take the share w of the period.
+using PulseShape = long double (*)(long double p, long double w);
 
 long double sine(long double p) {
     return std::sin(model::zwei_pi * p);
@@ -40,23 +44,19 @@ long double full_wave_sine(long double p) {
 long double square(long double p) {
     return p <= 0.5L ? 1 : -1;
 }
-long double pulse_quarter(long double p) {
-    return p <= 0.25L ? 1 : 0;
-}
-long double pulse_eighth(long double p) {
-    return p <= 0.125L ? 1 : 0;
-}
-long double pulse_three_fortieths(long double p) {
-    return p <= 3 / 40.0L ? 1 : 0;
-}
 long double decaying_exponential(long double p) {
     return std::exp(-2 * p);
 }
 
-long double three_level(long double p) {
-    if (p <= 0.25L) return 1;
+long double pulse(long double p, long double w) {
+    return p <= w ? 1 : 0;
+}
+
+// +1 over the first w, −1 over the w after half the period.
+long double three_level(long double p, long double w) {
+    if (p <= w) return 1;
     if (p <= 0.5L) return 0;
-    if (p <= 0.75L) return -1;
+    if (p <= 0.5L + w) return -1;
     return 0;
 }
 
@@ -81,22 +81,31 @@ long double sine_in_second_and_fourth_quarter(long double p) {
     return (p >= 0.25L && p <= 0.5L) || p >= 0.75L ? sine(p) : 0;
 }
 
-long double bipolar_pulses(long double p) {
-    if (p <= 0.125L) return 1;
-    if (p > 0.375L && p <= 0.5L) return -1;
+// +1 over the first w, −1 over the w before half the period.
+long double bipolar_pulses(long double p, long double w) {
+    if (p <= w) return 1;
+    if (p > 0.5L - w && p <= 0.5L) return -1;
     return 0;
 }
 
+// A sound item: a fixed waveform, or a pulse waveform with the pulse share of the catalogue
+// entry of function number fktnr.
 struct Item {
     Clock clock;
     Shape shape;
+    PulseShape pulse_shape = nullptr;
+    int fktnr = 0;
 };
 
-// W_SKOP01 … W_SKOP21 in this order.
+constexpr Item pulses(PulseShape shape, int fktnr) {
+    return {Clock::period40_at_12000, nullptr, shape, fktnr};
+}
+
+// W_SKOP01 … W_SKOP21 in this order. W_SKOP03 sounds as W_SKOP11.
 constexpr Item items[] = {
     {Clock::period34_at_10000, rising_sawtooth},
     {Clock::hz300_at_10000, half_wave_sine},
-    {Clock::period40_at_12000, three_level},
+    pulses(three_level, 11),
     {Clock::period40_at_12000, triangle},
     {Clock::hz300_at_10000, sine},
     {Clock::hz300_at_10000, sine},
@@ -104,16 +113,16 @@ constexpr Item items[] = {
     {Clock::hz300_at_10000, full_wave_sine},
     {Clock::period40_at_12000, square},
     {Clock::period40_at_12000, square},
-    {Clock::period40_at_12000, three_level},
+    pulses(three_level, 11),
     {Clock::period40_at_12000, square},
-    {Clock::period40_at_12000, pulse_quarter},
-    {Clock::period40_at_12000, pulse_eighth},
-    {Clock::period40_at_12000, pulse_three_fortieths},
+    pulses(pulse, 13),
+    pulses(pulse, 14),
+    pulses(pulse, 15),
     {Clock::period40_at_12000, decaying_exponential},
     {Clock::period40_at_12000, sine_from_sixth_to_half},
     {Clock::hz300_at_10000, half_wave_sine},
-    {Clock::period40_at_12000, bipolar_pulses},
-    {Clock::period40_at_12000, pulse_eighth},
+    pulses(bipolar_pulses, 19),
+    pulses(pulse, 20),
     {Clock::period40_at_12000, sine_in_second_and_fourth_quarter},
 };
 
@@ -126,14 +135,25 @@ int sample_count(Clock clock) {
 
 using model::pcm_sample;
 
+// The pulse share of function fktnr's catalogue entry, in whole samples of a 40-sample
+// period, rounded up (1/16 of the period sounds as 3 samples).
+long double pulse_share(int fktnr) {
+    const long double share = model::catalogue_entry(model::fkt_typ(fktnr)).shape.pulse;
+    return std::ceil(40 * share) / 40.0L;
+}
+
+long double level(const Item& item, long double p) {
+    return item.pulse_shape ? item.pulse_shape(p, pulse_share(item.fktnr)) : item.shape(p);
+}
+
 std::int16_t sample(const Item& item, int k) {
     switch (item.clock) {
     case Clock::hz300_at_10000:
-        return pcm_sample(item.shape((300 * k % 10000) / 10000.0L));
+        return pcm_sample(level(item, (300 * k % 10000) / 10000.0L));
     case Clock::period34_at_10000:
-        return pcm_sample(item.shape((k % 34) / 34.0L));
+        return pcm_sample(level(item, (k % 34) / 34.0L));
     case Clock::period40_at_12000:
-        return k == 24000 ? 0 : pcm_sample(item.shape((k % 40 + 1) / 40.0L));
+        return k == 24000 ? 0 : pcm_sample(level(item, (k % 40 + 1) / 40.0L));
     }
     return 0;
 }

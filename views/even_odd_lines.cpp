@@ -4,6 +4,7 @@
 // their exact places.
 #include "views/even_odd_lines.h"
 
+#include "model/catalogue.h"
 #include "model/run_time_errors.h"
 
 #include <array>
@@ -14,8 +15,8 @@ namespace views {
 namespace {
 
 // A corner (dx, dy) from (x0, y0) of the row, dy downward (-76 is +1). A pulse list adds
-// w_factor times the entry's pulse width w to dx; an extra vertex is drawn only by the
-// entries that ask for the extra vertices.
+// w_factor times the entry's pulse width w in whole degrees to dx; an extra vertex is drawn only by
+// the entries that ask for the extra vertices.
 struct Vertex {
     int dx;
     int dy;
@@ -144,29 +145,40 @@ constexpr std::array single_pulse_u{at(-180, 0), at(-45, 0),  at(-45, 38), at(0,
                                     at(0, -38),  at(45, -38), at(45, 0),   at(315, 0),
                                     at(315, 38), at(360, 38), at(360, -38)};
 
+// The pulse lists' w from the catalogue's pulse share: a bipolar pulse's width is the share
+// of 360 degrees, a centred unipolar pulse's half-width the share of 180, cut to whole
+// degrees (entries 11 and 12: 22 and 11).
+enum class PulseW { none = 0, half_width = 180, width = 360 };
+
 struct LineEntry {
     int entry;
-    int w;       // pulse width or half-width in degrees, where the lists use it
+    PulseW w;
     bool extras; // draws the extra vertices
     Vertices f, f_minus, g, u;
 };
 
+constexpr PulseW no_w = PulseW::none, half_width = PulseW::half_width, width = PulseW::width;
 constexpr std::array<LineEntry, 14> line_entries{{
-    {1, 0, false, sawtooth_f, sawtooth_f_minus, zero_line, sawtooth_u},
-    {2, 0, false, odd_square_f, odd_square_f_minus, zero_line, odd_square_u},
-    {3, 0, false, even_square_f, even_square_f_minus, even_square_g, zero_line},
-    {4, 90, false, bipolar_f, bipolar_f_minus, bipolar_g, bipolar_u},
-    {7, 0, false, triangle_f, triangle_f_minus, zero_line, triangle_f},
-    {8, 0, false, trapezoid_f, trapezoid_f_minus, zero_line, trapezoid_f},
-    {9, 90, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
-    {10, 45, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
-    {11, 22, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
-    {12, 11, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
-    {13, 0, false, centred_f, centred_f_minus, centred_g, zero_line},
-    {19, 45, true, bipolar_f, bipolar_f_minus, bipolar_g, bipolar_u},
-    {20, 0, false, single_pulse_f, single_pulse_f_minus, single_pulse_g, single_pulse_u},
-    {22, 0, false, sawtooth_f, sawtooth_f_minus, constant_g, sawtooth_u},
+    {1, no_w, false, sawtooth_f, sawtooth_f_minus, zero_line, sawtooth_u},
+    {2, no_w, false, odd_square_f, odd_square_f_minus, zero_line, odd_square_u},
+    {3, no_w, false, even_square_f, even_square_f_minus, even_square_g, zero_line},
+    {4, width, false, bipolar_f, bipolar_f_minus, bipolar_g, bipolar_u},
+    {7, no_w, false, triangle_f, triangle_f_minus, zero_line, triangle_f},
+    {8, no_w, false, trapezoid_f, trapezoid_f_minus, zero_line, trapezoid_f},
+    {9, half_width, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
+    {10, half_width, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
+    {11, half_width, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
+    {12, half_width, false, unipolar_f, unipolar_f_minus, unipolar_g, zero_line},
+    {13, no_w, false, centred_f, centred_f_minus, centred_g, zero_line},
+    {19, width, true, bipolar_f, bipolar_f_minus, bipolar_g, bipolar_u},
+    {20, no_w, false, single_pulse_f, single_pulse_f_minus, single_pulse_g, single_pulse_u},
+    {22, no_w, false, sawtooth_f, sawtooth_f_minus, constant_g, sawtooth_u},
 }};
+
+int w_of(const LineEntry& l) {
+    const long double share = model::catalogue_entry(l.entry).shape.pulse;
+    return static_cast<int>(share * static_cast<int>(l.w));
+}
 
 const LineEntry* find_entry(int e) {
     for (const LineEntry& l : line_entries)
@@ -190,17 +202,14 @@ Vertices vertices(const LineEntry& l, Curve c) {
 
 } // namespace
 
-bool has_line_curves(int e) {
-    return find_entry(e) != nullptr;
-}
-
 void draw_line_curve(int e, Curve c, int y0, Surface& g) {
     const LineEntry* l = find_entry(e);
     if (!l) throw model::RangeError();
+    const int w = w_of(*l);
     bool first = true;
     for (const Vertex& v : vertices(*l, c)) {
         if (v.extra && !l->extras) continue;
-        const int x = even_odd_x0 + v.dx + v.w_factor * l->w, y = y0 + v.dy;
+        const int x = even_odd_x0 + v.dx + v.w_factor * w, y = y0 + v.dy;
         if (first)
             g.move_to(x, y);
         else

@@ -8,11 +8,8 @@
 
 namespace views {
 
-// Whether catalogue entry e is drawn from vertex lists.
-bool has_line_curves(int e);
-
 // Draws curve c of entry e about the zero line y0 of its row, in the pen already set.
-// A range error for an entry without vertex lists.
+// A range error for an entry that is not straight-line.
 void draw_line_curve(int e, Curve c, int y0, Surface& surface);
 
 } // namespace views

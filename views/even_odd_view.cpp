@@ -7,8 +7,8 @@
 #include "model/catalogue.h"
 #include "views/canvas.h"
 #include "views/even_odd_curve.h"
+#include "views/even_odd_degree_curves.h"
 #include "views/even_odd_lines.h"
-#include "views/even_odd_samples.h"
 
 #include <array>
 #include <string>
@@ -221,11 +221,11 @@ void draw_view(std::string_view label, bool shifted, const std::array<SymmetryBo
 
 void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
     const int e = model::fkt_typ(s.fktnr);
-    const bool sampled = has_sampled_curves(e);
-    const Fwert fwert = sampled ? fill_fwert(e) : Fwert{};
+    const bool sampled = model::catalogue_entry(e).shape.kind == model::ShapeKind::sampled;
+    const DegreeTable fwert = sampled ? fill_fwert(e) : DegreeTable{};
     const auto curve = [&](Curve c, int y0, Surface& surface) {
         if (sampled)
-            draw_sampled_curve(e, c, fwert, y0, surface);
+            draw_degree_curve(e, c, fwert, y0, surface);
         else
             draw_line_curve(e, c, y0, surface);
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function view: frame, value scale, argument axis, texts, the ideal curve of F, the
-// single harmonics and the partial sum, in that drawing order.
+// single harmonics and the partial sum, in that drawing order. Where each text and mark
+// stands is the data at the top; the curve of F follows the catalogue's shape of the entry.
 #include "views/function_view.h"
 
 #include "model/catalogue.h"
@@ -10,10 +11,11 @@
 
 #include <array>
 #include <cmath>
+#include <span>
+#include <string_view>
 
 namespace views {
 
-using model::pi;
 using model::proben;
 
 namespace {
@@ -25,68 +27,49 @@ constexpr int max_corner_column = 30000;
 // Texts end before this column, one clear of the frame's right side (columns 747 to 749).
 constexpr int text_right_end = 746;
 
-using Point = IdealCorner;
+// Colour slots of the scheme (farbe[1..9]) this view draws with.
+constexpr int partial_sum_slot = 1, f_slot = 2, harmonics_slot = 3;
 
-// Corner points of the straight-line entries over one whole period.
-struct CornerCurve {
-    int entry;
-    int count;
-    std::array<Point, 10> points;
+// Where the view writes and draws, in the order it does.
+struct Place {
+    int x, y;
 };
+constexpr Place frame_top_left{2, 36}, frame_bottom_right{750, 677};
+constexpr Place name_text{17, 231};   // "F1 ( t )"
+constexpr Place upper_value{7, 40};   // ymax, unless it is a scale mark's value
+constexpr Place lower_value{7, 611};  // ymin, likewise
+constexpr int axis_line_bottom = 622; // the vertical lines at both ends of the box
+constexpr Place partial_sum_text{382, 644};
+constexpr Place harmonics_text{382, 659};
 
-constexpr long double r = model::trapez_rampe;
-
-constexpr std::array<CornerCurve, 14> corner_curves{{
-    {1, 4, {{{0, 0}, {pi, 1}, {pi, -1}, {2 * pi, 0}}}},
-    {2, 6, {{{0, -1}, {0, 1}, {pi, 1}, {pi, -1}, {2 * pi, -1}, {2 * pi, 1}}}},
-    {3, 6, {{{0, 1}, {pi / 2, 1}, {pi / 2, -1}, {3 * pi / 2, -1}, {3 * pi / 2, 1}, {2 * pi, 1}}}},
-    {4,
-     10,
-     {{{0, 0},
-       {0, 1},
-       {pi / 2, 1},
-       {pi / 2, 0},
-       {pi, 0},
-       {pi, -1},
-       {3 * pi / 2, -1},
-       {3 * pi / 2, 0},
-       {2 * pi, 0},
-       {2 * pi, 1}}}},
-    {7, 4, {{{0, 0}, {pi / 2, 1}, {3 * pi / 2, -1}, {2 * pi, 0}}}},
-    {8, 6, {{{0, 0}, {r, 1}, {2 * r, 1}, {4 * r, -1}, {5 * r, -1}, {2 * pi, 0}}}},
-    {9, 6, {{{0, 1}, {pi / 2, 1}, {pi / 2, 0}, {3 * pi / 2, 0}, {3 * pi / 2, 1}, {2 * pi, 1}}}},
-    {10, 6, {{{0, 1}, {pi / 4, 1}, {pi / 4, 0}, {7 * pi / 4, 0}, {7 * pi / 4, 1}, {2 * pi, 1}}}},
-    {11, 6, {{{0, 1}, {pi / 8, 1}, {pi / 8, 0}, {15 * pi / 8, 0}, {15 * pi / 8, 1}, {2 * pi, 1}}}},
-    {12,
-     6,
-     {{{0, 1}, {pi / 16, 1}, {pi / 16, 0}, {31 * pi / 16, 0}, {31 * pi / 16, 1}, {2 * pi, 1}}}},
-    {13,
-     10,
-     {{{0, 1},
-       {pi / 4, 1},
-       {pi / 4, 0},
-       {3 * pi / 4, 0},
-       {3 * pi / 4, -1},
-       {5 * pi / 4, -1},
-       {5 * pi / 4, 0},
-       {7 * pi / 4, 0},
-       {7 * pi / 4, 1},
-       {2 * pi, 1}}}},
-    {19,
-     10,
-     {{{0, 0},
-       {0, 1},
-       {pi / 4, 1},
-       {pi / 4, 0},
-       {pi, 0},
-       {pi, -1},
-       {5 * pi / 4, -1},
-       {5 * pi / 4, 0},
-       {2 * pi, 0},
-       {2 * pi, 1}}}},
-    {20, 5, {{{0, 0}, {0, 1}, {pi / 4, 1}, {pi / 4, 0}, {2 * pi, 0}}}},
-    {22, 4, {{{0, -0.5L}, {pi, 0.5L}, {pi, -1.5L}, {2 * pi, -0.5L}}}},
+// The marks of the value scale, top to bottom: a line from mark_left to line_end at the
+// value's row, its text at mark_text_x six rows above it.
+enum class Shown { on_window, always, not_below_box };
+struct ScaleMark {
+    int value;
+    std::string_view text;
+    Shown shown;
+    int line_end;
+};
+constexpr int mark_left = 77, mark_text_x = 67, mark_text_dy = -6;
+constexpr std::array<ScaleMark, 5> scale_marks{{
+    {2, " 2", Shown::on_window, box_left},
+    {1, " 1", Shown::on_window, box_left},
+    {0, " 0", Shown::always, box_right},
+    {-1, "-1", Shown::not_below_box, box_left},
+    {-2, "-2", Shown::not_below_box, box_left},
 }};
+
+// A text of the argument axis: its place and words with argument t and with argument X.
+struct AxisText {
+    int x_t, x_x, y;
+    std::string_view t, x;
+};
+constexpr AxisText zero_text{62, 62, 627, "t = 0.00", "X = 0.00"};
+constexpr AxisText end_text{675, 670, 627, "t max = T ", "X max = 2*PI "};
+constexpr AxisText arrow_text{396, 396, 627, "----> t", "----> X"};
+// Follows " INTERVALL EINER PERIODE VON  F1 ( t )"; ends before the partial-sum text.
+constexpr AxisText interval_text{box_left, box_left, 644, " :  0 <= t < T ", " :  0 <= X < 2*PI"};
 
 // Pixel mappings of the plot box.
 class Mapping {
@@ -119,44 +102,55 @@ std::string argument_suffix(bool arg_t) {
     return arg_t ? " ( t )" : " ( X )";
 }
 
-void scale_mark(Surface& g, int y, const char* text) {
-    g.line(77, y, box_left, y);
-    g.text_out(67, add(y, -6), text);
+void write(Surface& g, const AxisText& a, bool arg_t) {
+    g.text_out(arg_t ? a.x_t : a.x_x, a.y, arg_t ? a.t : a.x);
+}
+
+bool shown(const ScaleMark& m, int y) {
+    switch (m.shown) {
+    case Shown::on_window:
+        return y >= 0;
+    case Shown::always:
+        return true;
+    case Shown::not_below_box:
+        return y <= box_bottom;
+    }
+    return false;
 }
 
 void value_scale(Surface& g, const Mapping& map, long double ymin, long double ymax) {
-    if (const int y = map.y(2); y >= 0) scale_mark(g, y, " 2");
-    if (const int y = map.y(1); y >= 0) scale_mark(g, y, " 1");
-    const int y0 = map.y(0);
-    g.line(77, y0, box_right, y0);
-    g.text_out(67, add(y0, -6), " 0");
-    if (const int y = map.y(-1); y <= box_bottom) scale_mark(g, y, "-1");
-    if (const int y = map.y(-2); y <= box_bottom) scale_mark(g, y, "-2");
-    if (ymax != 2 && ymax != 1 && ymax != 0) g.text_out(7, 40, model::fixed(ymax, 8, 5));
-    g.line(77, box_top, box_right, box_top);
-    if (ymin != -2 && ymin != -1 && ymin != 0) g.text_out(7, 611, model::fixed(ymin, 8, 5));
-    g.line(77, box_bottom, box_right, box_bottom);
+    for (const ScaleMark& m : scale_marks) {
+        const int y = map.y(m.value);
+        if (!shown(m, y)) continue;
+        g.line(mark_left, y, m.line_end, y);
+        g.text_out(mark_text_x, add(y, mark_text_dy), m.text);
+    }
+    if (ymax != 2 && ymax != 1 && ymax != 0)
+        g.text_out(upper_value.x, upper_value.y, model::fixed(ymax, 8, 5));
+    g.line(mark_left, box_top, box_right, box_top);
+    if (ymin != -2 && ymin != -1 && ymin != 0)
+        g.text_out(lower_value.x, lower_value.y, model::fixed(ymin, 8, 5));
+    g.line(mark_left, box_bottom, box_right, box_bottom);
 }
 
 void argument_axis(Surface& g, std::string_view label, const model::ViewState& s) {
-    g.text_out(62, 627, s.arg_t ? "t = 0.00" : "X = 0.00");
-    g.line(box_left, 622, box_left, box_top);
-    std::string end = s.arg_t ? "t max = T " : "X max = 2*PI ";
+    write(g, zero_text, s.arg_t);
+    g.line(box_left, axis_line_bottom, box_left, box_top);
+    std::string end(s.arg_t ? end_text.t : end_text.x);
     if (s.xmax != 1) end += "/ " + std::to_string(rnd64(1 / s.xmax));
-    g.text_out_before(s.arg_t ? 675 : 670, 627, end, text_right_end);
-    g.line(box_right, 622, box_right, box_top);
-    g.text_out(396, 627, s.arg_t ? "----> t" : "----> X");
-    // Ends before the partial-sum text at 382 begins, so that the two do not run together.
-    g.text_out_before(82, 644,
+    g.text_out_before(s.arg_t ? end_text.x_t : end_text.x_x, end_text.y, end, text_right_end);
+    g.line(box_right, axis_line_bottom, box_right, box_top);
+    write(g, arrow_text, s.arg_t);
+    g.text_out_before(s.arg_t ? interval_text.x_t : interval_text.x_x, interval_text.y,
                       " INTERVALL EINER PERIODE VON  " + std::string(label) +
                           argument_suffix(s.arg_t) +
-                          (s.arg_t ? " :  0 <= t < T " : " :  0 <= X < 2*PI"),
-                      382);
+                          std::string(s.arg_t ? interval_text.t : interval_text.x),
+                      partial_sum_text.x);
 }
 
-void corner_polyline(Surface& g, const Mapping& map, const Point* first, int count) {
-    g.move_to(map.xc(first[0].p), map.y(first[0].v));
-    for (int k = 1; k < count; ++k) g.line_to(map.xc(first[k].p), map.y(first[k].v));
+void corner_polyline(Surface& g, const Mapping& map, std::span<const model::Corner> corners) {
+    g.move_to(map.xc(corners[0].t), map.y(corners[0].y));
+    for (const model::Corner& c : corners.subspan(1)) g.line_to(map.xc(c.t), map.y(c.y));
 }
 
 // Samples F of entry e on the grid, as the sampling loop of the preparation walks it.
@@ -172,20 +166,15 @@ void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState
     }
 }
 
+// The catalogue's shape: the corner points of a straight-line entry; the samples of a
+// sampled one, with its fixed segments before and after them.
 void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s) {
-    for (const CornerCurve& c : corner_curves)
-        if (c.entry == e) return corner_polyline(g, map, c.points.data(), c.count);
-
-    if (e == 16) {
-        const std::array<Point, 2> jump{{{0, std::exp(-2.0L)}, {0, 1}}};
-        corner_polyline(g, map, jump.data(), 2);
-    } else if (e == 17 || e == 21) {
-        const long double alpha = e == 17 ? model::halbwelle_ab : model::anschnitt_ab;
-        const std::array<Point, 3> step{{{0, 0}, {alpha, 0}, {alpha, std::sin(alpha)}}};
-        corner_polyline(g, map, step.data(), 3);
-    }
+    const model::EntryShape& shape = model::catalogue_entry(e).shape;
+    if (shape.kind == model::ShapeKind::straight_line)
+        return corner_polyline(g, map, shape.corners);
+    if (!shape.corners.empty()) corner_polyline(g, map, shape.corners);
     sampled_curve(g, map, e, s);
-    if (e == 16) g.line_to(map.xc(model::zwei_pi), map.y(1));
+    for (const model::Corner& c : shape.closing) g.line_to(map.xc(c.t), map.y(c.y));
 }
 
 void sample_polyline(Surface& g, const Mapping& map, const model::Proben& values) {
@@ -207,10 +196,10 @@ std::string draw_view(std::string_view label, const model::ViewState& s, const m
     g.set_pen_style(PenStyle::solid);
     g.set_pen_colour(model::colours::grey);
     g.set_pen_width(3);
-    g.rectangle(2, 36, 750, 677);
+    g.rectangle(frame_top_left.x, frame_top_left.y, frame_bottom_right.x, frame_bottom_right.y);
 
     g.set_font_colour(s.vg_farbe);
-    g.text_out(17, 231, std::string(label) + argument_suffix(s.arg_t));
+    g.text_out(name_text.x, name_text.y, std::string(label) + argument_suffix(s.arg_t));
 
     g.set_pen_style(PenStyle::dot);
     g.set_pen_width(1);
@@ -226,13 +215,15 @@ std::string draw_view(std::string_view label, const model::ViewState& s, const m
     argument_axis(g, label, s);
 
     const std::string n = std::to_string(s.summind);
-    g.set_font_colour(s.farbe[1]);
-    g.text_out(382, 644, " DARGESTELLT IST DIE PARTIALSUMME ÜBER   " + n + "   SUMMAND(EN)");
-    g.set_font_colour(s.farbe[3]);
+    g.set_font_colour(s.farbe[partial_sum_slot]);
+    g.text_out(partial_sum_text.x, partial_sum_text.y,
+               " DARGESTELLT IST DIE PARTIALSUMME ÜBER   " + n + "   SUMMAND(EN)");
+    g.set_font_colour(s.farbe[harmonics_slot]);
     if (s.einzel)
-        g.text_out(382, 659, " DARGESTELLT SIND SINUS- UND COSINUS- ANTEILE   0 <= n <= " + n);
+        g.text_out(harmonics_text.x, harmonics_text.y,
+                   " DARGESTELLT SIND SINUS- UND COSINUS- ANTEILE   0 <= n <= " + n);
 
-    g.set_pen_colour(s.farbe[2]);
+    g.set_pen_colour(s.farbe[f_slot]);
     g.set_pen_width(2);
     std::string caption = fkt_text_caption(label, s, d);
 
@@ -241,14 +232,14 @@ std::string draw_view(std::string_view label, const model::ViewState& s, const m
     if (s.einzel) {
         g.set_pen_style(PenStyle::solid);
         g.set_pen_width(1);
-        g.set_pen_colour(s.farbe[3]);
-        g.set_font_colour(s.farbe[3]);
+        g.set_pen_colour(s.farbe[harmonics_slot]);
+        g.set_font_colour(s.farbe[harmonics_slot]);
         for (int m = 0; m <= std::min(s.summind, model::max_summind); ++m)
             sample_polyline(g, map, d.harm.at(m));
     }
 
     g.set_pen_width(2);
-    g.set_pen_colour(s.farbe[1]);
+    g.set_pen_colour(s.farbe[partial_sum_slot]);
     sample_polyline(g, map, d.psumme);
     return caption;
 }
@@ -271,17 +262,15 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
                      [&](const Mapping& map) { curve_of_f(g, map, e, s); });
 }
 
-std::string zeichne_fkt(std::string_view label, std::span<const IdealCorner> curve,
+std::string zeichne_fkt(std::string_view label, std::span<const model::Corner> curve,
                         const model::ViewState& s, const model::SignalData& d, Surface& g) {
-    return draw_view(label, s, d, g, [&](const Mapping& map) {
-        corner_polyline(g, map, curve.data(), static_cast<int>(curve.size()));
-    });
+    return draw_view(label, s, d, g, [&](const Mapping& map) { corner_polyline(g, map, curve); });
 }
 
-std::span<const IdealCorner> straight_line_curve(int e) {
-    for (const CornerCurve& c : corner_curves)
-        if (c.entry == e) return {c.points.data(), static_cast<std::size_t>(c.count)};
-    return {};
+std::span<const model::Corner> straight_line_curve(int e) {
+    const model::EntryShape& shape = model::catalogue_entry(e).shape;
+    if (shape.kind != model::ShapeKind::straight_line) return {};
+    return shape.corners;
 }
 
 } // namespace views

@@ -2,6 +2,7 @@
 // The function view: framed plot of F, its single harmonics and the partial sum.
 #pragma once
 
+#include "model/catalogue.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "views/surface.h"
@@ -19,14 +20,9 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
 // The title label's caption for the selected function with the prepared texts.
 std::string fkt_text_caption(const model::ViewState& s, const model::SignalData& d);
 
-// A corner of an ideal curve made of straight pieces: argument (radians) and value.
-struct IdealCorner {
-    long double p, v;
-};
-
 // The view of a function outside the catalogue: label is its name in the texts ("FE"), curve
 // its ideal curve over one period, drawn as the straight-line entries' curves.
-std::string zeichne_fkt(std::string_view label, std::span<const IdealCorner> curve,
+std::string zeichne_fkt(std::string_view label, std::span<const model::Corner> curve,
                         const model::ViewState& s, const model::SignalData& d, Surface& surface);
 
 // The title label's caption for the function named label ("F9", "FE").
@@ -35,6 +31,6 @@ std::string fkt_text_caption(std::string_view label, const model::ViewState& s,
 
 // The corners of catalogue entry e's ideal curve over one period where it is made of straight
 // pieces only; empty for the other entries.
-std::span<const IdealCorner> straight_line_curve(int e);
+std::span<const model::Corner> straight_line_curve(int e);
 
 } // namespace views

@@ -187,8 +187,8 @@ std::vector<Corner> own_even_odd_corners(std::span<const model::CornerPoint> poi
 std::vector<model::CornerPoint> catalogue_corner_points(int nr) {
     std::vector<model::CornerPoint> points;
     if (nr < 1 || nr > 22) return points;
-    for (const IdealCorner& c : straight_line_curve(model::fkt_typ(nr)))
-        points.push_back({c.p / model::zwei_pi, c.v});
+    for (const model::Corner& c : straight_line_curve(model::fkt_typ(nr)))
+        points.push_back({c.t / model::zwei_pi, c.y});
     // A jump drawn at the start of the period whose first value the end repeats, or a jump
     // drawn at both ends, is one jump: the period's end gives the value before it.
     const std::size_t n = points.size();
@@ -201,7 +201,7 @@ std::vector<model::CornerPoint> catalogue_corner_points(int nr) {
 
 std::string zeichne_fkt(const model::OwnFunction& f, const model::ViewState& s,
                         const model::SignalData& d, Surface& surface) {
-    std::vector<IdealCorner> curve;
+    std::vector<model::Corner> curve;
     for (const Corner& c : own_period_curve(f.points)) curve.push_back({model::zwei_pi * c.t, c.v});
     return zeichne_fkt(own_label, curve, s, d, surface);
 }

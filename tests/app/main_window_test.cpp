@@ -3,6 +3,8 @@
 #include "expected_canvas.h"
 #include "resources/sound_item.h"
 #include "test_window.h"
+#include "views/canvas.h"
+#include "views/scene.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -23,7 +25,10 @@ QImage shown_canvas(const MainWindow& w) {
 
 } // namespace
 
+// The controls as the documents lay them out, typed from them; the window's client size and
+// its three panels on the window itself come from views/canvas.h, where the views read them.
 TEST(MainWindow, ControlsCaptionsAndGeometry) {
+    using views::control_panel, views::title_panel, views::info_panel;
     struct Expected {
         const char* name;
         const char* parent;
@@ -31,7 +36,8 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
         const char* caption;
     };
     const Expected controls[] = {
-        {"Pschalter", "", 751, 0, 264, 714, nullptr},
+        {"Pschalter", "", control_panel.x, control_panel.y, control_panel.width,
+         control_panel.height, nullptr},
         {"Bfkt", "Pschalter", 12, 120, 240, 25, "Darstellung der periodischen Funktion  F1 ( t )"},
         {"Panel2", "Pschalter", 12, 8, 240, 33, nullptr},
         {"Bfktnr_zur", "Panel2", 5, 7, 65, 20, "<--"},
@@ -78,11 +84,13 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
         {"Panel13", "Pschalter", 50, 500, 150, 20, nullptr},
         {"Panel14", "Pschalter", 12, 590, 240, 5, nullptr},
         {"Bwav", "Pschalter", 12, 605, 240, 25, "Funktion mit Grundfreq. = 300 Hz anhören"},
-        {"P_fkt_text", "", 0, 0, 752, 34, nullptr},
+        {"P_fkt_text", "", title_panel.x, title_panel.y, title_panel.width, title_panel.height,
+         nullptr},
         {"L_Fkt_text", "P_fkt_text", 20, 10, 0, 0,
          "                F1 ( t ) : BIPOLARE SÄGEZAHN- SCHWINGUNG ,   k = 62.6 % ,    F1 eff = "
          "0.5774"},
-        {"P_Info_unten", "", 0, 678, 752, 30, nullptr},
+        {"P_Info_unten", "", info_panel.x, info_panel.y, info_panel.width, info_panel.height,
+         nullptr},
         {"L_Info", "P_Info_unten", 20, 8, 0, 0,
          "  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, "
          "NICHTSINUSFÖRMIGER FUNKTIONEN"},
@@ -103,7 +111,7 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
     }
     // Button1 lies outside its 5-pixel parent and is never seen.
     EXPECT_FALSE(win.w.control("Panel9")->rect().contains(win.w.control("Button1")->geometry()));
-    EXPECT_EQ(win.w.size(), QSize(1016, 714));
+    EXPECT_EQ(win.w.size(), QSize(views::client_width, views::client_height));
     EXPECT_EQ(win.w.minimumSize(), win.w.maximumSize()); // not resizable
 
     const char* radio_captions[][3] = {{"Reinzel", "ja", "nein"},

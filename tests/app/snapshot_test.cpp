@@ -123,7 +123,7 @@ class Snapshot : public ::testing::Test {
             .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    void run(const QString& directory) { BhardcopyClick(dialogs_, screen_, cursor_, directory); }
+    void run(const QString& directory) { save_snapshot(dialogs_, screen_, cursor_, directory); }
     void run() { run(dir_.path()); }
 
     // The question, then the file written as number `nummer`, then the success message.
@@ -239,7 +239,7 @@ TEST_F(Snapshot, AllNinetyNineTakenWarnsAndWritesNothing) {
 TEST_F(Snapshot, NeinTouchesNothingAndSaysNothingMore) {
     put(2);
     RecordingDialogs nein(Answer::nein);
-    BhardcopyClick(nein, screen_, cursor_, dir_.path());
+    save_snapshot(nein, screen_, cursor_, dir_.path());
     ASSERT_EQ(nein.shown.size(), 1u);
     EXPECT_EQ(nein.shown[0].text, frage);
     EXPECT_EQ(entries(), QStringList({"WELLOSKOP02.BMP"}));
@@ -344,7 +344,7 @@ TEST_F(Snapshot, FileThatAppearsAfterTheSearchIsNotWrittenOver) {
 
 TEST_F(Snapshot, EmptyScreenPictureGivesAnErrorAndWritesNothing) {
     FakeScreen blank(events_, QImage());
-    BhardcopyClick(dialogs_, blank, cursor_, dir_.path());
+    save_snapshot(dialogs_, blank, cursor_, dir_.path());
     expect_failed_for(1);
     EXPECT_TRUE(entries().isEmpty());
 }

@@ -320,10 +320,16 @@ TEST(FunctionView, ArgumentAxisTextsInPlace) {
         const char* text;
     };
     const Case cases[] = {
-        {true, 62, 627, "t = 0.00"},    {true, 396, 627, "----> t"},
-        {true, 675, 627, "t max = T "}, {false, 62, 627, "X = 0.00"},
-        {false, 396, 627, "----> X"},   {false, 670, 627, "X max = 2*PI "},
-        {true, 17, 231, "F1 ( t )"},    {false, 17, 231, "F1 ( X )"},
+        {true, 62, 627, "t = 0.00"},
+        {true, 396, 627, "----> t"},
+        {true, 675, 627, "t max = T "},
+        {false, 62, 627, "X = 0.00"},
+        {false, 396, 627, "----> X"},
+        {false, 670, 627, "X max = 2*PI "},
+        {true, 17, 231, "F1 ( t )"},
+        {false, 17, 231, "F1 ( X )"},
+        {true, 82, 644, " INTERVALL EINER PERIODE VON  F1 ( t ) :  0 <= t < T "},
+        {false, 82, 644, " INTERVALL EINER PERIODE VON  F1 ( X ) :  0 <= X < 2*PI"},
     };
     for (const Case& c : cases) {
         Drawn v(1);

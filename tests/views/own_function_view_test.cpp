@@ -17,7 +17,7 @@
 
 using namespace model;
 using namespace picture_queries;
-using views::Corner;
+using OwnCorner = views::Corner;
 using views::Curve;
 using views::PenStyle;
 using views::ViewKind;
@@ -101,7 +101,7 @@ TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
             EXPECT_NEAR(static_cast<double>(b[n]), static_cast<double>(cb[n]), 1E-15) << nr;
         }
         // Where the catalogue draws its jump at t = 0 at both ends, FE draws it at one.
-        const std::span<const views::IdealCorner> drawn = views::straight_line_curve(fkt_typ(nr));
+        const std::span<const model::Corner> drawn = views::straight_line_curve(fkt_typ(nr));
         // And where the catalogue's vertical preset is not FE's, the scales differ.
         const CatalogueEntry& entry = catalogue_entry(fkt_typ(nr));
         const FunctionEntry own = own_function_entry({"", points});
@@ -123,11 +123,11 @@ TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
 TEST(OwnFunctionView, PeriodCurveAddsTheWrapPieceAtBothEnds) {
     // The triangle given by its peaks only: the piece from −1 at 3/4 runs to 1 at 5/4.
     EXPECT_EQ(views::own_period_curve(Points{{0.25L, 1}, {0.75L, -1}}),
-              (std::vector<Corner>{{0, 0}, {0.25L, 1}, {0.75L, -1}, {1, 0}}));
+              (std::vector<OwnCorner>{{0, 0}, {0.25L, 1}, {0.75L, -1}, {1, 0}}));
     EXPECT_EQ(views::own_period_curve(odd_square),
-              (std::vector<Corner>{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}}));
+              (std::vector<OwnCorner>{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}}));
     EXPECT_EQ(views::own_period_curve(Points{{0, 1}, {0.5L, 0}}),
-              (std::vector<Corner>{{0, 1}, {0.5L, 0}, {1, 1}}));
+              (std::vector<OwnCorner>{{0, 1}, {0.5L, 0}, {1, 1}}));
 }
 
 TEST(OwnFunctionView, EvenOddCornersFromMinusHalfToOnePeriod) {
@@ -135,7 +135,7 @@ TEST(OwnFunctionView, EvenOddCornersFromMinusHalfToOnePeriod) {
         const char* name;
         Points points;
         Curve curve;
-        std::vector<Corner> corners;
+        std::vector<OwnCorner> corners;
     };
     const Case cases[] = {
         {"square F",

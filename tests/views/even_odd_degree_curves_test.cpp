@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sampled curves of the even/odd view: one point per degree of phase, with the
-// offsets of the even functions, the jumps of entries 16, 17 and 21 and the gap of
-// entry 16's even part, checked against the functions' values computed here.
+// The degree curves of the even/odd view (its sampled entries): one point per degree of
+// phase, with the offsets of the even functions, the jumps of entries 16, 17 and 21 and the
+// gap of entry 16's even part, checked against the functions' values computed here.
 #include "even_odd_support.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +98,7 @@ long double sine_from_60(int k) {
 
 } // namespace
 
-TEST(EvenOddSamples, PlainCurvesFollowTheFunctionWithTheOffsetsOfTheEvenFunctions) {
+TEST(EvenOddDegreeCurves, PlainCurvesFollowTheFunctionWithTheOffsetsOfTheEvenFunctions) {
     const std::vector<PlainCase> cases{
         {2, half_wave_cosine, 0, -1, 0, 1, 0},       // entry 5
         {8, full_wave_cosine, -76, -1, -76, 1, -76}, // entry 6
@@ -131,7 +131,7 @@ TEST(EvenOddSamples, PlainCurvesFollowTheFunctionWithTheOffsetsOfTheEvenFunction
     }
 }
 
-TEST(EvenOddSamples, SineMirrorsAboutTheZeroLineWithNoEvenPart) {
+TEST(EvenOddDegreeCurves, SineMirrorsAboutTheZeroLineWithNoEvenPart) {
     const Segments f = drawn(5, 6), mirror = drawn(5, 7), g = drawn(5, 8), u = drawn(5, 9);
     ASSERT_EQ(f.size(), 541u);
     ASSERT_EQ(mirror.size(), f.size());
@@ -146,7 +146,7 @@ TEST(EvenOddSamples, SineMirrorsAboutTheZeroLineWithNoEvenPart) {
     EXPECT_EQ(f[90].second, (Pt{-90, 76}));
 }
 
-TEST(EvenOddSamples, CosineEvenPartLiesAtTheTruePlaceOfF) {
+TEST(EvenOddDegreeCurves, CosineEvenPartLiesAtTheTruePlaceOfF) {
     const Segments f = drawn(6, 6), mirror = drawn(6, 7), g = drawn(6, 8), u = drawn(6, 9);
     ASSERT_EQ(g.size(), f.size());
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -159,7 +159,7 @@ TEST(EvenOddSamples, CosineEvenPartLiesAtTheTruePlaceOfF) {
     EXPECT_EQ(mirror[180].second, (Pt{0, -75}));
 }
 
-TEST(EvenOddSamples, ExponentialOddPartJumps33PixelsEachWayAtZeroAndT) {
+TEST(EvenOddDegreeCurves, ExponentialOddPartJumps33PixelsEachWayAtZeroAndT) {
     const Segments u = drawn(16, 9);
     ASSERT_EQ(u.size(), 180u + 1 + 360 + 1);
     EXPECT_EQ(u[180], (Segment{{0, 33}, {0, -33}}));
@@ -177,7 +177,7 @@ TEST(EvenOddSamples, ExponentialOddPartJumps33PixelsEachWayAtZeroAndT) {
                      .segments());
 }
 
-TEST(EvenOddSamples, ExponentialEvenPartHasNoPointAtZero) {
+TEST(EvenOddDegreeCurves, ExponentialEvenPartHasNoPointAtZero) {
     const Segments g = drawn(16, 8);
     for (const Segment& s : g) EXPECT_NE(s.second.x, 0);
     EXPECT_EQ(g, Path()
@@ -189,7 +189,7 @@ TEST(EvenOddSamples, ExponentialEvenPartHasNoPointAtZero) {
                                {1, -r(76 * (1 + exponential(-1)) / 2)}}));
 }
 
-TEST(EvenOddSamples, ExponentialFStartsAtTheValueOfMinusHalfPeriod) {
+TEST(EvenOddDegreeCurves, ExponentialFStartsAtTheValueOfMinusHalfPeriod) {
     const Segments f = drawn(16, 6), mirror = drawn(16, 7);
     ASSERT_FALSE(f.empty());
     EXPECT_EQ(f.front().first, (Pt{-180, -28})); // 76 / e
@@ -201,7 +201,7 @@ TEST(EvenOddSamples, ExponentialFStartsAtTheValueOfMinusHalfPeriod) {
     EXPECT_EQ(mirror[181].second, (Pt{1, -10}));
 }
 
-TEST(EvenOddSamples, HalfWaveFromT6JumpsAtItsStartAndMirrorImage) {
+TEST(EvenOddDegreeCurves, HalfWaveFromT6JumpsAtItsStartAndMirrorImage) {
     const auto f = [](int k) { return r(76 * sine_from_60(k)); };
     const auto mirror = [](int k) { return r(76 * sine_from_60(-k)); };
     EXPECT_EQ(
@@ -228,7 +228,7 @@ TEST(EvenOddSamples, HalfWaveFromT6JumpsAtItsStartAndMirrorImage) {
     EXPECT_EQ(std::count(drawn_f.begin(), drawn_f.end(), Segment{{60, 0}, {60, -66}}), 1);
 }
 
-TEST(EvenOddSamples, HalfWaveFromT6EvenAndOddPartsJumpAtMinusW_W_And360MinusW) {
+TEST(EvenOddDegreeCurves, HalfWaveFromT6EvenAndOddPartsJumpAtMinusW_W_And360MinusW) {
     const auto g = [](int k) { return even(sine_from_60, k); };
     const auto u = [](int k) { return odd(sine_from_60, k); };
     for (const auto& [slot, part] :
@@ -252,7 +252,7 @@ TEST(EvenOddSamples, HalfWaveFromT6EvenAndOddPartsJumpAtMinusW_W_And360MinusW) {
     EXPECT_EQ(u(-60), -33);
 }
 
-TEST(EvenOddSamples, HalfWaveRectifiedSineSplitsIntoHalfAbsoluteAndHalfSine) {
+TEST(EvenOddDegreeCurves, HalfWaveRectifiedSineSplitsIntoHalfAbsoluteAndHalfSine) {
     const Segments g = drawn(18, 8), u = drawn(18, 9);
     ASSERT_EQ(g.size(), 541u);
     ASSERT_EQ(u.size(), 541u);
@@ -266,14 +266,14 @@ TEST(EvenOddSamples, HalfWaveRectifiedSineSplitsIntoHalfAbsoluteAndHalfSine) {
     }
 }
 
-TEST(EvenOddSamples, ControlledSineOddPartIsHalfTheSine) {
+TEST(EvenOddDegreeCurves, ControlledSineOddPartIsHalfTheSine) {
     EXPECT_EQ(drawn(21, 9), Path()
                                 .move(-180, 0)
                                 .run(-180, 360, [](int k) { return r(76 * sin_deg(k) / 2); })
                                 .segments());
 }
 
-TEST(EvenOddSamples, ControlledSineJumpsAtMinusW_W_AndWPlusHalfPeriod) {
+TEST(EvenOddDegreeCurves, ControlledSineJumpsAtMinusW_W_AndWPlusHalfPeriod) {
     const auto f = [](int k) { return r(76 * sin_deg(k)); };
     const auto mirror = [](int k) { return r(76 * -sin_deg(k)); };
     const auto half = [](int k) { return r(38 * sin_deg(k)); };
@@ -316,7 +316,7 @@ TEST(EvenOddSamples, ControlledSineJumpsAtMinusW_W_AndWPlusHalfPeriod) {
                                 .segments());
 }
 
-TEST(EvenOddSamples, EveryCurveRunsFromMinusHalfPeriodToOnePeriod) {
+TEST(EvenOddDegreeCurves, EveryCurveRunsFromMinusHalfPeriodToOnePeriod) {
     for (int nr : {2, 5, 6, 8, 16, 17, 18, 21}) {
         for (int slot = 6; slot <= 9; ++slot) {
             const Segments s = drawn(nr, slot);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Sampled curves of the even/odd view: the table `fwert` of F at whole degrees, and the
-// curves through it, one pixel per degree. The even and odd parts are read from the table
-// as G(k) = R((fwert[k] + fwert[-k]) * 76 / 2) and U(k) = R((fwert[k] - fwert[-k]) * 76 / 2).
-#include "views/even_odd_samples.h"
+// The even/odd view's curves of the sampled entries: the table `fwert` of F at whole
+// degrees, and the curves through it, one pixel per degree. The even and odd parts are read
+// from the table as G(k) = R((fwert[k] + fwert[-k]) * 76 / 2) and
+// U(k) = R((fwert[k] - fwert[-k]) * 76 / 2).
+#include "views/even_odd_degree_curves.h"
 
+#include "model/catalogue.h"
 #include "model/constants.h"
 #include "model/run_time_errors.h"
 #include "views/pixel.h"
@@ -17,10 +19,14 @@ namespace {
 
 constexpr int x0 = even_odd_x0;
 
-// Where the half-wave of entry 17 begins (halbwelle_ab, pi/3) and the control angle of
-// entry 21 (anschnitt_ab, pi/2), in whole degrees.
-constexpr int halbwelle_grad = 60;
-constexpr int anschnitt_grad = 90;
+// An angle in radians as the nearest whole number of degrees.
+constexpr int whole_degrees(long double angle) {
+    return static_cast<int>(angle * 180 / model::pi + 0.5L);
+}
+
+// Where the half-wave of entry 17 begins and the control angle of entry 21: 60 and 90.
+constexpr int half_wave_start = whole_degrees(model::halbwelle_ab);
+constexpr int control_angle = whole_degrees(model::anschnitt_ab);
 
 long double radians(int k) {
     return static_cast<long double>(k) * model::pi / 180;
@@ -30,27 +36,16 @@ long double radians(int k) {
 int scaled(long double v) {
     return rnd(76 * v);
 }
-int half_sum(const Fwert& f, int i, int j) {
+int half_sum(const DegreeTable& f, int i, int j) {
     return rnd((f[i] + f[j]) * 76 / 2);
 }
-int half_difference(const Fwert& f, int i, int j) {
+int half_difference(const DegreeTable& f, int i, int j) {
     return rnd((f[i] - f[j]) * 76 / 2);
 }
 
 // Line tos through (x0 + k, y(k)) for k = from..to.
 template <class Y> void run(Surface& g, int from, int to, Y y) {
     for (int k = from; k <= to; ++k) g.line_to(x0 + k, y(k));
-}
-
-template <class Value> void put(Fwert& f, int from, int to, Value value) {
-    for (int k = from; k <= to; ++k) f[k] = value(radians(k));
-}
-
-long double sine(long double x) {
-    return std::sin(x);
-}
-long double cosine(long double x) {
-    return std::cos(x);
 }
 
 // Entries whose four curves each run once over k = -180..360 after a move to (x0 - 180,
@@ -77,7 +72,7 @@ const PlainEntry* find_plain(int e) {
     return nullptr;
 }
 
-void draw_plain(const PlainEntry& p, Curve c, const Fwert& f, int y0, Surface& g) {
+void draw_plain(const PlainEntry& p, Curve c, const DegreeTable& f, int y0, Surface& g) {
     const auto from_start = [&](int start, auto y) {
         g.move_to(x0 - 180, y0 + start);
         run(g, -180, 360, y);
@@ -97,7 +92,7 @@ void draw_plain(const PlainEntry& p, Curve c, const Fwert& f, int y0, Surface& g
 
 // Entry 16, decaying exponential: F jumps at t = 0 and t = T, so g leaves out k = 0 and u
 // draws its jumps of 2J as separate vertical lines.
-void draw_exponential(Curve c, const Fwert& f, int y0, Surface& g) {
+void draw_exponential(Curve c, const DegreeTable& f, int y0, Surface& g) {
     const auto even = [&](int k) { return y0 - half_sum(f, k, -k); };
     const auto odd = [&](int k) { return y0 - half_difference(f, k, -k); };
     const auto odd_jump = [&](int k) {
@@ -127,7 +122,7 @@ void draw_exponential(Curve c, const Fwert& f, int y0, Surface& g) {
 // The even or odd part of entry 17, y(k) its pixel row: jumps between the zero line and
 // the curve at -w, w and 360 - w.
 template <class Y> void draw_half_wave_part(Surface& g, int y0, Y y) {
-    constexpr int w = halbwelle_grad;
+    constexpr int w = half_wave_start;
     g.move_to(x0 - 180, y0);
     run(g, -180, -w, y);
     g.line(x0 - w, y(-w), x0 - w, y0);
@@ -139,8 +134,8 @@ template <class Y> void draw_half_wave_part(Surface& g, int y0, Y y) {
 }
 
 // Entry 17, sine half-wave from w: its jumps are vertical lines from the zero line.
-void draw_half_wave(Curve c, const Fwert& f, int y0, Surface& g) {
-    constexpr int w = halbwelle_grad;
+void draw_half_wave(Curve c, const DegreeTable& f, int y0, Surface& g) {
+    constexpr int w = half_wave_start;
     const auto f_at = [&](int k) { return y0 - scaled(f[k]); };
     const auto f_minus_at = [&](int k) { return y0 - scaled(f[-k]); };
     switch (c) {
@@ -181,7 +176,7 @@ constexpr SinePiece sine_run(int from, int to, int scale, int divisor = 1) {
 
 // Entry 21, phase-controlled sine: zero from each zero crossing to w past it, then the
 // sine; the jumps at -w, w and w + 180 are corners.
-constexpr int w21 = anschnitt_grad;
+constexpr int w21 = control_angle;
 constexpr std::array controlled_f{corner(-180, 0),        corner(-w21, 0),
                                   corner(-w21, 76),       sine_run(-w21, 0, 76),
                                   corner(w21, 0),         corner(w21, -76),
@@ -231,52 +226,21 @@ void draw_controlled(Curve c, int y0, Surface& g) {
 
 } // namespace
 
-std::size_t Fwert::index(int k) {
+std::size_t DegreeTable::index(int k) {
     if (k < lowest || k > highest) throw model::RangeError();
     return static_cast<std::size_t>(k - lowest);
 }
 
-bool has_sampled_curves(int e) {
-    return find_plain(e) || e == 16 || e == 17 || e == 21;
-}
-
-Fwert fill_fwert(int e) {
-    Fwert f;
-    switch (e) {
-    case 5:
-        put(f, -360, 360, [](long double x) {
-            const long double v = std::cos(x);
-            return v >= 0 ? v : 0.0L;
-        });
-        break;
-    case 6:
-        put(f, -360, 360, [](long double x) { return std::fabs(std::cos(x)); });
-        break;
-    case 14:
-        put(f, -360, 360, sine);
-        break;
-    case 15:
-        put(f, -360, 360, cosine);
-        break;
-    case 16:
-        for (int k = 0; k <= 360; ++k) f[k] = std::exp(static_cast<long double>(-k) / 180);
-        for (int k = -360; k <= -1; ++k) f[k] = f[k + 360];
-        break;
-    case 17:
-        put(f, halbwelle_grad, 180, sine);
-        put(f, halbwelle_grad - 360, -180, sine);
-        break;
-    case 18:
-        put(f, 0, 180, sine);
-        put(f, -360, -180, sine);
-        break;
-    default:
-        break;
-    }
+DegreeTable fill_fwert(int e) {
+    if (model::catalogue_entry(e).shape.kind != model::ShapeKind::sampled)
+        throw model::RangeError();
+    DegreeTable f;
+    for (int k = 0; k <= 360; ++k) f[k] = model::fkt_wert(e, radians(k));
+    for (int k = -360; k <= -1; ++k) f[k] = f[k + 360];
     return f;
 }
 
-void draw_sampled_curve(int e, Curve c, const Fwert& fwert, int y0, Surface& g) {
+void draw_degree_curve(int e, Curve c, const DegreeTable& fwert, int y0, Surface& g) {
     if (const PlainEntry* p = find_plain(e)) return draw_plain(*p, c, fwert, y0, g);
     switch (e) {
     case 16:
