@@ -251,7 +251,7 @@ class OwnFunctionCanvas : public QWidget {
         const long double next_t =
             index + 1 < static_cast<int>(points.size()) ? points[index + 1].t : 1;
         const long double t = (p.t + next_t) / 2;
-        const long double y = model::own_value(points, model::zwei_pi * t);
+        const long double y = model::own_value(points, model::two_pi * t);
         const int added = editor_.editing_.add({t, y});
         if (added < 0)
             editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));

@@ -33,8 +33,8 @@ void play_own_sound(const model::OwnFunction& f, Dialogs& dialogs, AudioOutput& 
     if (device_present(dialogs, audio)) audio.play(resources::own_sound_item(f));
 }
 
-void play_partial_sum_sound(const model::Koeffizienten& a, const model::Koeffizienten& b, int n,
-                            Dialogs& dialogs, AudioOutput& audio) {
+void play_partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b,
+                            int n, Dialogs& dialogs, AudioOutput& audio) {
     if (!device_present(dialogs, audio)) return;
     const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
     audio.play(

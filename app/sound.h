@@ -32,7 +32,7 @@ void play_own_sound(const model::OwnFunction& f, Dialogs& dialogs, AudioOutput& 
 
 // The partial sum up to n of the function with coefficients a, b as sound, through the same
 // output and with the same message where there is no device.
-void play_partial_sum_sound(const model::Koeffizienten& a, const model::Koeffizienten& b, int n,
-                            Dialogs& dialogs, AudioOutput& audio);
+void play_partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b,
+                            int n, Dialogs& dialogs, AudioOutput& audio);
 
 } // namespace app

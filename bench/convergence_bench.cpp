@@ -18,7 +18,7 @@ void BM_catalogue_convergence(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_catalogue_convergence)
-    ->DenseRange(1, model::funktionen)
+    ->DenseRange(1, model::function_count)
     ->ArgName("entry")
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

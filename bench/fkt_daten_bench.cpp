@@ -39,7 +39,7 @@ void BM_direct_cosl_sinl(benchmark::State& state) {
     SignalData& d = *f.d;
     for (auto _ : state) {
         for (int m = 0; m <= f.s.summind; ++m)
-            for (int i = 0; i < proben; ++i)
+            for (int i = 0; i < grid_size; ++i)
                 d.harm[m][i] = d.a[m] * std::cos(m * d.x[i]) + d.b[m] * std::sin(m * d.x[i]);
         benchmark::DoNotOptimize(d.harm[0].data());
     }
@@ -52,9 +52,9 @@ void BM_refill_per_sample(benchmark::State& state) {
     const int e = fkt_typ(f.s.fktnr);
     for (auto _ : state) {
         for (int m = 0; m <= f.s.summind; ++m)
-            for (int i = 0; i < proben; ++i) {
+            for (int i = 0; i < grid_size; ++i) {
                 fill_coefficients(e, d.a, d.b);
-                for (int n = 0; n < koeff_anzahl; ++n) koeff_formen(n, d);
+                for (int n = 0; n < coefficient_count; ++n) koeff_formen(n, d);
                 d.harm[m][i] = d.a[m] * std::cos(m * d.x[i]) + d.b[m] * std::sin(m * d.x[i]);
             }
         benchmark::DoNotOptimize(d.harm[0].data());
@@ -63,7 +63,7 @@ void BM_refill_per_sample(benchmark::State& state) {
 
 void every_function(benchmark::internal::Benchmark* b) {
     for (int n : {30, 5})
-        for (int nr = 1; nr <= funktionen; ++nr) b->Args({nr, n});
+        for (int nr = 1; nr <= function_count; ++nr) b->Args({nr, n});
     b->ArgNames({"F", "n"})->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 }
 

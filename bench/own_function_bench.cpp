@@ -27,7 +27,7 @@ OwnFunction sixty_four_points() {
 
 void BM_own_coefficients(benchmark::State& state) {
     const OwnFunction f = sixty_four_points();
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     for (auto _ : state) {
         own_coefficients(f.points, a, b);
         benchmark::DoNotOptimize(a.data());
@@ -51,7 +51,7 @@ void BM_own_value_at_samples(benchmark::State& state) {
     ViewState s = initial_view_state();
     auto d = std::make_unique<SignalData>();
     fkt_daten(own_function_entry(f), s, *d);
-    Proben curve;
+    GridValues curve;
     for (auto _ : state) {
         own_values(f.points, d->x, curve);
         benchmark::DoNotOptimize(curve.data());

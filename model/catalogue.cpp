@@ -71,7 +71,7 @@ constexpr std::array<Corner, 5> single_pulse{
 constexpr std::array<Corner, 4> shifted_sawtooth{
     {{0, -0.5L}, {pi, 0.5L}, {pi, -1.5L}, {2 * pi, -0.5L}}};
 const std::array<Corner, 2> exponential_jump{{{0, std::exp(-2.0L)}, {0, 1}}};
-constexpr std::array<Corner, 1> exponential_closing{{{zwei_pi, 1}}};
+constexpr std::array<Corner, 1> exponential_closing{{{two_pi, 1}}};
 const std::array<Corner, 3> half_wave_step{
     {{0, 0}, {halbwelle_ab, 0}, {halbwelle_ab, std::sin(halbwelle_ab)}}};
 const std::array<Corner, 3> controlled_step{
@@ -136,18 +136,18 @@ const std::array<CatalogueEntry, 22> entries{{
 
 // Unipolar pulse of duty d: +1 near 0 and 2π, 0 between.
 long double unipolar_pulse(long double d, long double x) {
-    return (x < d * pi || x > zwei_pi - d * pi) ? 1 : 0;
+    return (x < d * pi || x > two_pi - d * pi) ? 1 : 0;
 }
 
 } // namespace
 
 int fkt_typ(int nr) {
-    if (nr < 1 || nr > funktionen) throw RangeError();
+    if (nr < 1 || nr > function_count) throw RangeError();
     return fkt_typ_tabelle[nr - 1];
 }
 
 const CatalogueEntry& catalogue_entry(int e) {
-    if (e < 1 || e > funktionen) throw RangeError();
+    if (e < 1 || e > function_count) throw RangeError();
     return entries[e - 1];
 }
 
@@ -157,10 +157,10 @@ std::string rms_text(int e) {
     long double value = 0;
     if (e == 17) {
         const long double a = halbwelle_ab;
-        value = 0.5L * std::sqrt(std::sin(2 * a) / zwei_pi + 1 - a / pi);
+        value = 0.5L * std::sqrt(std::sin(2 * a) / two_pi + 1 - a / pi);
     } else {
         const long double a = anschnitt_ab;
-        value = std::sqrt(std::sin(2 * a) / (2 * zwei_pi) + 0.5L - a / zwei_pi);
+        value = std::sqrt(std::sin(2 * a) / (2 * two_pi) + 0.5L - a / two_pi);
     }
     return fixed(value, 6, 4);
 }
@@ -192,7 +192,7 @@ long double fkt_wert(int e, long double x) {
         if (x < 2 * r) return 1;
         if (x < 4 * r) return 1 - (x - 2 * r) / r;
         if (x < 5 * r) return -1;
-        return -1 + (x - 5 * r) / (zwei_pi - 5 * r);
+        return -1 + (x - 5 * r) / (two_pi - 5 * r);
     }
     case 9:
     case 10:

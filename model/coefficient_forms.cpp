@@ -26,7 +26,7 @@ long double phase_degrees(long double numerator, long double divisor) {
 } // namespace
 
 void koeff_formen(int n, SignalData& d) {
-    if (n < 0 || n >= koeff_anzahl) throw RangeError();
+    if (n < 0 || n >= coefficient_count) throw RangeError();
     const long double a = d.a[n], b = d.b[n];
     d.A[n] = std::sqrt(a * a + b * b);
     d.phi[n] = phase_degrees(a, b);

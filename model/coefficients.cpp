@@ -14,12 +14,12 @@ namespace {
 constexpr int N = max_summind;
 
 // Entries 1 and 22: b = ±2/(nπ), + for odd n.
-void sawtooth_b(Koeffizienten& b) {
+void sawtooth_b(CoefficientArray& b) {
     for (int n = 1; n <= N; ++n) b[n] = (n % 2 == 1 ? 2 : -2) / (n * pi);
 }
 
 // Entries 5, 6 and 18: c/((n−1)(n+1)π) for even n >= 2, sign by n mod 4 when alternating.
-void rectifier_a(Koeffizienten& a, long double c, bool alternating) {
+void rectifier_a(CoefficientArray& a, long double c, bool alternating) {
     for (int n = 2; n <= N; n += 2) {
         const long double sign = (!alternating || n % 4 == 2) ? 1 : -1;
         a[n] = sign * c / ((n - 1) * (n + 1) * pi);
@@ -27,14 +27,14 @@ void rectifier_a(Koeffizienten& a, long double c, bool alternating) {
 }
 
 // Entries 9 to 12: unipolar pulse of duty d, the share of the period at +1.
-void pulse_a(Koeffizienten& a, long double d) {
+void pulse_a(CoefficientArray& a, long double d) {
     a[0] = d;
     for (int n = 1; n <= N; ++n) a[n] = 2 * d * std::sin(n * d * pi) / (n * d * pi);
 }
 
 } // namespace
 
-void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b) {
+void fill_coefficients(int e, CoefficientArray& a, CoefficientArray& b) {
     a.fill(0);
     b.fill(0);
     switch (e) {

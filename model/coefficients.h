@@ -11,10 +11,10 @@
 
 namespace model {
 
-using Koeffizienten = std::array<long double, koeff_anzahl>;
+using CoefficientArray = std::array<long double, coefficient_count>;
 
 // Sets a and b to 0, then fills the coefficients that entry e (1..22) names. Formulas that
 // are 0 in theory are still evaluated and keep their tiny rounding residue.
-void fill_coefficients(int e, Koeffizienten& a, Koeffizienten& b);
+void fill_coefficients(int e, CoefficientArray& a, CoefficientArray& b);
 
 } // namespace model

@@ -8,16 +8,16 @@ namespace model {
 
 inline constexpr long double pi = std::numbers::pi_v<long double>;
 // 2π as the program writes it, not 2·pi: the two may differ in the last bit.
-inline constexpr long double zwei_pi = 6.283185307179586477L;
+inline constexpr long double two_pi = 6.283185307179586477L;
 
 // Shape parameters of catalogue entries 8, 17 and 21.
 inline constexpr long double trapez_rampe = pi / 3;
 inline constexpr long double halbwelle_ab = pi / 3;
 inline constexpr long double anschnitt_ab = pi / 2;
 
-inline constexpr int koeff_anzahl = 31; // coefficients n = 0..30
-inline constexpr int max_summind = koeff_anzahl - 1;
-inline constexpr int proben = 711; // samples i = 0..710
-inline constexpr int funktionen = 22;
+inline constexpr int coefficient_count = 31; // coefficients n = 0..30
+inline constexpr int max_summind = coefficient_count - 1;
+inline constexpr int grid_size = 711; // samples i = 0..710
+inline constexpr int function_count = 22;
 
 } // namespace model

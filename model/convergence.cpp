@@ -41,7 +41,8 @@ struct PartialSumAt {
     long double value, slope, curvature;
 };
 
-PartialSumAt partial_sum_at(const Koeffizienten& a, const Koeffizienten& b, int n, long double x) {
+PartialSumAt partial_sum_at(const CoefficientArray& a, const CoefficientArray& b, int n,
+                            long double x) {
     const long double c1 = std::cos(x), s1 = std::sin(x);
     long double c = c1, s = s1;
     PartialSumAt r{a[0], 0, 0};
@@ -59,7 +60,7 @@ PartialSumAt partial_sum_at(const Koeffizienten& a, const Koeffizienten& b, int 
 
 // The peak of S_n near the grid peak x, between its neighbours x − h and x + h: Newton's
 // method on S_n', kept inside the shrinking bracket by bisection where S_n is not concave.
-long double peak_near(const Koeffizienten& a, const Koeffizienten& b, int n, long double x,
+long double peak_near(const CoefficientArray& a, const CoefficientArray& b, int n, long double x,
                       long double h) {
     long double lo = x - h, hi = x + h;
     PartialSumAt at = partial_sum_at(a, b, n, x);
@@ -81,7 +82,7 @@ long double peak_near(const Koeffizienten& a, const Koeffizienten& b, int n, lon
 // S_n on the grid, raised one harmonic at a time.
 class MaximumSearch {
   public:
-    MaximumSearch(const Koeffizienten& a, const Koeffizienten& b)
+    MaximumSearch(const CoefficientArray& a, const CoefficientArray& b)
         : a_(a), b_(b), values_(grid, a[0]) {}
 
     // Adds harmonic n (the next one) to the grid and returns max S_n.
@@ -112,8 +113,8 @@ class MaximumSearch {
         return best;
     }
 
-    const Koeffizienten& a_;
-    const Koeffizienten& b_;
+    const CoefficientArray& a_;
+    const CoefficientArray& b_;
     std::vector<long double> values_;
     long double curvature_ = 0; // Σ k²·A[k], a bound of |S_n''|
 };
@@ -124,7 +125,7 @@ long double percent(long double part, long double whole) {
 
 } // namespace
 
-long double distortion_factor(const Koeffizienten& a, const Koeffizienten& b,
+long double distortion_factor(const CoefficientArray& a, const CoefficientArray& b,
                               long double mean_square) {
     const long double alternating = mean_square - a[0] * a[0];
     if (!(alternating > 0)) return std::numeric_limits<long double>::quiet_NaN();
@@ -132,7 +133,7 @@ long double distortion_factor(const Koeffizienten& a, const Koeffizienten& b,
     return std::sqrt(std::max(0.0L, 1 - fundamental / alternating));
 }
 
-ConvergenceFigures convergence_figures(const Koeffizienten& a, const Koeffizienten& b,
+ConvergenceFigures convergence_figures(const CoefficientArray& a, const CoefficientArray& b,
                                        const FunctionBounds& f) {
     ConvergenceFigures out;
     out.rms = std::sqrt(f.mean_square);
@@ -142,7 +143,7 @@ ConvergenceFigures convergence_figures(const Koeffizienten& a, const Koeffizient
 
     MaximumSearch search(a, b);
     long double power = a[0] * a[0];
-    for (int n = 0; n < koeff_anzahl; ++n) {
+    for (int n = 0; n < coefficient_count; ++n) {
         if (n > 0) power += (a[n] * a[n] + b[n] * b[n]) / 2;
         const long double highest = n == 0 ? search.constant() : search.add_harmonic(n);
         ConvergenceRow& row = out.rows[n];
@@ -157,7 +158,7 @@ ConvergenceFigures convergence_figures(const Koeffizienten& a, const Koeffizient
 }
 
 ConvergenceFigures catalogue_convergence(int e) {
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     fill_coefficients(e, a, b);
     return convergence_figures(a, b, catalogue_bounds(e));
 }

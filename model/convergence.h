@@ -29,12 +29,12 @@ struct ConvergenceFigures {
     long double rms = 0;                 // F_eff
     long double overshoot_reference = 0; // the largest jump, or sup F − inf F without one
     bool has_jump = false;
-    std::array<ConvergenceRow, koeff_anzahl> rows{}; // rows[n] for n = 0..30
+    std::array<ConvergenceRow, coefficient_count> rows{}; // rows[n] for n = 0..30
     long double k_computed = 0; // a fraction (the catalogue's texts show it in %)
 };
 
 // The figures of a function with coefficients a, b and bounds f.
-ConvergenceFigures convergence_figures(const Koeffizienten& a, const Koeffizienten& b,
+ConvergenceFigures convergence_figures(const CoefficientArray& a, const CoefficientArray& b,
                                        const FunctionBounds& f);
 
 // The figures of catalogue entry e (1..22); a range error outside.
@@ -42,7 +42,7 @@ ConvergenceFigures catalogue_convergence(int e);
 
 // k = √(1 − (A[1]²/2) / (F_eff² − a[0]²)), the share of the harmonics above the fundamental
 // in the alternating part; not a number where F has no alternating part.
-long double distortion_factor(const Koeffizienten& a, const Koeffizienten& b,
+long double distortion_factor(const CoefficientArray& a, const CoefficientArray& b,
                               long double mean_square);
 
 } // namespace model

@@ -30,9 +30,9 @@ constexpr long double sin_steps[] = {1.0L / 6,   1.0L / 20,  1.0L / 42, 1.0L / 7
 // cos and sin of every grid point: cosl/sinl at every 32nd point (the anchor), and the
 // short step h from there by Taylor series (|h| < 32·dx <= 0.29, terms to h^15). h is
 // exact, since an anchor is never below half of the points it serves.
-void grid_trig(const Proben& x, Proben& cos_x, Proben& sin_x) {
+void grid_trig(const GridValues& x, GridValues& cos_x, GridValues& sin_x) {
     long double ca = 1, sa = 0, anchor = 0;
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         if (i % anchor_spacing == 0) {
             anchor = x[i];
             ca = std::cos(anchor);
@@ -58,22 +58,22 @@ void grid_trig(const Proben& x, Proben& cos_x, Proben& sin_x) {
 void sample_harmonics(const ViewState& s, SignalData& d) {
     d.A.fill(0);
     d.phi.fill(0);
-    for (int n = 0; n < koeff_anzahl; ++n) koeff_formen(n, d);
+    for (int n = 0; n < coefficient_count; ++n) koeff_formen(n, d);
 
     // The grid by repeated addition from −dx, as the sampling loop produces it.
     long double x = -s.dx;
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         x += s.dx;
         d.x[i] = x;
     }
 
-    Proben cos_x, sin_x;
+    GridValues cos_x, sin_x;
     grid_trig(d.x, cos_x, sin_x);
     // Local copies: stores into harm cannot alias them, so they stay in cache lines the
     // compiler need not reload.
-    const Koeffizienten a = d.a, b = d.b;
+    const CoefficientArray a = d.a, b = d.b;
     long double lo = d.ymin, hi = d.ymax;
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         long double c = 1, sn = 0, sum = 0;
         const long double ci = cos_x[i], si = sin_x[i];
         for (int m = 0; m <= s.summind; ++m) {
@@ -88,7 +88,7 @@ void sample_harmonics(const ViewState& s, SignalData& d) {
         }
         d.psumme[i] = sum;
     }
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         if (d.psumme[i] > hi) hi = d.psumme[i];
         if (d.psumme[i] < lo) lo = d.psumme[i];
     }

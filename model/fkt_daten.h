@@ -26,7 +26,7 @@ struct FunctionEntry {
     std::string fkt_name, k_text;
     std::string eff_text;            // complete, with its prefix: "FE eff = 0.5774"
     long double ymin = -1, ymax = 1; // vertical-range preset for the whole period
-    Koeffizienten a{}, b{};
+    CoefficientArray a{}, b{};
 };
 
 // As above, with the texts, preset and coefficients of f in place of a catalogue entry's.

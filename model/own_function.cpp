@@ -54,7 +54,7 @@ long double j_of(long double theta, long double sin_theta, long double cos_theta
     return sum * theta / 3;
 }
 
-bool negligible_fundamental(const Koeffizienten& a, const Koeffizienten& b,
+bool negligible_fundamental(const CoefficientArray& a, const CoefficientArray& b,
                             long double mean_square) {
     const long double alternating = mean_square - a[0] * a[0];
     return !(alternating > 0) || (a[1] * a[1] + b[1] * b[1]) / 2 <= 1E-24L * alternating;
@@ -89,7 +89,7 @@ std::size_t utf8_length(std::string_view text, std::size_t i) {
 
 // F(x) of points that passed check_points.
 long double value_at(std::span<const CornerPoint> points, long double x) {
-    long double t = x / zwei_pi;
+    long double t = x / two_pi;
     if (t < 0 || t > 1) t -= std::floor(t);
     const CornerPoint& first = points.front();
     const CornerPoint& last = points.back();
@@ -159,19 +159,20 @@ std::string_view point_fault_text(PointFault fault) {
     return "";
 }
 
-void own_coefficients(std::span<const CornerPoint> points, Koeffizienten& a, Koeffizienten& b) {
+void own_coefficients(std::span<const CornerPoint> points, CoefficientArray& a,
+                      CoefficientArray& b) {
     a.fill(0);
     b.fill(0);
     for (const Piece& piece : pieces(points)) {
-        const long double h = zwei_pi * piece.dt;
-        const long double mid = zwei_pi * (piece.t0 + piece.dt / 2);
+        const long double h = two_pi * piece.dt;
+        const long double mid = two_pi * (piece.t0 + piece.dt / 2);
         const long double mean = (piece.y0 + piece.y1) / 2, rise = piece.y1 - piece.y0;
         a[0] += piece.dt * mean;
         // cos and sin of n·mid and of θ = n·h/2, turned on from n = 1 to the next.
         const long double cm1 = std::cos(mid), sm1 = std::sin(mid);
         const long double ch1 = std::cos(h / 2), sh1 = std::sin(h / 2);
         long double cm = cm1, sm = sm1, ch = ch1, sh = sh1;
-        for (int n = 1; n < koeff_anzahl; ++n) {
+        for (int n = 1; n < coefficient_count; ++n) {
             const long double theta = n * h / 2;
             const long double sinc = sh / theta, j = j_of(theta, sh, ch);
             // h/π = 2·dt
@@ -186,7 +187,7 @@ void own_coefficients(std::span<const CornerPoint> points, Koeffizienten& a, Koe
         }
     }
     // Left as they are, residues would fill a chart of the spectrum scaled to them.
-    for (Koeffizienten* c : {&a, &b})
+    for (CoefficientArray* c : {&a, &b})
         for (long double& v : *c)
             if (std::fabs(v) < own_residue) v = 0;
 }

@@ -67,7 +67,8 @@ std::string_view point_fault_text(PointFault fault);
 // own_residue is the rounding residue of terms that cancel (the cosine terms of an odd
 // shape) and is 0, as the catalogue's closed forms give it.
 inline constexpr long double own_residue = 1E-15L;
-void own_coefficients(std::span<const CornerPoint> points, Koeffizienten& a, Koeffizienten& b);
+void own_coefficients(std::span<const CornerPoint> points, CoefficientArray& a,
+                      CoefficientArray& b);
 
 // F_eff², sup, inf and the largest jump.
 FunctionBounds own_bounds(std::span<const CornerPoint> points);

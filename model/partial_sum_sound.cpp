@@ -35,7 +35,7 @@ const PeriodTrig& period_trig() {
 }
 
 // RMS value of the harmonics 1..30: the scale below which a sum counts as silent.
-long double harmonics_rms(const Koeffizienten& a, const Koeffizienten& b) {
+long double harmonics_rms(const CoefficientArray& a, const CoefficientArray& b) {
     long double power = 0;
     for (int k = 1; k <= max_summind; ++k) power += (a[k] * a[k] + b[k] * b[k]) / 2;
     return std::sqrt(power);
@@ -43,7 +43,7 @@ long double harmonics_rms(const Koeffizienten& a, const Koeffizienten& b) {
 
 } // namespace
 
-std::vector<std::int16_t> partial_sum_samples(const Koeffizienten& a, const Koeffizienten& b,
+std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
                                               int n) {
     if (n < 0 || n > max_summind) throw RangeError();
     const PeriodTrig& t = period_trig();
@@ -66,7 +66,8 @@ std::vector<std::int16_t> partial_sum_samples(const Koeffizienten& a, const Koef
     return samples;
 }
 
-std::vector<unsigned char> partial_sum_wave(const Koeffizienten& a, const Koeffizienten& b, int n) {
+std::vector<unsigned char> partial_sum_wave(const CoefficientArray& a, const CoefficientArray& b,
+                                            int n) {
     return wave_file(partial_sum_samples(a, b, n), partial_sound_rate);
 }
 

@@ -21,10 +21,11 @@ inline constexpr int partial_sound_period = 160;
 inline constexpr int partial_sound_periods = 600;
 
 // The samples for upper index n (0..30; a range error outside).
-std::vector<std::int16_t> partial_sum_samples(const Koeffizienten& a, const Koeffizienten& b,
+std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
                                               int n);
 
 // The samples as a complete WAVE file.
-std::vector<unsigned char> partial_sum_wave(const Koeffizienten& a, const Koeffizienten& b, int n);
+std::vector<unsigned char> partial_sum_wave(const CoefficientArray& a, const CoefficientArray& b,
+                                            int n);
 
 } // namespace model

@@ -13,18 +13,18 @@
 
 namespace model {
 
-using Proben = std::array<long double, proben>;
+using GridValues = std::array<long double, grid_size>;
 
 struct SignalData {
     std::string fkt_name, k_text, eff_text;
 
-    Koeffizienten a{}, b{};                            // cosine and sine coefficients
-    Koeffizienten A{}, phi{};                          // amplitude and phase (degrees)
-    Koeffizienten c_re{}, c_im{}, c_betrag{}, c_phi{}; // complex form, phase in degrees
+    CoefficientArray a{}, b{};                            // cosine and sine coefficients
+    CoefficientArray A{}, phi{};                          // amplitude and phase (degrees)
+    CoefficientArray c_re{}, c_im{}, c_betrag{}, c_phi{}; // complex form, phase in degrees
 
-    Proben x{};                                                   // the sample grid x_0..x_710
-    Proben psumme{};                                              // partial sum
-    std::vector<Proben> harm = std::vector<Proben>(koeff_anzahl); // harm[m][i]
+    GridValues x{};      // the sample grid x_0..x_710
+    GridValues psumme{}; // partial sum
+    std::vector<GridValues> harm = std::vector<GridValues>(coefficient_count); // harm[m][i]
     long double ymin = 0, ymax = 0;
 };
 

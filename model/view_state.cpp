@@ -16,7 +16,7 @@ const std::array<ColourScheme, 3> colour_schemes{{
 
 ViewState initial_view_state() {
     ViewState s;
-    s.xmax_rad = zwei_pi * s.xmax;
+    s.xmax_rad = two_pi * s.xmax;
     // The start-up applies scheme 1 or 2 by `weiss` but leaves `weiss` itself alone.
     const bool weiss = s.weiss;
     apply_colour_scheme(s, start_up_scheme(s));
@@ -30,12 +30,12 @@ int start_up_scheme(const ViewState& s) {
 
 void fktnr_zur(ViewState& s) {
     s.fktnr -= 1;
-    if (s.fktnr == 0) s.fktnr = funktionen;
+    if (s.fktnr == 0) s.fktnr = function_count;
 }
 
 void fktnr_vor(ViewState& s) {
     s.fktnr += 1;
-    if (s.fktnr > funktionen) s.fktnr = 1;
+    if (s.fktnr > function_count) s.fktnr = 1;
 }
 
 void summind_min(ViewState& s) {
@@ -51,13 +51,13 @@ void summind_plu(ViewState& s) {
 void xmax_halb(ViewState& s) {
     s.xmax /= 2;
     if (s.xmax < xmax_min) s.xmax = xmax_min;
-    s.xmax_rad = zwei_pi * s.xmax;
+    s.xmax_rad = two_pi * s.xmax;
 }
 
 void xmax_dopp(ViewState& s) {
     s.xmax *= 2;
     if (s.xmax > 1) s.xmax = 1;
-    s.xmax_rad = zwei_pi * s.xmax;
+    s.xmax_rad = two_pi * s.xmax;
 }
 
 void apply_colour_scheme(ViewState& s, int k) {

@@ -15,7 +15,7 @@ struct ViewState {
     int fktnr = 1;   // display number 1..22
     int summind = 5; // upper index 0..30
     long double xmax = 1.0L;
-    long double xmax_rad = zwei_pi;
+    long double xmax_rad = two_pi;
     long double dx = 0; // written by fkt_daten
     bool arg_t = true;
     bool einzel = true;

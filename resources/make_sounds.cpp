@@ -30,7 +30,7 @@ using Shape = long double (*)(long double p);
 using PulseShape = long double (*)(long double p, long double w);
 
 long double sine(long double p) {
-    return std::sin(model::zwei_pi * p);
+    return std::sin(model::two_pi * p);
 }
 long double rising_sawtooth(long double p) {
     return 2 * p - 1;

@@ -20,7 +20,7 @@ constexpr int rate = 12000, period = 40, count = 24001;
 
 QByteArray own_sound_item(const model::OwnFunction& f) {
     std::vector<long double> phases(period), levels(period);
-    for (int j = 0; j < period; ++j) phases[j] = model::zwei_pi * (j + 1) / period;
+    for (int j = 0; j < period; ++j) phases[j] = model::two_pi * (j + 1) / period;
     model::own_values(f.points, phases, levels);
     long double largest = 1;
     for (const model::CornerPoint& p : f.points) largest = std::max(largest, std::fabs(p.y));

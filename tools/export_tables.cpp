@@ -21,11 +21,12 @@ std::string csv_quoted(const std::string& text) {
 
 std::string data_csv(const std::string& title, const model::SignalData& d) {
     std::string out = "title," + csv_quoted(title) + "\nn,a,b,A,phi,c_re,c_im,c_betrag,c_phi\n";
-    const model::Koeffizienten* columns[] = {&d.a,    &d.b,    &d.A,        &d.phi,
-                                             &d.c_re, &d.c_im, &d.c_betrag, &d.c_phi};
-    for (int n = 0; n < model::koeff_anzahl; ++n) {
+    const model::CoefficientArray* columns[] = {&d.a,    &d.b,    &d.A,        &d.phi,
+                                                &d.c_re, &d.c_im, &d.c_betrag, &d.c_phi};
+    for (int n = 0; n < model::coefficient_count; ++n) {
         out += std::to_string(n);
-        for (const model::Koeffizienten* column : columns) out += ',' + model::exact((*column)[n]);
+        for (const model::CoefficientArray* column : columns)
+            out += ',' + model::exact((*column)[n]);
         out += '\n';
     }
     return out;
@@ -45,7 +46,7 @@ std::string samples_csv(int summind, const model::SignalData& d) {
     std::string out = "i,x,psumme";
     for (int m = 0; m <= summind; ++m) out += ",harm" + std::to_string(m);
     out += '\n';
-    for (int i = 0; i < model::proben; ++i) {
+    for (int i = 0; i < model::grid_size; ++i) {
         out += std::to_string(i) + ',' + model::exact(d.x[i]) + ',' + model::exact(d.psumme[i]);
         for (int m = 0; m <= summind; ++m) out += ',' + model::exact(d.harm[m][i]);
         out += '\n';

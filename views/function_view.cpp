@@ -16,7 +16,7 @@
 
 namespace views {
 
-using model::proben;
+using model::grid_size;
 
 namespace {
 
@@ -81,9 +81,9 @@ class Mapping {
         return pixel(box_bottom - round_half_even((v - ymin_) / (ymax_ - ymin_) * box_height));
     }
     static int xs(int i) {
-        static const std::array<int, proben> columns = [] {
-            std::array<int, proben> c{};
-            for (int k = 0; k < proben; ++k)
+        static const std::array<int, grid_size> columns = [] {
+            std::array<int, grid_size> c{};
+            for (int k = 0; k < grid_size; ++k)
                 c[k] = box_left + rnd(static_cast<long double>(k) / 710 * box_width);
             return c;
         }();
@@ -156,7 +156,7 @@ void corner_polyline(Surface& g, const Mapping& map, std::span<const model::Corn
 // Samples F of entry e on the grid, as the sampling loop of the preparation walks it.
 void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState& s) {
     long double x_arg = -s.dx;
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         x_arg += s.dx;
         const int x = Mapping::xs(i), y = map.y(model::fkt_wert(e, x_arg));
         if (i == 0)
@@ -177,9 +177,9 @@ void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s
     for (const model::Corner& c : shape.closing) g.line_to(map.xc(c.t), map.y(c.y));
 }
 
-void sample_polyline(Surface& g, const Mapping& map, const model::Proben& values) {
+void sample_polyline(Surface& g, const Mapping& map, const model::GridValues& values) {
     g.move_to(Mapping::xs(0), map.y(values[0]));
-    for (int i = 1; i < proben; ++i) g.line_to(Mapping::xs(i), map.y(values[i]));
+    for (int i = 1; i < grid_size; ++i) g.line_to(Mapping::xs(i), map.y(values[i]));
 }
 
 // "F9": the function's name in the texts.

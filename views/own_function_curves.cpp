@@ -150,7 +150,7 @@ std::vector<Corner> own_period_curve(std::span<const model::CornerPoint> points)
     if (const long double start = model::own_value(points, 0); points.front().t > 0)
         curve.push_back({0, start});
     for (const model::CornerPoint& p : points) curve.push_back({p.t, p.y});
-    if (points.back().t < 1) curve.push_back({1, model::own_value(points, model::zwei_pi)});
+    if (points.back().t < 1) curve.push_back({1, model::own_value(points, model::two_pi)});
     return curve;
 }
 
@@ -188,7 +188,7 @@ std::vector<model::CornerPoint> catalogue_corner_points(int nr) {
     std::vector<model::CornerPoint> points;
     if (nr < 1 || nr > 22) return points;
     for (const model::Corner& c : straight_line_curve(model::fkt_typ(nr)))
-        points.push_back({c.t / model::zwei_pi, c.y});
+        points.push_back({c.t / model::two_pi, c.y});
     // A jump drawn at the start of the period whose first value the end repeats, or a jump
     // drawn at both ends, is one jump: the period's end gives the value before it.
     const std::size_t n = points.size();
@@ -202,7 +202,7 @@ std::vector<model::CornerPoint> catalogue_corner_points(int nr) {
 std::string zeichne_fkt(const model::OwnFunction& f, const model::ViewState& s,
                         const model::SignalData& d, Surface& surface) {
     std::vector<model::Corner> curve;
-    for (const Corner& c : own_period_curve(f.points)) curve.push_back({model::zwei_pi * c.t, c.v});
+    for (const Corner& c : own_period_curve(f.points)) curve.push_back({model::two_pi * c.t, c.v});
     return zeichne_fkt(own_label, curve, s, d, surface);
 }
 

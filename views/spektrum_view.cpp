@@ -21,7 +21,7 @@ namespace views {
 
 namespace {
 
-using model::Koeffizienten;
+using model::CoefficientArray;
 using model::SignalData;
 using model::ViewState;
 namespace colours = model::colours;
@@ -58,7 +58,7 @@ enum class Kind {
 
 // One coefficient array as a chart and as a table column.
 struct Series {
-    Koeffizienten SignalData::*values;
+    CoefficientArray SignalData::*values;
     Kind kind;
     bool odd;                    // the value at -n is minus the value at n
     std::string_view name;       // row text in front of the index

@@ -366,7 +366,7 @@ TEST(MainWindow, TenThousandRandomCommands) {
         ASSERT_TRUE(halvings >= 0 && halvings <= model::max_halbierungen &&
                     std::ldexp(1.0L, -halvings) == s.xmax)
             << k;
-        ASSERT_EQ(s.xmax_rad, model::zwei_pi * s.xmax) << k;
+        ASSERT_EQ(s.xmax_rad, model::two_pi * s.xmax) << k;
         deepest = deepest || halvings == model::max_halbierungen;
         ASSERT_TRUE(win.dialogs.shown.empty())
             << k << ' ' << win.dialogs.shown[0].text.toStdString();

@@ -198,7 +198,7 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         EXPECT_TRUE(title->text().contains("FE ( t ) : EIGENE FUNKTION Dreieck ,   k = "))
             << title->text().toStdString();
         EXPECT_TRUE(w.findChild<QPushButton*>("Bfkt")->text().endsWith("FE ( t )"));
-        model::Koeffizienten a{}, b{};
+        model::CoefficientArray a{}, b{};
         model::own_coefficients(e->function().points, a, b);
         EXPECT_EQ(w.data().a, a);
         w.wav_file_click();
@@ -343,7 +343,7 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
     EXPECT_EQ(w.picture().copy(0, 34, 751, 644), canvas_of(views::ViewKind::convergence));
     menu_entry(Qt::Key_P);
     ASSERT_EQ(audio.played.size(), 1u);
-    model::Koeffizienten a{}, b{};
+    model::CoefficientArray a{}, b{};
     model::own_coefficients(triangle.points, a, b);
     const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, w.state().summind);
     EXPECT_EQ(audio.played[0],

@@ -26,7 +26,7 @@ TEST(PartialSumPlayback, SawtoothUpToFiveIsHeardWholeWithItsFiveLines) {
     ASSERT_TRUE(audio.has_device()) << "the sound server runs, but Qt sees no output device";
 
     // F1, the sawtooth: every harmonic, A[k] = 2/(πk).
-    model::Koeffizienten a, b;
+    model::CoefficientArray a, b;
     model::fill_coefficients(model::fkt_typ(1), a, b);
     constexpr int n = 5;
     RecordingDialogs dialogs;

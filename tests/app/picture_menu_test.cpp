@@ -37,7 +37,7 @@ struct Window : TestWindow {
 using Shown = views::ViewKind;
 
 QByteArray partial_sum_wave(int nr, int n) {
-    model::Koeffizienten a, b;
+    model::CoefficientArray a, b;
     model::fill_coefficients(model::fkt_typ(nr), a, b);
     const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
     return QByteArray(reinterpret_cast<const char*>(wav.data()),

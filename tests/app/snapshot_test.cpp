@@ -29,7 +29,7 @@ using namespace app;
 
 namespace {
 
-const QString frage =
+const QString question_text =
     "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern "
     "?\r\r              [ Dateigröße ca. 3-5 MB ] \r\r";
 
@@ -92,7 +92,7 @@ class Snapshot : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         dialogs_.on_show = [this](const QString& text) {
-            events_.log << (text == frage ? "question" : "message");
+            events_.log << (text == question_text ? "question" : "message");
         };
     }
 
@@ -196,7 +196,7 @@ TEST_F(Snapshot, AsksFirst) {
     ASSERT_FALSE(dialogs_.shown.empty());
     EXPECT_EQ(dialogs_.shown[0].kind, DialogKind::confirmation);
     EXPECT_TRUE(dialogs_.shown[0].ja_nein);
-    EXPECT_EQ(dialogs_.shown[0].text, frage);
+    EXPECT_EQ(dialogs_.shown[0].text, question_text);
 }
 
 TEST_F(Snapshot, TakesTheFirstFreeNumber) {
@@ -241,7 +241,7 @@ TEST_F(Snapshot, NeinTouchesNothingAndSaysNothingMore) {
     RecordingDialogs nein(Answer::nein);
     save_snapshot(nein, screen_, cursor_, dir_.path());
     ASSERT_EQ(nein.shown.size(), 1u);
-    EXPECT_EQ(nein.shown[0].text, frage);
+    EXPECT_EQ(nein.shown[0].text, question_text);
     EXPECT_EQ(entries(), QStringList({"WELLOSKOP02.BMP"}));
     EXPECT_EQ(content(2), "alt");
     EXPECT_TRUE(events_.log.isEmpty()); // no grab, cursor untouched

@@ -90,7 +90,7 @@ template <class Weight> long double integrate(int e, Weight w) {
 
 TEST(Coefficients, MatchNumericalIntegrationOfEveryDefinition) {
     for (int e = 1; e <= 22; ++e) {
-        Koeffizienten a, b;
+        CoefficientArray a, b;
         fill_coefficients(e, a, b);
         EXPECT_TRUE(near(a[0], integrate(e, [](long double) { return 1.0L; }) / (2 * pi), 1e-6))
             << "entry " << e << " a[0]";
@@ -129,13 +129,13 @@ TEST(Coefficients, DocumentedValuesAndExactZeros) {
         {22, 'a', 0, -0.5L},        {1, 'b', 2, -1 / p},
     };
     for (const Value& v : values) {
-        Koeffizienten a, b;
+        CoefficientArray a, b;
         fill_coefficients(v.e, a, b);
         const long double got = v.array == 'a' ? a[v.n] : b[v.n];
         EXPECT_TRUE(near(got, v.expected, 1e-18)) << v.e << v.array << v.n;
     }
 
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     fill_coefficients(2, a, b);
     EXPECT_EQ(b[2], 0.0L); // not named: exactly 0
     for (long double an : a) EXPECT_EQ(an, 0.0L);
@@ -149,7 +149,7 @@ TEST(Coefficients, DocumentedValuesAndExactZeros) {
     EXPECT_TRUE(near(a[1], 0.080, 1e-3));
     fill_coefficients(21, a, b);
     for (int n = 0; n <= 30; n += 2) EXPECT_EQ(a[n], 0.0L) << n;
-    Koeffizienten a1, b1;
+    CoefficientArray a1, b1;
     fill_coefficients(1, a1, b1);
     fill_coefficients(22, a, b);
     EXPECT_EQ(b, b1);

@@ -20,13 +20,13 @@ using namespace model;
 namespace {
 
 // S_n(x) for every n at once, sums[n], with cos kx and sin kx by the Chebyshev recurrence.
-std::array<long double, koeff_anzahl> partial_sums(const Koeffizienten& a, const Koeffizienten& b,
-                                                   long double x) {
-    std::array<long double, koeff_anzahl> sums{};
+std::array<long double, coefficient_count> partial_sums(const CoefficientArray& a,
+                                                        const CoefficientArray& b, long double x) {
+    std::array<long double, coefficient_count> sums{};
     const long double c1 = std::cos(x), s1 = std::sin(x);
     long double c_prev = 1, s_prev = 0, c = c1, s = s1;
     sums[0] = a[0];
-    for (int k = 1; k < koeff_anzahl; ++k) {
+    for (int k = 1; k < coefficient_count; ++k) {
         sums[k] = sums[k - 1] + a[k] * c + b[k] * s;
         const long double c_next = 2 * c1 * c - c_prev, s_next = 2 * c1 * s - s_prev;
         c_prev = c;
@@ -38,20 +38,20 @@ std::array<long double, koeff_anzahl> partial_sums(const Koeffizienten& a, const
 }
 
 struct Integrals {
-    long double mean_square = 0;                   // 1/(2π) ∫ F²
-    std::array<long double, koeff_anzahl> error{}; // 1/(2π) ∫ (F − S_n)²
-    long double a1 = 0, b1 = 0;                    // 1/π ∫ F cos x, 1/π ∫ F sin x
+    long double mean_square = 0;                        // 1/(2π) ∫ F²
+    std::array<long double, coefficient_count> error{}; // 1/(2π) ∫ (F − S_n)²
+    long double a1 = 0, b1 = 0;                         // 1/π ∫ F cos x, 1/π ∫ F sin x
 };
 
 Integrals integrate_entry(int e) {
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     fill_coefficients(e, a, b);
     Integrals r;
     period_quadrature([&](long double x, long double w) {
         const long double f = fkt_wert(e, x);
         const auto sums = partial_sums(a, b, x);
         r.mean_square += w * f * f;
-        for (int n = 0; n < koeff_anzahl; ++n) r.error[n] += w * (f - sums[n]) * (f - sums[n]);
+        for (int n = 0; n < coefficient_count; ++n) r.error[n] += w * (f - sums[n]) * (f - sums[n]);
         r.a1 += w * f * std::cos(x);
         r.b1 += w * f * std::sin(x);
     });
@@ -63,15 +63,15 @@ Integrals integrate_entry(int e) {
 }
 
 // max S_n on a grid of 24000 points: at most h²/8 · Σ k²A[k] ≈ 1E-5 below the true maximum.
-std::array<long double, koeff_anzahl> dense_grid_maxima(int e) {
-    Koeffizienten a, b;
+std::array<long double, coefficient_count> dense_grid_maxima(int e) {
+    CoefficientArray a, b;
     fill_coefficients(e, a, b);
-    std::array<long double, koeff_anzahl> highest;
+    std::array<long double, coefficient_count> highest;
     highest.fill(-1e100L);
     const int points = 24000;
     for (int j = 0; j < points; ++j) {
         const auto sums = partial_sums(a, b, 2 * pi * j / points);
-        for (int n = 0; n < koeff_anzahl; ++n) highest[n] = std::max(highest[n], sums[n]);
+        for (int n = 0; n < coefficient_count; ++n) highest[n] = std::max(highest[n], sums[n]);
     }
     return highest;
 }
@@ -79,11 +79,11 @@ std::array<long double, koeff_anzahl> dense_grid_maxima(int e) {
 } // namespace
 
 TEST(Convergence, ParsevalMatchesIntegrationOfEveryEntry) {
-    for (int e = 1; e <= funktionen; ++e) {
+    for (int e = 1; e <= function_count; ++e) {
         const ConvergenceFigures f = catalogue_convergence(e);
         const Integrals r = integrate_entry(e);
         EXPECT_TRUE(near(f.rms * f.rms, r.mean_square, 1e-16L)) << "entry " << e;
-        for (int n = 0; n < koeff_anzahl; ++n) {
+        for (int n = 0; n < coefficient_count; ++n) {
             const ConvergenceRow& row = f.rows[n];
             EXPECT_EQ(row.n, n);
             EXPECT_TRUE(near(row.rms_error * row.rms_error, r.error[n], 1e-16L))
@@ -100,11 +100,11 @@ TEST(Convergence, ParsevalMatchesIntegrationOfEveryEntry) {
 }
 
 TEST(Convergence, OvershootMatchesADenseGridForEveryEntry) {
-    for (int e = 1; e <= funktionen; ++e) {
+    for (int e = 1; e <= function_count; ++e) {
         const ConvergenceFigures f = catalogue_convergence(e);
         const FunctionBounds bounds = catalogue_bounds(e);
         const auto highest = dense_grid_maxima(e);
-        for (int n = 0; n < koeff_anzahl; ++n) {
+        for (int n = 0; n < coefficient_count; ++n) {
             const long double grid = 100 * (highest[n] - bounds.sup) / f.overshoot_reference;
             // The search may only find more than the grid, and by less than 0.01 points.
             EXPECT_GE(f.rows[n].overshoot, grid - 1e-12L) << "entry " << e << " n " << n;
@@ -146,7 +146,7 @@ TEST(Convergence, FunctionsWithoutJumpsMeasureAgainstTheirRange) {
     }
     // The pure sine is its own partial sum from n = 1 on: no error, no overshoot.
     const ConvergenceFigures sine = catalogue_convergence(14);
-    for (int n = 1; n < koeff_anzahl; ++n) {
+    for (int n = 1; n < coefficient_count; ++n) {
         EXPECT_TRUE(near(sine.rows[n].overshoot, 0, 1e-15L)) << n;
         EXPECT_EQ(sine.rows[n].rms_error, 0) << n;
         EXPECT_EQ(sine.rows[n].power_share, 100) << n;
@@ -158,11 +158,11 @@ TEST(Convergence, ComputedDistortionFactorAgainstIntegralsAndCatalogueTexts) {
     // computed value as the catalogue's texts would write it.
     const std::map<int, std::string> differing{
         {8, " 4.6"}, {17, "62.4"}, {19, "72.5"}, {21, "54.5"}};
-    for (int e = 1; e <= funktionen; ++e) {
+    for (int e = 1; e <= function_count; ++e) {
         const long double k = catalogue_convergence(e).k_computed;
         const Integrals r = integrate_entry(e);
         const long double fundamental = (r.a1 * r.a1 + r.b1 * r.b1) / 2;
-        Koeffizienten a, b;
+        CoefficientArray a, b;
         fill_coefficients(e, a, b);
         const long double expected =
             std::sqrt(std::max(0.0L, 1 - fundamental / (r.mean_square - a[0] * a[0])));
@@ -187,7 +187,7 @@ TEST(Convergence, ComputedDistortionFactorAgainstIntegralsAndCatalogueTexts) {
 }
 
 TEST(Convergence, ZeroFunctionGivesFiniteFiguresAndNoDistortionFactor) {
-    const Koeffizienten zero{};
+    const CoefficientArray zero{};
     const ConvergenceFigures f = convergence_figures(zero, zero, FunctionBounds{});
     EXPECT_TRUE(std::isnan(f.k_computed));
     EXPECT_FALSE(f.has_jump);

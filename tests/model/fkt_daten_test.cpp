@@ -25,7 +25,7 @@ TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
     };
     for (const Case& c : cases) {
         const Prepared p({.nr = c.nr, .n = 0, .halvings = c.halvings});
-        for (int i = 0; i < proben; ++i) {
+        for (int i = 0; i < grid_size; ++i) {
             EXPECT_EQ(p.d->psumme[i], c.constant) << c.nr << ' ' << i;
             EXPECT_EQ(p.d->harm[0][i], c.constant) << c.nr << ' ' << i;
         }
@@ -41,12 +41,12 @@ TEST(FktDaten, GridAndRangeOfTheSquareWave) {
     EXPECT_EQ(p.s.dx, 6.283185307179586477L / 710);
     EXPECT_EQ(p.d->x[0], 0.0L);
     long double x = -p.s.dx;
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         x += p.s.dx;
         EXPECT_EQ(p.d->x[i], x) << i; // repeated addition, not i·dx
     }
     EXPECT_TRUE(near(p.d->x[710], p.s.xmax_rad, 1e-15));
-    for (int i = 0; i < proben; i += 71)
+    for (int i = 0; i < grid_size; i += 71)
         EXPECT_TRUE(near(p.d->psumme[i], 4 / pi * std::sin(p.d->x[i]), 1e-17)) << i;
     EXPECT_TRUE(near(p.d->ymax, 4 / pi, 1e-4));
     EXPECT_TRUE(near(p.d->ymin, -4 / pi, 1e-4));
@@ -59,7 +59,7 @@ TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
     p.s.summind = 5;
     p.prepare();
     for (int m = 0; m <= 4; ++m) EXPECT_EQ(p.d->harm[m], harm[m]) << m;
-    for (int i = 0; i < proben; ++i)
+    for (int i = 0; i < grid_size; ++i)
         EXPECT_TRUE(near(p.d->psumme[i] - psumme4[i], p.d->harm[5][i], 1e-17)) << i;
     // Rows above the upper index keep what they had.
     p.d->harm[6].fill(42);
@@ -74,7 +74,7 @@ TEST(FktDaten, SamplesMatchTheDirectFormula) {
             const Prepared p({.nr = nr, .n = 30, .halvings = halvings});
             long double worst = 0;
             for (int m = 0; m <= 30; ++m) {
-                for (int i = 0; i < proben; ++i) {
+                for (int i = 0; i < grid_size; ++i) {
                     const long double x = p.d->x[i];
                     const long double direct =
                         p.d->a[m] * std::cos(m * x) + p.d->b[m] * std::sin(m * x);
@@ -90,7 +90,7 @@ TEST(FktDaten, RangeSpansHarmonicsAndPartialSum) {
     for (int nr = 1; nr <= 22; ++nr) {
         const Prepared p({.nr = nr, .n = 7, .halvings = 1});
         long double lo = 1e100L, hi = -1e100L;
-        for (int i = 0; i < proben; ++i) {
+        for (int i = 0; i < grid_size; ++i) {
             for (int m = 0; m <= 7; ++m) {
                 lo = std::min(lo, p.d->harm[m][i]);
                 hi = std::max(hi, p.d->harm[m][i]);

@@ -85,10 +85,10 @@ long double asymmetric_value(long double x) {
 
 TEST(OwnFunction, CatalogueShapesGiveTheCatalogueCoefficients) {
     for (const Shape& shape : catalogue_shapes) {
-        Koeffizienten a, b, ca, cb;
+        CoefficientArray a, b, ca, cb;
         own_coefficients(shape.points, a, b);
         fill_coefficients(shape.e, ca, cb);
-        for (int n = 0; n < koeff_anzahl; ++n) {
+        for (int n = 0; n < coefficient_count; ++n) {
             EXPECT_TRUE(near(a[n], ca[n], 1e-15L)) << "entry " << shape.e << " a[" << n << "]";
             EXPECT_TRUE(near(b[n], cb[n], 1e-15L)) << "entry " << shape.e << " b[" << n << "]";
         }
@@ -114,18 +114,18 @@ TEST(OwnFunction, TermsThatCancelAreExactlyZero) {
         {"even pulse", {{0, 1}, {0.125L, 1}, {0.125L, 0}, {0.875L, 0}, {0.875L, 1}, {1, 1}}, false},
     };
     for (const auto& c : cases) {
-        Koeffizienten a{}, b{};
+        CoefficientArray a{}, b{};
         own_coefficients(c.points, a, b);
-        for (int n = c.odd ? 0 : 1; n < koeff_anzahl; ++n)
+        for (int n = c.odd ? 0 : 1; n < coefficient_count; ++n)
             EXPECT_EQ(c.odd ? a[n] : b[n], 0.0L) << c.name << " n = " << n;
     }
 }
 
 TEST(OwnFunction, AsymmetricShapeMatchesNumericalIntegration) {
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     own_coefficients(asymmetric, a, b);
     EXPECT_TRUE(near(a[0], period_integral(asymmetric_value) / (2 * pi), 1e-15L));
-    for (int n = 1; n < koeff_anzahl; ++n) {
+    for (int n = 1; n < coefficient_count; ++n) {
         const long double an =
             period_integral([n](long double x) { return asymmetric_value(x) * std::cos(n * x); });
         const long double bn =
@@ -148,10 +148,10 @@ TEST(OwnFunction, AsymmetricShapeMatchesNumericalIntegration) {
 
 TEST(OwnFunction, SteepPieceComesCloseToTheJumpItReplaces) {
     const Points steep{{0, 1}, {0.5L, 1}, {0.5L + 1e-12L, -1}, {1, -1}};
-    Koeffizienten a, b, sa, sb;
+    CoefficientArray a, b, sa, sb;
     own_coefficients(steep, a, b);
     own_coefficients(square, sa, sb);
-    for (int n = 0; n < koeff_anzahl; ++n) {
+    for (int n = 0; n < coefficient_count; ++n) {
         EXPECT_TRUE(near(a[n], sa[n], 1e-10L)) << n;
         EXPECT_TRUE(near(b[n], sb[n], 1e-10L)) << n;
     }
@@ -214,7 +214,7 @@ TEST(OwnFunction, PointChecksNameTheFirstFault) {
         EXPECT_EQ(point_fault_text(c.fault).empty(), c.fault == PointFault::none);
     }
     const Points bad{{0, 0}, {0, 1}, {0, 2}};
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     EXPECT_THROW(own_coefficients(bad, a, b), RangeError);
     EXPECT_THROW(own_bounds(bad), RangeError);
     EXPECT_THROW(own_value(bad, 0), RangeError);
@@ -265,11 +265,11 @@ TEST(OwnFunction, PreparedLikeTheCatalogueEntryItDraws) {
     EXPECT_EQ(own->fkt_name, "EIGENE FUNKTION Rechteck");
     EXPECT_EQ(own->eff_text, "FE eff = 1.0000");
     EXPECT_EQ(s.dx, prepared.s.dx);
-    for (int i = 0; i < proben; ++i) {
+    for (int i = 0; i < grid_size; ++i) {
         EXPECT_TRUE(near(own->psumme[i], catalogue->psumme[i], 1e-14L)) << i;
         EXPECT_TRUE(near(own->harm[7][i], catalogue->harm[7][i], 1e-15L)) << i;
     }
-    for (int n = 0; n < koeff_anzahl; ++n)
+    for (int n = 0; n < coefficient_count; ++n)
         EXPECT_TRUE(near(own->A[n], catalogue->A[n], 1e-15L)) << n;
     EXPECT_TRUE(near(own->ymax, catalogue->ymax, 1e-14L));
 
@@ -283,11 +283,11 @@ TEST(OwnFunction, PreparedLikeTheCatalogueEntryItDraws) {
 }
 
 TEST(OwnFunction, ConvergenceAndSoundLikeTheCatalogueEntry) {
-    Koeffizienten a, b;
+    CoefficientArray a, b;
     own_coefficients(square, a, b);
     const ConvergenceFigures own = convergence_figures(a, b, own_bounds(square));
     const ConvergenceFigures catalogue = catalogue_convergence(2);
-    for (int n = 0; n < koeff_anzahl; ++n) {
+    for (int n = 0; n < coefficient_count; ++n) {
         EXPECT_TRUE(near(own.rows[n].rms_error_rel, catalogue.rows[n].rms_error_rel, 1e-9L)) << n;
         EXPECT_TRUE(near(own.rows[n].overshoot, catalogue.rows[n].overshoot, 1e-9L)) << n;
     }

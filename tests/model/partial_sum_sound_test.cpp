@@ -22,7 +22,7 @@ using namespace model;
 namespace {
 
 struct Coefficients {
-    Koeffizienten a{}, b{};
+    CoefficientArray a{}, b{};
     explicit Coefficients(int e) { fill_coefficients(e, a, b); }
 };
 
@@ -112,7 +112,7 @@ TEST(PartialSumSound, SamplesFollowTheirDefinition) {
 }
 
 TEST(PartialSumSound, SilenceWhereNothingIsHeard) {
-    for (int e = 1; e <= funktionen; ++e) {
+    for (int e = 1; e <= function_count; ++e) {
         const Coefficients c(e);
         const auto samples = partial_sum_samples(c.a, c.b, 0);
         ASSERT_EQ(samples.size(), 96000u);

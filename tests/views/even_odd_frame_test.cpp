@@ -175,7 +175,7 @@ TEST(EvenOddFrame, DoesNotDependOnUpperIndexIntervalOrSingleHarmonics) {
         model::ViewState other = s;
         other.summind = 30;
         other.xmax = 0.125L;
-        other.xmax_rad = model::zwei_pi * other.xmax;
+        other.xmax_rad = model::two_pi * other.xmax;
         other.dx = other.xmax_rad / 710;
         other.einzel = false;
         other.spek_reell = false;

@@ -93,10 +93,10 @@ TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
         const Points points = views::catalogue_corner_points(nr);
         if (points.empty()) continue;
         ASSERT_EQ(check_points(points).fault, PointFault::none) << "F" << nr;
-        Koeffizienten a{}, b{}, ca{}, cb{};
+        CoefficientArray a{}, b{}, ca{}, cb{};
         own_coefficients(points, a, b);
         fill_coefficients(fkt_typ(nr), ca, cb);
-        for (int n = 0; n < koeff_anzahl; ++n) {
+        for (int n = 0; n < coefficient_count; ++n) {
             EXPECT_NEAR(static_cast<double>(a[n]), static_cast<double>(ca[n]), 1E-15) << nr;
             EXPECT_NEAR(static_cast<double>(b[n]), static_cast<double>(cb[n]), 1E-15) << nr;
         }
@@ -278,7 +278,7 @@ TEST(OwnFunctionView, SpectrumAndConvergenceOfFe) {
         views::convergence_figures(views::scene_of(ViewKind::convergence, s, *d, &square));
     const ConvergenceFigures f9 = catalogue_convergence(fkt_typ(9));
     EXPECT_EQ(own.has_jump, f9.has_jump);
-    for (int n = 0; n < koeff_anzahl; ++n) {
+    for (int n = 0; n < coefficient_count; ++n) {
         EXPECT_NEAR(static_cast<double>(own.rows[n].rms_error_rel),
                     static_cast<double>(f9.rows[n].rms_error_rel), 1E-12)
             << n;
