@@ -9,6 +9,7 @@
 #include "model/number_format.h"
 #include "model/run_time_errors.h"
 #include "views/pixel.h"
+#include "views/spectrum_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -104,15 +105,6 @@ struct Segment {
     int x1, y1, x2, y2;
 };
 
-// As the line spectrum: the frame, the column divider, the line above the header and the
-// line under the column titles.
-constexpr Segment frame_box{-12, 36, 760, 667};
-constexpr std::array<Segment, 3> frame_lines{{
-    {480, 36, 480, 636},
-    {-12, 636, 760, 636},
-    {480, 61, 760, 61},
-}};
-
 // The table: n and the three figures of the charts, 11 rows about the current n.
 constexpr int table_rows = 11;
 constexpr int first_row_y = 72, row_step = 16;
@@ -162,14 +154,6 @@ Row row_of(const Chart& c, long double v) {
 
 void text_out(Surface& g, const Text& t, int y) {
     g.text_out(t.x, y, t.text);
-}
-
-void frame(Surface& g) {
-    g.set_pen_style(PenStyle::solid);
-    g.set_pen_colour(colours::grey);
-    g.set_pen_width(3);
-    g.rectangle(frame_box.x1, frame_box.y1, frame_box.x2, frame_box.y2);
-    for (const Segment& l : frame_lines) g.line(l.x1, l.y1, l.x2, l.y2);
 }
 
 std::string_view caption(int chart, const ConvergenceFigures& f) {
@@ -342,7 +326,7 @@ void draw_convergence(const ConvergenceFigures& f, const ViewState& s, const mod
                       Surface& surface) {
     if (s.summind < 0 || s.summind > last_index) throw model::RangeError();
     surface.repaint(s.window_colour);
-    frame(surface);
+    draw_spectrum_frame(surface);
     for (int k = 0; k < static_cast<int>(charts.size()); ++k) chart_frame(surface, k, f, s);
     if (f.has_jump) limit_line(surface, s);
     for (const Chart& c : charts) current_line(surface, c, s.summind, s);

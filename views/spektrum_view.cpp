@@ -8,6 +8,7 @@
 #include "model/constants.h"
 #include "model/number_format.h"
 #include "views/pixel.h"
+#include "views/spectrum_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -181,19 +182,6 @@ constexpr std::array<Form, 4> forms{{
      false},
 }};
 
-struct Segment {
-    int x1, y1, x2, y2;
-};
-
-// The frame rectangle, then the column divider, the line above the header and the line
-// under the column titles.
-constexpr Segment frame_box{-12, 36, 760, 667};
-constexpr std::array<Segment, 3> frame_lines{{
-    {table_left, 36, table_left, 636},
-    {-12, 636, table_right, 636},
-    {table_left, 61, table_right, 61},
-}};
-
 void text_out(Surface& g, const Text& t) {
     g.text_out(t.x, t.y, t.text);
 }
@@ -242,14 +230,6 @@ long double chart_scale(const Series& series, const SignalData& d) {
     for (long double v : d.*series.values)
         if (!(s >= std::fabs(v))) s = std::fabs(v);
     return s == 0 ? 1 : s;
-}
-
-void frame(Surface& g) {
-    g.set_pen_style(PenStyle::solid);
-    g.set_pen_colour(colours::grey);
-    g.set_pen_width(3);
-    g.rectangle(frame_box.x1, frame_box.y1, frame_box.x2, frame_box.y2);
-    for (const Segment& l : frame_lines) g.line(l.x1, l.y1, l.x2, l.y2);
 }
 
 void caption(Surface& g, const Series& series) {
@@ -393,7 +373,7 @@ void zeichne_spek(SpectrumForm form, const ViewState& s, const SignalData& d, Su
     const IndexRange& r = *f.range;
 
     surface.repaint(s.window_colour);
-    frame(surface);
+    draw_spectrum_frame(surface);
 
     surface.set_pen_style(PenStyle::dot);
     surface.set_pen_width(1);
