@@ -8,8 +8,8 @@
 #include "model/catalogue.h"
 #include "model/number_format.h"
 #include "model/run_time_errors.h"
+#include "views/chart_table_outline.h"
 #include "views/pixel.h"
-#include "views/spectrum_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -326,7 +326,7 @@ void draw_convergence(const ConvergenceFigures& f, const ViewState& s, const mod
                       Surface& surface) {
     if (s.summind < 0 || s.summind > last_index) throw model::RangeError();
     surface.repaint(s.window_colour);
-    draw_spectrum_frame(surface);
+    draw_chart_table_outline(surface);
     for (int k = 0; k < static_cast<int>(charts.size()); ++k) chart_frame(surface, k, f, s);
     if (f.has_jump) limit_line(surface, s);
     for (const Chart& c : charts) current_line(surface, c, s.summind, s);

@@ -7,8 +7,8 @@
 
 #include "model/constants.h"
 #include "model/number_format.h"
+#include "views/chart_table_outline.h"
 #include "views/pixel.h"
-#include "views/spectrum_frame.h"
 
 #include <algorithm>
 #include <array>
@@ -373,7 +373,7 @@ void zeichne_spek(SpectrumForm form, const ViewState& s, const SignalData& d, Su
     const IndexRange& r = *f.range;
 
     surface.repaint(s.window_colour);
-    draw_spectrum_frame(surface);
+    draw_chart_table_outline(surface);
 
     surface.set_pen_style(PenStyle::dot);
     surface.set_pen_width(1);

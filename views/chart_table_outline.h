@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The grey frame the line spectrum and the convergence view share: the frame rectangle, the
+// The grey outline the line spectrum and the convergence view share: the chart and table box, the
 // column divider, the line above the header and the line under the column titles.
 #pragma once
 
@@ -7,6 +7,6 @@
 
 namespace views {
 
-void draw_spectrum_frame(Surface& g);
+void draw_chart_table_outline(Surface& g);
 
 } // namespace views

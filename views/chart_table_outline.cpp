@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The frame of the line spectrum and the convergence view, as data.
-#include "views/spectrum_frame.h"
+// The outline of the line spectrum and the convergence view (chart beside a table), as data.
+#include "views/chart_table_outline.h"
 
 #include "model/colour.h"
 
@@ -24,7 +24,7 @@ constexpr std::array<Segment, 3> frame_lines{{
 
 } // namespace
 
-void draw_spectrum_frame(Surface& g) {
+void draw_chart_table_outline(Surface& g) {
     g.set_pen_style(PenStyle::solid);
     g.set_pen_colour(model::colours::grey);
     g.set_pen_width(3);
