@@ -28,7 +28,7 @@ const std::array<ControlText, 36> control_texts{{
      "Zeit t oder Winkel X als Argument der Funktion"},
     {"Panel6", "Trennlinie", "Trennlinie"},
     {"Bspek", "Linienspektrum darstellen",
-     "Zeigt das Linienspektrum der Fourier-CoefficientArray mit einer Wertetabelle"},
+     "Zeigt das Linienspektrum der Fourier-Koeffizienten mit einer Wertetabelle"},
     {"Panel7", "Reelle Form der Fourier-Reihe", "Linienspektrum der reellen Reihe"},
     {"Bre_phi", "Reelle Form, Amplitude und Phase",
      "Linienspektrum der reellen Reihe als Amplitude und Phase"},
