@@ -36,7 +36,8 @@ const char* const export_usage =
   --samples FILE    CSV: the samples behind the function view
   --wav FILE        the sound item the window plays for this function
   --convergence FILE  CSV: title line, n,power_share,rms_error,rms_error_rel,overshoot for
-                    n = 0..30 (percentages as numbers), and k_computed (a fraction)
+                    n = 0..30 (percentages as numbers), and k_computed (a fraction,
+                    an empty field for a constant function)
   --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono
   --list            the 22 functions: display number and title line
   --version         the program's version

@@ -4,6 +4,8 @@
 
 #include "model/number_format.h"
 
+#include <cmath>
+
 namespace tools {
 
 namespace {
@@ -39,7 +41,8 @@ std::string convergence_csv(const std::string& title, const model::ConvergenceFi
         out += std::to_string(r.n) + ',' + model::exact(r.power_share) + ',' +
                model::exact(r.rms_error) + ',' + model::exact(r.rms_error_rel) + ',' +
                model::exact(r.overshoot) + '\n';
-    return out + "k_computed," + model::exact(f.k_computed) + '\n';
+    return out + "k_computed," + (std::isnan(f.k_computed) ? "" : model::exact(f.k_computed)) +
+           '\n';
 }
 
 std::string samples_csv(int summind, const model::SignalData& d) {

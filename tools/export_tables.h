@@ -13,7 +13,8 @@ namespace tools {
 std::string data_csv(const std::string& title, const model::SignalData& d);
 
 // title line, header, the 31 rows n,power_share,rms_error,rms_error_rel,overshoot (percentages
-// as numbers) and the line k_computed,<k as a fraction>.
+// as numbers) and the line k_computed,<k as a fraction>, the field empty where k is not a
+// number (a constant function has no alternating part).
 std::string convergence_csv(const std::string& title, const model::ConvergenceFigures& f);
 
 // header i,x,psumme,harm0..harmN and the 711 sample rows, N = summind.

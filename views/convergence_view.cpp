@@ -14,9 +14,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace views {
 
@@ -288,29 +290,35 @@ void table(Surface& g, const ConvergenceFigures& f, const ViewState& s) {
     g.line(table_left, summary_top - 6, table_right, summary_top - 6);
 }
 
-std::string distortion_text(long double k) {
-    if (std::isnan(k)) return "k entfällt, da kein Wechselanteil";
-    return "k = " + model::fixed(100 * k, 0, 2) + " %";
+// The distortion factor from the coefficients, in one line after its heading; where it is not
+// a number (no alternating part) the reason would run out of the picture there, so it stands
+// in a line of its own.
+std::vector<std::string> distortion_lines(long double k) {
+    constexpr std::string_view heading = "   AUS DEN KOEFFIZIENTEN:";
+    if (std::isnan(k)) return {std::string(heading), "   k entfällt, da kein Wechselanteil"};
+    return {std::string(heading) + "  k = " + model::fixed(100 * k, 0, 2) + " %"};
 }
 
 // The figures behind the charts that are no function of n, beside the catalogue's texts.
 void summary(Surface& g, const ConvergenceFigures& f, const ViewState& s,
              const model::SignalData& d) {
     const ConvergenceRow& r = f.rows[s.summind];
-    const std::string lines[] = {
+    std::vector<std::string> lines = {
         "EFFEKTIVWERT DER FUNKTION",
         "   F eff = " + model::fixed(f.rms, 0, 6),
         "   KATALOG:  " + d.eff_text,
         "VERZERRUNGSFAKTOR",
-        "   AUS DEN KOEFFIZIENTEN:  " + distortion_text(f.k_computed),
-        "   KATALOG:  " + d.k_text,
-        "BEI  n = " + std::to_string(s.summind) + "  ( MARKIERT ):",
-        "   P [ n ] = " + model::fixed(r.power, 0, 6),
-        "   E [ n ] = " + model::fixed(r.rms_error, 0, 6),
-        "BEZUG DES ÜBERSCHWINGENS:",
-        (f.has_jump ? "   GRÖSSTER SPRUNG = " : "   max F - min F = ") +
-            model::fixed(f.overshoot_reference, 0, 6),
     };
+    std::ranges::move(distortion_lines(f.k_computed), std::back_inserter(lines));
+    lines.insert(lines.end(), {
+                                  "   KATALOG:  " + d.k_text,
+                                  "BEI  n = " + std::to_string(s.summind) + "  ( MARKIERT ):",
+                                  "   P [ n ] = " + model::fixed(r.power, 0, 6),
+                                  "   E [ n ] = " + model::fixed(r.rms_error, 0, 6),
+                                  "BEZUG DES ÜBERSCHWINGENS:",
+                                  (f.has_jump ? "   GRÖSSTER SPRUNG = " : "   max F - min F = ") +
+                                      model::fixed(f.overshoot_reference, 0, 6),
+                              });
     g.set_font_colour(s.vg_farbe);
     int y = summary_top;
     for (const std::string& line : lines) {

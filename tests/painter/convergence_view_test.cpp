@@ -5,12 +5,15 @@
 #include "views/convergence_view.h"
 
 #include "model/catalogue.h"
+#include "model/fkt_daten.h"
 #include "model/number_format.h"
+#include "model/own_function.h"
 #include "model/prepared_function.h"
 #include "model/run_time_errors.h"
 #include "painter/painter_surface.h"
 #include "views/picture.h"
 #include "views/picture_queries.h"
+#include "views/scene.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -81,6 +84,27 @@ bool beyond_mark(const Picture& p, int x, int edge, int direction) {
 int width_of(const Op& text) {
     return QFontMetrics(painter::PainterSurface::font_for_height(text.font_height))
         .horizontalAdvance(QString::fromStdString(text.text));
+}
+
+// Each text whole in the picture area left of the control panel, between the title and the
+// info panel, in a colour that shows on the window colour; every line of the view's own in
+// the picture area (only the frame, as the line spectrum's, runs on under the panels).
+void expect_whole_in_picture_area(const Picture& p, const ViewState& s) {
+    const std::vector<Op>& ops = p.ops();
+    for (std::size_t i = 5; i < ops.size(); ++i) {
+        const Op& op = ops[i];
+        if (op.kind == Op::Kind::text) {
+            EXPECT_GE(op.x1, 0) << op.text;
+            EXPECT_LE(op.x1 + width_of(op), 751) << op.text;
+            EXPECT_GE(op.y1, 38) << op.text;
+            EXPECT_LE(op.y1 + 12, 678) << op.text;
+            EXPECT_FALSE(op.colour == s.window_colour) << op.text;
+        } else {
+            EXPECT_LE(std::max(op.x1, op.x2), 750) << op.to_string();
+            EXPECT_GE(std::min(op.y1, op.y2), 38) << op.to_string();
+            EXPECT_LE(std::max(op.y1, op.y2), 634) << op.to_string();
+        }
+    }
 }
 
 std::string two_digits(int n) {
@@ -204,32 +228,36 @@ TEST(ConvergenceView, DistortionFactorFromTheCoefficients) {
     EXPECT_NE(find_text(Drawn(8, 5).p, "   AUS DEN KOEFFIZIENTEN:  k = 100.00 %"), nullptr);
 }
 
-// Every function at both ends of n and between, in every scheme: each text lies whole in
-// the picture area left of the control panel, between the title and the info panel, and is
-// written in a colour that shows on the window colour; every line of the view's own lies in
-// the picture area (only the frame, as the line spectrum's, runs on under the panels).
+// Every function at both ends of n and between, in every scheme.
 TEST(ConvergenceView, EveryTextWholeAndVisibleInThePictureArea) {
     for (int scheme = 1; scheme <= 3; ++scheme)
         for (int nr = 1; nr <= 22; ++nr)
             for (int n : {0, 5, 30}) {
                 const Drawn v(nr, n, scheme);
                 SCOPED_TRACE(testing::Message() << "F" << nr << " n = " << n);
-                const std::vector<Op>& ops = v.p.ops();
-                for (std::size_t i = 5; i < ops.size(); ++i) {
-                    const Op& op = ops[i];
-                    if (op.kind == Op::Kind::text) {
-                        EXPECT_GE(op.x1, 0) << op.text;
-                        EXPECT_LE(op.x1 + width_of(op), 751) << op.text;
-                        EXPECT_GE(op.y1, 38) << op.text;
-                        EXPECT_LE(op.y1 + 12, 678) << op.text;
-                        EXPECT_FALSE(op.colour == v.s.window_colour) << op.text;
-                    } else {
-                        EXPECT_LE(std::max(op.x1, op.x2), 750) << op.to_string();
-                        EXPECT_GE(std::min(op.y1, op.y2), 38) << op.to_string();
-                        EXPECT_LE(std::max(op.y1, op.y2), 634) << op.to_string();
-                    }
-                }
+                expect_whole_in_picture_area(v.p, v.s);
             }
+}
+
+// A constant own function has no alternating part: the reason stands whole on a line of its
+// own below the heading.
+TEST(ConvergenceView, ConstantOwnFunctionSaysWhyThereIsNoDistortionFactor) {
+    for (const long double y : {0.0L, 1.0L, -1.5L}) {
+        SCOPED_TRACE(static_cast<double>(y));
+        const model::OwnFunction constant{"", {{0, y}, {1, y}}};
+        ViewState s = model::initial_view_state();
+        const auto d = std::make_unique<model::SignalData>();
+        model::fkt_daten(model::own_function_entry(constant), s, *d);
+        Picture p;
+        views::draw(views::scene_of(ViewKind::convergence, s, *d, &constant), p);
+        const Op* heading = find_text(p, "   AUS DEN KOEFFIZIENTEN:");
+        const Op* reason = find_text(p, "   k entfällt, da kein Wechselanteil");
+        ASSERT_NE(heading, nullptr);
+        ASSERT_NE(reason, nullptr);
+        EXPECT_EQ(reason->x1, heading->x1);
+        EXPECT_EQ(reason->y1, heading->y1 + 16);
+        expect_whole_in_picture_area(p, s);
+    }
 }
 
 TEST(ConvergenceView, AnUpperIndexOutsideItsRangeIsARangeError) {

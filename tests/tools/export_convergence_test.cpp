@@ -12,6 +12,7 @@
 #include "views/picture_queries.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -42,6 +43,24 @@ TEST(ExportConvergence, CsvHasTheDataTitleAndEveryFigure) {
     EXPECT_EQ(lines[33].toStdString(), "k_computed," + model::exact(f.k_computed));
     // The pulse of a quarter period: its constant part alone carries a quarter of its power.
     EXPECT_TRUE(lines[2].startsWith("0,25,")) << lines[2].toStdString();
+}
+
+// A constant has no alternating part, so no distortion factor: its field stays empty, where
+// the number would read nan.
+TEST(ExportConvergence, ConstantOwnFunctionHasAnEmptyDistortionFactor) {
+    QTemporaryDir dir;
+    for (const char* y : {"0", "1", "-1.5"}) {
+        SCOPED_TRACE(y);
+        const QString file = dir.filePath("konstant.wsk");
+        QFile wsk(file);
+        ASSERT_TRUE(wsk.open(QIODevice::WriteOnly));
+        wsk.write(QString("WELLOSKOP-FE 1 konstant\n0,%1\n1,%1\n").arg(y).toUtf8());
+        wsk.close();
+        const ProcessRun r = run_export({"--own", file, "--convergence", "-"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.endsWith("\nk_computed,\n")) << r.out.right(40).toStdString();
+        EXPECT_FALSE(r.out.toLower().contains("nan")) << r.out.toStdString();
+    }
 }
 
 TEST(ExportConvergence, WavPartialIsThePartialSumOfN) {
