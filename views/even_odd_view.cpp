@@ -5,6 +5,7 @@
 #include "views/even_odd_view.h"
 
 #include "model/catalogue.h"
+#include "model/number_format.h"
 #include "views/canvas.h"
 #include "views/even_odd_curve.h"
 #include "views/even_odd_degree_curves.h"
@@ -117,6 +118,26 @@ constexpr std::array<std::array<SymmetryBox, rows>, 22> symmetries{{
     {{{"############", ""}, {"GERADE", ""}, {"UNGERADE", ""}}},
 }};
 
+// Value texts of a row whose upper grid line stands for top instead of 1: at the rows of the
+// table's texts, each ending where the grid begins.
+struct ScaledValueText {
+    std::string text;
+    int dy;
+};
+constexpr int value_text_end = x0 - 183;                  // the grid's left end
+constexpr std::array<int, 5> grid_steps{0, 1, -1, 2, -2}; // the table's texts, top = 2 steps
+
+std::array<ScaledValueText, 5> scaled_value_texts(long double top) {
+    std::array<ScaledValueText, 5> out;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        std::string text = model::fixed(grid_steps[k] * top / 2, 0, 2);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.ends_with('.')) text.pop_back();
+        out[k] = {text == "-0" ? "0" : text, value_texts[k].dy};
+    }
+    return out;
+}
+
 int row_y0(int r) {
     return first_row_y0 + row_distance * r;
 }
@@ -131,8 +152,20 @@ std::string title(int r, std::string_view label, std::string_view a) {
     return f + part + arg + " = [ " + f + arg + op + f + " ( - " + std::string(a) + " ) ] / 2";
 }
 
-// shifted: the value texts of display number 22 in row 0.
-void draw_frame_row(Surface& g, int r, std::string_view label, bool shifted,
+// The value texts at the left of row r: the table's, or those of display number 22 in row 0
+// (shifted), or those of a row whose upper grid line is top.
+void draw_value_texts(Surface& g, int r, bool shifted, long double top) {
+    const int y0 = row_y0(r);
+    if (top != 1) {
+        for (const ScaledValueText& v : scaled_value_texts(top))
+            g.text_out_before(value_text_end, y0 + v.dy, v.text, value_text_end);
+        return;
+    }
+    for (const ValueText& v : r == 0 && shifted ? shifted_value_texts : value_texts)
+        g.text_out(v.x, y0 + v.dy, v.text);
+}
+
+void draw_frame_row(Surface& g, int r, std::string_view label, bool shifted, long double top,
                     const model::ViewState& s) {
     const int y0 = row_y0(r);
     const std::string_view a = s.arg_t ? "t" : "X";
@@ -154,8 +187,7 @@ void draw_frame_row(Surface& g, int r, std::string_view label, bool shifted,
     g.set_pen_colour(s.vg_farbe);
     g.set_pen_width(1);
     g.set_font_colour(s.vg_farbe);
-    for (const ValueText& v : r == 0 && shifted ? shifted_value_texts : value_texts)
-        g.text_out(v.x, y0 + v.dy, v.text);
+    draw_value_texts(g, r, shifted, top);
 
     for (int j = -2; j <= 2; ++j) g.line(x0 - 183, y0 + 38 * j, x0 + 360, y0 + 38 * j);
     for (int j = -4; j <= 8; ++j) g.line(x0 + 45 * j, y0 + 81, x0 + 45 * j, y0 - 76);
@@ -198,8 +230,9 @@ void draw_rows(Surface& g, const std::array<SymmetryBox, rows>& boxes,
     }
 }
 
-void draw_view(std::string_view label, bool shifted, const std::array<SymmetryBox, rows>& boxes,
-               const EvenOddCurveDrawer& curve, const model::ViewState& s, Surface& g) {
+void draw_view(std::string_view label, bool shifted, long double top,
+               const std::array<SymmetryBox, rows>& boxes, const EvenOddCurveDrawer& curve,
+               const model::ViewState& s, Surface& g) {
     g.repaint(s.window_colour);
     g.set_font_colour(s.vg_farbe);
     g.set_pen_style(PenStyle::dot);
@@ -208,7 +241,7 @@ void draw_view(std::string_view label, bool shifted, const std::array<SymmetryBo
     const int font_height = g.font_height();
     g.set_font_height(frame_font_height);
 
-    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, label, shifted, s);
+    for (int r = 0; r < rows; ++r) draw_frame_row(g, r, label, shifted, top, s);
 
     g.set_font_height(font_height);
     g.set_pen_style(PenStyle::solid);
@@ -230,12 +263,14 @@ void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
             draw_line_curve(e, c, y0, surface);
     };
     std::string label = "F";
-    draw_view(label.append(std::to_string(s.fktnr)), s.fktnr == 22, symmetries[e - 1], curve, s, g);
+    draw_view(label.append(std::to_string(s.fktnr)), s.fktnr == 22, 1, symmetries[e - 1], curve, s,
+              g);
 }
 
 void zeichne_ger_unger(std::string_view label, const std::array<SymmetryBox, 3>& boxes,
-                       const EvenOddCurveDrawer& curve, const model::ViewState& s, Surface& g) {
-    draw_view(label, false, boxes, curve, s, g);
+                       const EvenOddCurveDrawer& curve, long double top, const model::ViewState& s,
+                       Surface& g) {
+    draw_view(label, false, top, boxes, curve, s, g);
 }
 
 } // namespace views

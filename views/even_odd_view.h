@@ -28,9 +28,10 @@ struct SymmetryBox {
 using EvenOddCurveDrawer = std::function<void(Curve c, int y0, Surface& surface)>;
 
 // The view of a function outside the catalogue: label is its name in the texts ("FE"),
-// boxes the symmetry boxes of F, g and u.
+// boxes the symmetry boxes of F, g and u, top the value at the upper grid line of each row
+// (the catalogue's 1, or more for a function that reaches beyond); the value texts follow it.
 void zeichne_ger_unger(std::string_view label, const std::array<SymmetryBox, 3>& boxes,
-                       const EvenOddCurveDrawer& curve, const model::ViewState& s,
+                       const EvenOddCurveDrawer& curve, long double top, const model::ViewState& s,
                        Surface& surface);
 
 } // namespace views

@@ -7,6 +7,7 @@
 
 #include "model/catalogue.h"
 #include "model/constants.h"
+#include "model/own_convergence.h"
 #include "views/pixel.h"
 
 #include <algorithm>
@@ -207,8 +208,13 @@ std::string zeichne_fkt(const model::OwnFunction& f, const model::ViewState& s,
 }
 
 void zeichne_ger_unger(const model::OwnFunction& f, const model::ViewState& s, Surface& surface) {
-    // One pixel per degree of phase, 76 pixels per unit of value as the catalogue's rows.
-    constexpr int pixels_per_unit = 76;
+    // One pixel per degree of phase; 76 pixels per unit of value as the catalogue's rows, or
+    // fewer where F reaches beyond ±1: then the upper grid line stands for the next tenth
+    // above F's largest magnitude, which g and u never exceed either.
+    constexpr long double pixels_per_unit = 76;
+    long double peak = 1;
+    for (const model::CornerPoint& p : f.points) peak = std::max(peak, std::fabs(p.y));
+    const long double top = peak > 1 ? std::ceil(peak * 10 - 1E-9L) / 10 : 1;
     const std::array<SymmetryBox, 3> boxes = own_symmetry_boxes(f.points);
     // An even F(−t) covers F(t): it sits a pixel right and down so that both stay visible.
     const int mirror_shift = boxes[0].line1.starts_with(even_name.alone) ? 1 : 0;
@@ -217,7 +223,7 @@ void zeichne_ger_unger(const model::OwnFunction& f, const model::ViewState& s, S
         bool first = true;
         for (const Corner& corner : own_even_odd_corners(f.points, c)) {
             const int x = even_odd_x0 + shift + rnd(360 * corner.t);
-            const int y = y0 + shift - rnd(pixels_per_unit * corner.v);
+            const int y = y0 + shift - rnd(pixels_per_unit * corner.v / top);
             if (first)
                 g.move_to(x, y);
             else
@@ -225,7 +231,7 @@ void zeichne_ger_unger(const model::OwnFunction& f, const model::ViewState& s, S
             first = false;
         }
     };
-    zeichne_ger_unger(own_label, boxes, curve, s, surface);
+    zeichne_ger_unger(own_label, boxes, curve, top, s, surface);
 }
 
 std::string own_text_caption(const model::ViewState& s, const model::SignalData& d) {
@@ -233,7 +239,7 @@ std::string own_text_caption(const model::ViewState& s, const model::SignalData&
 }
 
 model::ConvergenceFigures own_convergence(const model::OwnFunction& f, const model::SignalData& d) {
-    return model::convergence_figures(d.a, d.b, model::own_bounds(f.points));
+    return model::own_convergence_figures(f.points, d.a, d.b);
 }
 
 } // namespace views

@@ -58,7 +58,8 @@ std::string own_text_caption(const model::ViewState& s, const model::SignalData&
 // The even/odd view of FE.
 void zeichne_ger_unger(const model::OwnFunction& f, const model::ViewState& s, Surface& surface);
 
-// The convergence figures of FE from the coefficients d holds and the points' exact bounds.
+// The convergence figures of FE from the coefficients d holds, the points' exact bounds and,
+// where FE has jumps, the overshoot at them.
 model::ConvergenceFigures own_convergence(const model::OwnFunction& f, const model::SignalData& d);
 
 } // namespace views

@@ -253,6 +253,56 @@ TEST(OwnFunctionView, EvenMirrorImageSitsAPixelOffSoThatBothShow) {
     EXPECT_TRUE(has_line(odd, 262, 70, 262, 222));
 }
 
+// Rows fixed at ±1 would draw a peak of 1.2 through the titles and −1.5 under the argument
+// texts: the upper grid line stands for the next tenth above F's largest magnitude instead,
+// the value texts follow it, and every curve stays within its row's grid.
+TEST(OwnFunctionView, EvenOddRowsScaleToAFunctionBeyondOne) {
+    struct Row {
+        const char* name;
+        Points points;
+        std::vector<std::string> texts; // at the grid lines from the top down
+        int peak_dy;                    // where F's extreme lies in row 0
+    };
+    const std::vector<Row> rows = {
+        {"peak of 1.2",
+         {{0, 0}, {0.25L, 1.2L}, {0.5L, 0}, {0.5L, -1}, {1, 0}},
+         {"1.2", "0.6", "0", "-0.6", "-1.2"},
+         -76},
+        {"trough of -1.5",
+         {{0, 1}, {0.5L, 1}, {0.5L, -1.5L}, {1, 0.2L}},
+         {"1.5", "0.75", "0", "-0.75", "-1.5"},
+         76},
+    };
+    constexpr int x0 = 262, grid_left = x0 - 183;
+    const ViewState s = initial_view_state();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        views::Picture p;
+        views::zeichne_ger_unger(OwnFunction{"", row.points}, s, p);
+        bool extreme_drawn = false;
+        for (const int y0 : {146, 356, 566}) {
+            for (int j = 0; j < 5; ++j) {
+                const Op* text = text_at(p, grid_left, y0 + 38 * (j - 2) - 7);
+                ASSERT_NE(text, nullptr) << "grid line " << j;
+                EXPECT_EQ(text->text, row.texts[j]);
+            }
+            // The curves, drawn 2 pixels wide, each in its row between its grid's ends.
+            for (const Op& op : of_kind(p, Op::Kind::line)) {
+                if (op.pen.width != 2 || std::abs(op.y1 - y0) > 105) continue;
+                for (const int y : {op.y1, op.y2})
+                    EXPECT_LE(std::abs(y - y0), 76) << op.to_string();
+                for (const int x : {op.x1, op.x2}) {
+                    EXPECT_GE(x, x0 - 180) << op.to_string();
+                    EXPECT_LE(x, x0 + 360) << op.to_string();
+                }
+                if (y0 == 146 && (op.y1 == y0 + row.peak_dy || op.y2 == y0 + row.peak_dy))
+                    extreme_drawn = true;
+            }
+        }
+        EXPECT_TRUE(extreme_drawn) << "F's extreme on the outer grid line of row 0";
+    }
+}
+
 // The spectrum and the convergence view read FE's prepared coefficients; the convergence
 // figures take FE's bounds from its points, so the square drawn by hand is the catalogue's F9:
 // its cosine terms are 0, not rounding residues that the chart would scale up.
