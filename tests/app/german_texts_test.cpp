@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every German text a user meets, in the window and in the documents, is free of words shaped
+// like identifiers: a rename in the code must not leak into what people read or hear.
+#include "app/shortcuts.h"
+
+#include "test_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Words with an upper-case letter right after a lower-case one (CamelCase), or with an
+// underscore inside (snake_case).
+QStringList identifier_words(const QString& text) {
+    static const QRegularExpression word(R"(\w+)", QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression shape(R"(\p{Ll}\p{Lu}|[^\W_]_[^\W_])",
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    for (const QRegularExpressionMatch& m : word.globalMatch(text))
+        if (shape.match(m.captured()).hasMatch()) found << m.captured();
+    return found;
+}
+
+QString source_file(const char* path) {
+    QFile file(QStringLiteral(WELLOSKOP_SOURCE_DIR "/") + path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return QString::fromUtf8(file.readAll());
+}
+
+// What the window shows and says: captions, tooltips, the screen reader's names and
+// descriptions, the picture menu and the help.
+QStringList window_texts() {
+    TestWindow t;
+    QStringList texts{t.w.windowTitle(), app::help_text()};
+    for (QWidget* widget : t.w.findChildren<QWidget*>()) {
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription()
+              << widget->whatsThis() << widget->statusTip();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
+        if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+    }
+    for (QAction* action : t.w.findChildren<QAction*>())
+        texts << action->text() << action->toolTip() << action->statusTip();
+    return texts;
+}
+
+// The cells of the README's tables in their column "Deutsch", code spans left out: those are
+// the program's captions, shown as they are.
+QStringList readme_german_cells() {
+    static const QRegularExpression cell_border(R"((?<!\\)\|)");
+    static const QRegularExpression code_span("`[^`]*`");
+    QStringList texts;
+    qsizetype column = -1;
+    for (const QString& line : source_file("README.md").split('\n')) {
+        if (!line.startsWith('|')) {
+            column = -1;
+            continue;
+        }
+        const QStringList cells = line.split(cell_border);
+        const qsizetype heading = cells.indexOf(QStringLiteral(" Deutsch "));
+        if (heading >= 0)
+            column = heading;
+        else if (column >= 0 && column < cells.size())
+            texts << QString(cells[column]).remove(code_span);
+    }
+    return texts;
+}
+
+// The German captions of welloskop.1: the headings of its list of controls.
+QStringList man_page_captions() {
+    QStringList texts;
+    bool controls = false, heading = false;
+    for (const QString& line : source_file("packaging/welloskop.1").split('\n')) {
+        if (line.startsWith(".SH")) controls = line == ".SH CONTROLS";
+        if (controls && heading && line.startsWith(".B ")) texts << line.mid(3);
+        heading = line == ".TP";
+    }
+    return texts;
+}
+
+// The AppStream texts without a language, which are the German ones.
+QStringList appstream_german(const char* path) {
+    QStringList texts;
+    QXmlStreamReader xml(source_file(path));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            QStringList{"name", "summary", "p", "li", "keyword", "caption"}.contains(xml.name()) &&
+            !xml.attributes().hasAttribute("xml:lang"))
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    return texts;
+}
+
+// The menu entry's keys without a locale, which are the German ones.
+QStringList desktop_entry_german() {
+    static const QRegularExpression key(R"(^(Name|GenericName|Comment|Keywords)=(.*)$)",
+                                        QRegularExpression::MultilineOption);
+    QStringList texts;
+    for (const QRegularExpressionMatch& m :
+         key.globalMatch(source_file("packaging/de.welloskop.Welloskop.desktop")))
+        texts << m.captured(2);
+    return texts;
+}
+
+} // namespace
+
+TEST(GermanTexts, IdentifierShapedWordsAreFound) {
+    struct Row {
+        const char* text;
+        QStringList found;
+    };
+    const std::vector<Row> rows = {
+        {"Zeigt das Linienspektrum der Fourier-CoefficientArray", {"CoefficientArray"}},
+        {"Wert aus fkt_wert und fillCoefficients", {"fkt_wert", "fillCoefficients"}},
+        {"Programm   WELLOSKOP   beenden, F ( t ), Re + j Im, | c | , PHI", {}},
+        {"Überschwingen bei n = 30: 8.95 %, WAV-Files, F1 … F22", {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(identifier_words(QString::fromUtf8(row.text)), row.found);
+    }
+}
+
+TEST(GermanTexts, NoIdentifierInAnyGermanText) {
+    struct Source {
+        const char* name;
+        QStringList texts;
+    };
+    const std::vector<Source> sources = {
+        {"window", window_texts()},
+        {"README", readme_german_cells()},
+        {"man page", man_page_captions()},
+        {"AppStream", appstream_german("packaging/de.welloskop.Welloskop.metainfo.xml.in")},
+        {"AppStream screenshots",
+         appstream_german("packaging/de.welloskop.Welloskop.screenshots.xml.in")},
+        {"menu entry", desktop_entry_german()},
+    };
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        // A source read wrongly would pass with nothing in it.
+        EXPECT_GE(source.texts.size(), 3);
+        for (const QString& text : source.texts)
+            EXPECT_TRUE(identifier_words(text).isEmpty())
+                << identifier_words(text).join(' ').toStdString() << " in \"" << text.toStdString()
+                << '"';
+    }
+}
