@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     window.use_zoom(app::remembered_zoom());
     QObject::connect(&window, &app::MainWindow::zoom_chosen, &app::remember_zoom);
     window.show();
-    return QApplication::exec();
+    return audio.end_program(QApplication::exec());
 }
