@@ -2,6 +2,8 @@
 // Every German text a user meets, in the window and in the documents, is free of words shaped
 // like identifiers: a rename in the code must not leak into what people read or hear.
 #include "app/shortcuts.h"
+#include "app/sound.h"
+#include "app/startup_texts.h"
 
 #include "test_window.h"
 
@@ -12,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +52,22 @@ QStringList window_texts() {
     }
     for (QAction* action : t.w.findChildren<QAction*>())
         texts << action->text() << action->toolTip() << action->statusTip();
+    return texts;
+}
+
+// The messages the window shows: the display warnings, the snapshot's question and the
+// sound's message where there is no device.
+QStringList message_texts() {
+    QStringList texts;
+    for (const app::ScreenFacts facts :
+         {app::ScreenFacts{800, 600, 96}, app::ScreenFacts{1280, 1024, 120},
+          app::ScreenFacts{800, 600, 144}})
+        if (const std::optional<QString> warning = app::display_warning(facts)) texts << *warning;
+    TestWindow t(standard_screen, app::Answer::nein);
+    t.click("Bhardcopy");
+    RecordingAudio no_device(false);
+    app::wav_file_click(9, t.dialogs, no_device);
+    for (const ShownDialog& dialog : t.dialogs.shown) texts << dialog.text;
     return texts;
 }
 
@@ -135,6 +154,7 @@ TEST(GermanTexts, NoIdentifierInAnyGermanText) {
     };
     const std::vector<Source> sources = {
         {"window", window_texts()},
+        {"messages", message_texts()},
         {"README", readme_german_cells()},
         {"man page", man_page_captions()},
         {"AppStream", appstream_german("packaging/de.welloskop.Welloskop.metainfo.xml.in")},
