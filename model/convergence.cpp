@@ -6,6 +6,8 @@
 // highest is then refined by Newton's method on S_n' between its two neighbours.
 #include "model/convergence.h"
 
+#include "model/run_time_errors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -124,6 +126,14 @@ long double percent(long double part, long double whole) {
 }
 
 } // namespace
+
+long double partial_sum_maximum(const CoefficientArray& a, const CoefficientArray& b, int n) {
+    if (n < 0 || n > max_summind) throw RangeError();
+    MaximumSearch search(a, b);
+    long double highest = search.constant();
+    for (int k = 1; k <= n; ++k) highest = search.add_harmonic(k);
+    return highest;
+}
 
 long double distortion_factor(const CoefficientArray& a, const CoefficientArray& b,
                               long double mean_square) {

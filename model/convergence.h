@@ -40,6 +40,10 @@ ConvergenceFigures convergence_figures(const CoefficientArray& a, const Coeffici
 // The figures of catalogue entry e (1..22); a range error outside.
 ConvergenceFigures catalogue_convergence(int e);
 
+// The largest value of the partial sum S_n (n = 0..30) over the period, found as the
+// overshoot's maximum is; a range error outside.
+long double partial_sum_maximum(const CoefficientArray& a, const CoefficientArray& b, int n);
+
 // k = √(1 − (A[1]²/2) / (F_eff² − a[0]²)), the share of the harmonics above the fundamental
 // in the alternating part; not a number where F has no alternating part.
 long double distortion_factor(const CoefficientArray& a, const CoefficientArray& b,
