@@ -53,8 +53,7 @@ SystemResponse system_response(const LinearSystem& s, const CoefficientArray& a,
     return r;
 }
 
-PartialSumFigures partial_sum_figures(const CoefficientArray& a, const CoefficientArray& b,
-                                      int n) {
+PartialSumFigures partial_sum_figures(const CoefficientArray& a, const CoefficientArray& b, int n) {
     check_index(n);
     long double power = a[0] * a[0];
     for (int k = 1; k <= n; ++k) power += (a[k] * a[k] + b[k] * b[k]) / 2;

@@ -14,8 +14,8 @@ constexpr std::array<long double, 15> common_fc_steps{0.1L, 0.2L, 0.3L, 0.5L, 0.
                                                       3,    5,    7,    10,   15,   20, 30};
 // The common steps and every whole number up to 30, so that f0 can sit on any harmonic.
 constexpr std::array<long double, 36> bandpass_fc_steps{
-    0.1L, 0.2L, 0.3L, 0.5L, 0.7L, 1,  1.5L, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-    12,   13,   14,   15,   16,   17, 18,   19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    0.1L, 0.2L, 0.3L, 0.5L, 0.7L, 1,  1.5L, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+    13,   14,   15,   16,   17,   18, 19,   20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 constexpr std::array<long double, 7> quality_steps{0.5L, 0.707L, 1, 2, 5, 10, 20};
 
 } // namespace

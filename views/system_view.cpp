@@ -73,10 +73,8 @@ constexpr int fundamental_y = 426, remark_y = 494;
 constexpr std::array<std::string_view, 4> row_labels{"GLEICHANTEIL", "EFFEKTIVWERT", "WELLIGKEIT",
                                                      "VERZERRUNG  k"};
 constexpr std::array<std::string_view, 4> remarks{
-    "y n ( t )  =  SUMME DER HARMONISCHEN  k",
-    "   VON x n ( t ),  JEDE MAL  | H ( k f1 ) |",
-    "   UND UM  arg H ( k f1 )  VERSCHOBEN,",
-    "   k = 0 ... n"};
+    "y n ( t )  =  SUMME DER HARMONISCHEN  k", "   VON x n ( t ),  JEDE MAL  | H ( k f1 ) |",
+    "   UND UM  arg H ( k f1 )  VERSCHOBEN,", "   k = 0 ... n"};
 
 constexpr Text header{8, 646, "ÜBERTRAGUNG DURCH EIN SYSTEM:   EINGANG  "};
 
@@ -159,8 +157,8 @@ void draw_time_axes(Surface& g, const TimeScale& scale, const ViewState& s) {
 
 void draw_curve(Surface& g, const model::PeriodSamples& samples, const TimeScale& scale) {
     for (int i = 0; i <= period_steps; ++i) {
-        const int x = time_left + rnd(static_cast<long double>(i) / period_steps *
-                                      (time_right - time_left));
+        const int x =
+            time_left + rnd(static_cast<long double>(i) / period_steps * (time_right - time_left));
         const int y = scale.row(samples[i]);
         if (i == 0)
             g.move_to(x, y);

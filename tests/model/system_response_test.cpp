@@ -117,13 +117,21 @@ TEST(SystemResponse, SteadyStateOfTheCircuitsEquation) {
     const Row rows[] = {
         {"F9 square wave, RC low-pass fg = f1", 9, {SystemKind::lowpass1, 1, 0}, square_amplitude},
         {"F12 pulse, RC low-pass fg = 2 f1", 12, {SystemKind::lowpass1, 2, 0}, pulse_amplitude},
-        {"F4 triangle, RC low-pass fg = 0.5 f1", 4, {SystemKind::lowpass1, 0.5L, 0},
+        {"F4 triangle, RC low-pass fg = 0.5 f1",
+         4,
+         {SystemKind::lowpass1, 0.5L, 0},
          triangle_amplitude},
-        {"F9 square wave, LC low-pass f0 = f1, Q = 0.707", 9, {SystemKind::lowpass2, 1, 0.707L},
+        {"F9 square wave, LC low-pass f0 = f1, Q = 0.707",
+         9,
+         {SystemKind::lowpass2, 1, 0.707L},
          square_amplitude},
-        {"F9 square wave, LC low-pass f0 = 3 f1, Q = 5", 9, {SystemKind::lowpass2, 3, 5},
+        {"F9 square wave, LC low-pass f0 = 3 f1, Q = 5",
+         9,
+         {SystemKind::lowpass2, 3, 5},
          square_amplitude},
-        {"F8 rectified cosine, LC low-pass f0 = 0.5 f1, Q = 1", 8, {SystemKind::lowpass2, 0.5L, 1},
+        {"F8 rectified cosine, LC low-pass f0 = 0.5 f1, Q = 1",
+         8,
+         {SystemKind::lowpass2, 0.5L, 1},
          rectified_amplitude},
     };
     for (const Row& row : rows) {
@@ -134,7 +142,8 @@ TEST(SystemResponse, SteadyStateOfTheCircuitsEquation) {
         const auto ode = steady_state(row.system, model::fkt_typ(row.nr));
         const long double bound = truncation_bound(row.system, row.amplitude);
         long double worst = 0;
-        for (int i = 0; i < model::grid_size; ++i) worst = std::max(worst, std::fabs(y[i] - ode[i]));
+        for (int i = 0; i < model::grid_size; ++i)
+            worst = std::max(worst, std::fabs(y[i] - ode[i]));
         EXPECT_LE(worst, bound);
         // Not a loose bound met by chance: a wrong phase or gain misses it by far more.
         EXPECT_LT(bound, 0.03L);
@@ -204,7 +213,8 @@ TEST(SystemResponse, EachHarmonicScaledAndShifted) {
     for (int nr : {1, 11, 16, 17}) {
         const Coefficients in = of_function(nr);
         for (const LinearSystem& s : systems) {
-            SCOPED_TRACE(testing::Message() << "F" << nr << ", system " << static_cast<int>(s.kind));
+            SCOPED_TRACE(testing::Message()
+                         << "F" << nr << ", system " << static_cast<int>(s.kind));
             const model::SystemResponse r = model::system_response(s, in.a, in.b);
             for (int n = 0; n <= n_max; ++n) {
                 const std::complex<long double> h = model::transfer(s, n);
@@ -236,7 +246,11 @@ TEST(SystemResponse, FiguresOfThePartialSum) {
         {"sine, RC low-pass", 5, 30, {SystemKind::lowpass1, 1, 0}, {0, 0.5L, std::sqrt(2.0L), 0}},
         {"pulse, RC high-pass", 12, 0, {SystemKind::highpass1, 1, 0}, {0, 0, 0, nan}},
         {"pulse, RC low-pass, n = 0", 12, 0, {SystemKind::lowpass1, 1, 0}, {0.5L, 0.5L, 0, nan}},
-        {"cosine, band-pass on it", 6, 30, {SystemKind::bandpass, 1, 5}, {0, std::sqrt(0.5L), 2, 0}},
+        {"cosine, band-pass on it",
+         6,
+         30,
+         {SystemKind::bandpass, 1, 5},
+         {0, std::sqrt(0.5L), 2, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -31,7 +31,10 @@ TEST(TransferFunction, ValuesAtAFewFrequencies) {
         {"RC high-pass at 2 fg: (4 + 2j)/5", {SystemKind::highpass1, 1, 0}, 2, 0.8L, 0.4L},
         {"LC low-pass at dc", {SystemKind::lowpass2, 1, q}, 0, 1, 0},
         {"LC low-pass at f0: -j Q", {SystemKind::lowpass2, 5, q}, 5, 0, -q},
-        {"LC low-pass at 2 f0, Q = 0.5: 1/(-3 + 4j)", {SystemKind::lowpass2, 1, 0.5L}, 2, -0.12L,
+        {"LC low-pass at 2 f0, Q = 0.5: 1/(-3 + 4j)",
+         {SystemKind::lowpass2, 1, 0.5L},
+         2,
+         -0.12L,
          -0.16L},
         {"band-pass at dc", {SystemKind::bandpass, 3, q}, 0, 0, 0},
         {"band-pass at f0", {SystemKind::bandpass, 3, q}, 3, 1, 0},
@@ -77,9 +80,9 @@ TEST(TransferFunction, StepsOfFcAndQ) {
         long double to;
     };
     const Row rows[] = {
-        {"up from a step", 1, 1, 1.5L},         {"down from a step", 1, -1, 0.7L},
-        {"up from between steps", 4, 1, 5},     {"down from between steps", 4, -1, 3},
-        {"stays at the top", 30, 1, 30},        {"stays at the bottom", 0.1L, -1, 0.1L},
+        {"up from a step", 1, 1, 1.5L},     {"down from a step", 1, -1, 0.7L},
+        {"up from between steps", 4, 1, 5}, {"down from between steps", 4, -1, 3},
+        {"stays at the top", 30, 1, 30},    {"stays at the bottom", 0.1L, -1, 0.1L},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

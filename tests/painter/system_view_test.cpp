@@ -26,12 +26,12 @@ int width_of(const Op& text) {
 // Whether the text's box touches a grey frame line of width 3.
 bool crosses_frame(const Op& text, int width, const views::Picture& picture) {
     for (const Op& op : picture.ops()) {
-        if (op.kind != Op::Kind::line || op.pen.width != 3 || !(op.pen.colour == model::colours::grey))
+        if (op.kind != Op::Kind::line || op.pen.width != 3 ||
+            !(op.pen.colour == model::colours::grey))
             continue;
         const int left = std::min(op.x1, op.x2) - 1, right = std::max(op.x1, op.x2) + 1;
         const int top = std::min(op.y1, op.y2) - 1, bottom = std::max(op.y1, op.y2) + 1;
-        if (text.x1 <= right && text.x1 + width >= left && text.y1 <= bottom &&
-            text.y1 + 12 >= top)
+        if (text.x1 <= right && text.x1 + width >= left && text.y1 <= bottom && text.y1 + 12 >= top)
             return true;
     }
     return false;
@@ -48,8 +48,8 @@ TEST(SystemViewTexts, EveryTextWholeAndVisibleInThePictureArea) {
     for (int scheme = 1; scheme <= 3; ++scheme)
         for (int nr = 1; nr <= 22; ++nr)
             for (int n : {0, 30}) {
-                prepared_function::Prepared p({.nr = nr, .n = n, .arg_t = nr % 2 == 0,
-                                               .scheme = scheme});
+                prepared_function::Prepared p(
+                    {.nr = nr, .n = n, .arg_t = nr % 2 == 0, .scheme = scheme});
                 for (const LinearSystem& system : systems) {
                     SCOPED_TRACE(testing::Message()
                                  << "scheme " << scheme << ", F" << nr << ", n = " << n

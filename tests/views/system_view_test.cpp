@@ -72,8 +72,7 @@ TEST(SystemView, CurvesBarsAndTheTransferCurve) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         const Drawn v(r.nr, r.n, r.system);
-        const model::SystemComparison c =
-            model::compare_through(r.system, v.d->a, v.d->b, r.n);
+        const model::SystemComparison c = model::compare_through(r.system, v.d->a, v.d->b, r.n);
 
         // One scale for both curves, 0 included: the output as 710 thick segments.
         long double low = 0, high = 0;
@@ -95,7 +94,8 @@ TEST(SystemView, CurvesBarsAndTheTransferCurve) {
         for (int n = 0; n <= 30; ++n) top = std::max({top, v.d->A[n], c.response.A[n]});
         for (int n = 0; n <= 30; ++n) {
             const int x = 90 + 12 * n;
-            const int in = row(v.d->A[n] / top, 350, 596), out = row(c.response.A[n] / top, 350, 596);
+            const int in = row(v.d->A[n] / top, 350, 596),
+                      out = row(c.response.A[n] / top, 350, 596);
             EXPECT_EQ(in != 596, has_line(v.p, x - 2, 596, x - 2, in)) << "n = " << n;
             EXPECT_EQ(out != 596, has_line(v.p, x + 2, 596, x + 2, out)) << "n = " << n;
         }
@@ -107,10 +107,13 @@ TEST(SystemView, CurvesBarsAndTheTransferCurve) {
         for (int n = 0; n < 30; ++n) {
             const int y = row(c.response.h_abs[n] / h_top, 350, 596);
             const int x = 90 + 12 * n;
-            EXPECT_TRUE(std::any_of(v.p.ops().begin(), v.p.ops().end(), [&](const Op& op) {
-                return op.kind == Op::Kind::line && op.pen.width == 1 && op.x1 == x &&
-                       op.y1 == y && op.x2 == x + 1 && op.pen.colour == v.s.vg_farbe;
-            })) << "n = " << n;
+            EXPECT_TRUE(std::any_of(v.p.ops().begin(), v.p.ops().end(),
+                                    [&](const Op& op) {
+                                        return op.kind == Op::Kind::line && op.pen.width == 1 &&
+                                               op.x1 == x && op.y1 == y && op.x2 == x + 1 &&
+                                               op.pen.colour == v.s.vg_farbe;
+                                    }))
+                << "n = " << n;
         }
 
         // The table: the output's figures in its column, n in the header.
