@@ -8,6 +8,7 @@
 #include "model/run_time_errors.h"
 
 #include <cmath>
+#include <span>
 
 namespace model {
 
@@ -35,6 +36,28 @@ void check_index(int n) {
     if (n < 0 || n > max_summind) throw RangeError();
 }
 
+// The figures of S_n with its samples y over one period: the extremes from the samples as
+// grid, refined where a grid peak could hide a higher one.
+PartialSumFigures figures_of(const CoefficientArray& a, const CoefficientArray& b, int n,
+                             const PeriodSamples& y) {
+    long double power = a[0] * a[0];
+    for (int k = 1; k <= n; ++k) power += (a[k] * a[k] + b[k] * b[k]) / 2;
+    CoefficientArray minus_a, minus_b;
+    for (int k = 0; k < coefficient_count; ++k) {
+        minus_a[k] = -a[k];
+        minus_b[k] = -b[k];
+    }
+    std::array<long double, period> minus_y;
+    for (int i = 0; i < period; ++i) minus_y[i] = -y[i];
+    PartialSumFigures f;
+    f.mean = a[0];
+    f.rms = std::sqrt(power);
+    f.ripple = partial_sum_maximum(a, b, n, std::span(y.data(), period)) +
+               partial_sum_maximum(minus_a, minus_b, n, minus_y);
+    f.k = distortion_factor(a, b, power);
+    return f;
+}
+
 } // namespace
 
 SystemResponse system_response(const LinearSystem& s, const CoefficientArray& a,
@@ -54,20 +77,7 @@ SystemResponse system_response(const LinearSystem& s, const CoefficientArray& a,
 }
 
 PartialSumFigures partial_sum_figures(const CoefficientArray& a, const CoefficientArray& b, int n) {
-    check_index(n);
-    long double power = a[0] * a[0];
-    for (int k = 1; k <= n; ++k) power += (a[k] * a[k] + b[k] * b[k]) / 2;
-    CoefficientArray minus_a, minus_b;
-    for (int k = 0; k < coefficient_count; ++k) {
-        minus_a[k] = -a[k];
-        minus_b[k] = -b[k];
-    }
-    PartialSumFigures f;
-    f.mean = a[0];
-    f.rms = std::sqrt(power);
-    f.ripple = partial_sum_maximum(a, b, n) + partial_sum_maximum(minus_a, minus_b, n);
-    f.k = distortion_factor(a, b, power);
-    return f;
+    return figures_of(a, b, n, period_samples(a, b, n));
 }
 
 PeriodSamples period_samples(const CoefficientArray& a, const CoefficientArray& b, int n) {
@@ -76,8 +86,11 @@ PeriodSamples period_samples(const CoefficientArray& a, const CoefficientArray& 
     PeriodSamples y;
     y.fill(a[0]);
     for (int k = 1; k <= n; ++k)
-        for (int i = 0, phase = 0; i < period; ++i, phase = (phase + k) % period)
+        for (int i = 0, phase = 0; i < period; ++i) {
             y[i] += a[k] * t.cos[phase] + b[k] * t.sin[phase];
+            phase += k;
+            if (phase >= period) phase -= period;
+        }
     y[period] = y[0];
     return y;
 }
@@ -88,10 +101,10 @@ SystemComparison compare_through(const LinearSystem& s, const CoefficientArray& 
     c.system = s;
     c.n = n;
     c.response = system_response(s, a, b);
-    c.input = partial_sum_figures(a, b, n);
-    c.output = partial_sum_figures(c.response.a, c.response.b, n);
     c.input_samples = period_samples(a, b, n);
     c.output_samples = period_samples(c.response.a, c.response.b, n);
+    c.input = figures_of(a, b, n, c.input_samples);
+    c.output = figures_of(c.response.a, c.response.b, n, c.output_samples);
     return c;
 }
 
