@@ -27,7 +27,7 @@ const char* const export_usage =
   --view function|spectrum|evenodd|convergence|system         (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
   --system lowpass1|highpass1|lowpass2|bandpass  the system the function is sent through
-                    (RC low-pass, RC high-pass, LC low-pass, resonant circuit; default lowpass1)
+                    (RC low-pass, RC high-pass, LC low-pass, band-pass; default lowpass1)
   --fc X            its characteristic frequency fg or f0 in multiples of f1, 0.1..30
                     (default 1)
   --q Q             the quality factor of lowpass2 and bandpass, 0.5..20 (default 0.707)
