@@ -35,7 +35,8 @@ void MainWindow::raise_system_quality() {
 }
 
 void MainWindow::lower_system_quality() {
-    change_system([](model::LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
+    change_system(
+        [](model::LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
 }
 
 } // namespace app

@@ -20,9 +20,9 @@ using model::SystemKind;
 using prepared_function::Prepared;
 
 TEST(ExportSystem, OpsAreTheDisplayList) {
-    const ProcessRun r = run_export({"--function", "11", "--n", "30", "--view", "system",
-                                     "--system", "bandpass", "--fc", "3", "--q", "10", "--ops",
-                                     "-"});
+    const ProcessRun r =
+        run_export({"--function", "11", "--n", "30", "--view", "system", "--system", "bandpass",
+                    "--fc", "3", "--q", "10", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const Prepared p({.nr = 11, .n = 30});
     views::Scene scene = views::scene_of(views::ViewKind::system, p.s, *p.d);
@@ -48,8 +48,8 @@ TEST(ExportSystem, SystemDataHasTheTransferAndTheCoefficients) {
         model::system_response({SystemKind::lowpass2, 0.5L, 0.707L}, p.d->a, p.d->b);
     for (int n = 0; n <= 30; ++n) {
         std::string expected = std::to_string(n);
-        for (long double v : {s.h_abs[n], s.h_arg[n], p.d->a[n], p.d->b[n], s.a[n], s.b[n], s.A[n],
-                              s.phi[n]})
+        for (long double v :
+             {s.h_abs[n], s.h_arg[n], p.d->a[n], p.d->b[n], s.a[n], s.b[n], s.A[n], s.phi[n]})
             expected += ',' + model::exact(v);
         EXPECT_EQ(lines[3 + n].toStdString(), expected);
     }
@@ -62,8 +62,8 @@ TEST(ExportSystem, PicturesAreDrawn) {
     QTemporaryDir dir;
     for (const char* format : {"png", "svg", "pdf"}) {
         const QString file = dir.filePath(QString("s.") + format);
-        const ProcessRun r = run_export({"--function", "9", "--view", "system", "--scheme", "1",
-                                         QString("--") + format, file});
+        const ProcessRun r = run_export(
+            {"--function", "9", "--view", "system", "--scheme", "1", QString("--") + format, file});
         ASSERT_EQ(r.status, 0) << format << ": " << r.err.toStdString();
         EXPECT_GT(read_file(file).size(), 1000) << format;
     }
