@@ -80,6 +80,9 @@ QString picture_description(const PictureFacts& f) {
     case views::ViewKind::convergence:
         view = QStringLiteral("Konvergenz der Partialsumme");
         break;
+    case views::ViewKind::system:
+        view = QStringLiteral("Übertragung durch ein System");
+        break;
     }
     QString text = QStringLiteral("%1; Obergrenze n = %2; Intervall: %3; Darstellung: %4")
                        .arg(view, QString::number(f.summind), interval(f.xmax), f.scheme);

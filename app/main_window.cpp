@@ -11,6 +11,7 @@
 #include "app/zoom.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
+#include "model/system_response.h"
 #include "views/canvas.h"
 
 #include <QButtonGroup>
@@ -243,16 +244,22 @@ void MainWindow::set_bfkt_caption(bool capital_x) {
                             suffix);
 }
 
-void MainWindow::prepare_and_draw() {
+void MainWindow::prepare_and_draw(views::ViewKind view) {
     if (own_)
         model::fkt_daten(model::own_function_entry(*own_), state_, *data_);
     else
         model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
-    draw_view(views::ViewKind::function);
+    draw_view(view);
+}
+
+views::ViewKind MainWindow::following_view() const {
+    return shown_ == views::ViewKind::system ? views::ViewKind::system : views::ViewKind::function;
 }
 
 void MainWindow::draw_view(views::ViewKind view) {
-    const auto caption = views::draw(views::scene_of(view, state_, *data_, shown_own()), surface_);
+    views::Scene scene = views::scene_of(view, state_, *data_, shown_own());
+    scene.system = system_;
+    const auto caption = views::draw(scene, surface_);
     shown_ = view;
     if (!caption) return;
     QLabel* title = label("L_Fkt_text");
@@ -264,14 +271,14 @@ void MainWindow::Bfktnr_zurClick() {
     if (leave_own_function()) return;
     model::fktnr_zur(state_);
     set_bfkt_caption(false);
-    prepare_and_draw();
+    prepare_and_draw(following_view());
 }
 
 void MainWindow::Bfktnr_vorClick() {
     if (leave_own_function()) return;
     model::fktnr_vor(state_);
     set_bfkt_caption(false);
-    prepare_and_draw();
+    prepare_and_draw(following_view());
 }
 
 void MainWindow::RfktargClick(int item) {
@@ -279,7 +286,7 @@ void MainWindow::RfktargClick(int item) {
     set_bfkt_caption(true);
     label("L_max")->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
     label("L_max")->adjustSize();
-    prepare_and_draw();
+    prepare_and_draw(following_view());
 }
 
 void MainWindow::BfktClick() {
@@ -294,12 +301,12 @@ void MainWindow::ReinzelClick(int item) {
 
 void MainWindow::Bsummind_minClick() {
     model::summind_min(state_);
-    prepare_and_draw();
+    prepare_and_draw(following_view());
 }
 
 void MainWindow::Bsummind_pluClick() {
     model::summind_plu(state_);
-    prepare_and_draw();
+    prepare_and_draw(following_view());
 }
 
 void MainWindow::Bxmax_halbClick() {
@@ -315,7 +322,7 @@ void MainWindow::Bxmax_doppClick() {
 void MainWindow::RbuntClick(int item) {
     model::apply_colour_scheme(state_, item);
     surface_.set_font_colour(state_.vg_farbe);
-    prepare_and_draw();
+    prepare_and_draw(following_view());
 }
 
 // The spectrum shows the coefficients of the last preparation; nothing is prepared here.
@@ -365,7 +372,13 @@ void MainWindow::show_convergence() {
     draw_view(views::ViewKind::convergence);
 }
 
+// In the system view, the output's partial sum.
 void MainWindow::play_partial_sum() {
+    if (shown_ == views::ViewKind::system) {
+        const model::SystemResponse r = model::system_response(system_, data_->a, data_->b);
+        play_partial_sum_sound(r.a, r.b, state_.summind, dialogs_, audio_);
+        return;
+    }
     play_partial_sum_sound(data_->a, data_->b, state_.summind, dialogs_, audio_);
 }
 

@@ -12,6 +12,7 @@
 #include "app/zoom.h"
 #include "model/own_function.h"
 #include "model/signal_data.h"
+#include "model/transfer_function.h"
 #include "model/view_state.h"
 #include "painter/painter_surface.h"
 #include "views/scene.h"
@@ -74,6 +75,15 @@ class MainWindow : public QWidget {
     void show_convergence();
     void play_partial_sum();
     void own_function_click();
+    // The system view, and the steps of its system, characteristic frequency and Q; each
+    // shows the system view.
+    void show_system();
+    void next_system();
+    void raise_system_frequency();
+    void lower_system_frequency();
+    void raise_system_quality();
+    void lower_system_quality();
+    const model::LinearSystem& linear_system() const { return system_; }
 
     // The own function FE: its editor (made on the first own_function_click), and FE shown
     // in place of the selected function until "<--" or "-->" returns to that function.
@@ -116,8 +126,12 @@ class MainWindow : public QWidget {
     bool leave_own_function();
     const model::OwnFunction* shown_own() const { return own_ ? &*own_ : nullptr; }
     void set_bfkt_caption(bool capital_x);
-    void prepare_and_draw();
+    // Prepares the function and draws view; the commands function, n, argument and scheme
+    // pass following_view(), so that the system view stays up.
+    void prepare_and_draw(views::ViewKind view = views::ViewKind::function);
+    views::ViewKind following_view() const;
     void draw_view(views::ViewKind view);
+    void change_system(const std::function<void(model::LinearSystem&)>& change);
     void draw_spectrum(views::SpectrumForm form);
     void show_picture();
     void describe_picture();
@@ -146,6 +160,7 @@ class MainWindow : public QWidget {
     QPoint normal_position_;
     std::optional<model::OwnFunction> own_;
     OwnFunctionEditor* editor_ = nullptr;
+    model::LinearSystem system_; // for this run only
 };
 
 } // namespace app

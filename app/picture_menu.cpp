@@ -10,10 +10,16 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 3> picture_menu_entries{{
+const std::array<PictureMenuEntry, 9> picture_menu_entries{{
     {"Konvergenz der Partialsumme", Qt::Key_K, &MainWindow::show_convergence},
     {"Partialsumme anhören (n = {n})", Qt::Key_P, &MainWindow::play_partial_sum},
     {"Eigene Funktion …", Qt::Key_E, &MainWindow::own_function_click},
+    {"Übertragung durch ein System", Qt::Key_S, &MainWindow::show_system},
+    {"Nächstes System", Qt::Key_W, &MainWindow::next_system},
+    {"Kennfrequenz fg, f0 höher", Qt::Key_F, &MainWindow::raise_system_frequency},
+    {"Kennfrequenz fg, f0 tiefer", Qt::SHIFT | Qt::Key_F, &MainWindow::lower_system_frequency},
+    {"Güte Q höher", Qt::Key_Q, &MainWindow::raise_system_quality},
+    {"Güte Q tiefer", Qt::SHIFT | Qt::Key_Q, &MainWindow::lower_system_quality},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {

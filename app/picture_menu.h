@@ -21,11 +21,11 @@ using MenuCommand = void (MainWindow::*)();
 
 struct PictureMenuEntry {
     std::string_view text; // "{n}" stands for the current upper index
-    Qt::Key key;
+    QKeyCombination key;
     MenuCommand command;
 };
 
-extern const std::array<PictureMenuEntry, 3> picture_menu_entries;
+extern const std::array<PictureMenuEntry, 9> picture_menu_entries;
 
 // The entry's text at upper index n.
 QString picture_menu_text(const PictureMenuEntry& entry, int n);

@@ -36,4 +36,8 @@ void koeff_formen(int n, SignalData& d) {
     d.c_phi[n] = phase_degrees(d.c_im[n], d.c_re[n]);
 }
 
+long double sine_phase(long double a, long double b) {
+    return phase_degrees(a, b);
+}
+
 } // namespace model

@@ -6,9 +6,12 @@
 // highest is then refined by Newton's method on S_n' between its two neighbours.
 #include "model/convergence.h"
 
+#include "model/run_time_errors.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace model {
@@ -79,6 +82,24 @@ long double peak_near(const CoefficientArray& a, const CoefficientArray& b, int 
     return at.value;
 }
 
+// The maximum of S_n from its values on an even grid of the period, whose highest is highest:
+// every grid peak within h²/8 · curvature of it refined.
+long double refined_maximum(const CoefficientArray& a, const CoefficientArray& b, int n,
+                            std::span<const long double> values, long double highest,
+                            long double curvature) {
+    const int size = static_cast<int>(values.size());
+    const long double step = 2 * pi / size;
+    const long double floor = highest - curvature * step * step / 8;
+    long double best = highest;
+    for (int j = 0; j < size; ++j) {
+        const long double v = values[j];
+        // Strict on one side, so that a flat stretch gives no peaks at all.
+        if (v >= floor && v > values[(j + size - 1) % size] && v >= values[(j + 1) % size])
+            best = std::max(best, peak_near(a, b, n, j * step, step));
+    }
+    return best;
+}
+
 // S_n on the grid, raised one harmonic at a time.
 class MaximumSearch {
   public:
@@ -102,15 +123,7 @@ class MaximumSearch {
 
   private:
     long double maximum(int n, long double highest) const {
-        const long double floor = highest - curvature_ * grid_step * grid_step / 8;
-        long double best = highest;
-        for (int j = 0; j < grid; ++j) {
-            const long double v = values_[j];
-            // Strict on one side, so that a flat stretch gives no peaks at all.
-            if (v >= floor && v > values_[(j + grid - 1) % grid] && v >= values_[(j + 1) % grid])
-                best = std::max(best, peak_near(a_, b_, n, j * grid_step, grid_step));
-        }
-        return best;
+        return refined_maximum(a_, b_, n, values_, highest, curvature_);
     }
 
     const CoefficientArray& a_;
@@ -124,6 +137,16 @@ long double percent(long double part, long double whole) {
 }
 
 } // namespace
+
+long double partial_sum_maximum(const CoefficientArray& a, const CoefficientArray& b, int n,
+                                std::span<const long double> values) {
+    if (n < 0 || n > max_summind || values.size() < 3) throw RangeError();
+    long double curvature = 0;
+    for (int k = 1; k <= n; ++k)
+        curvature += static_cast<long double>(k) * k * std::hypot(a[k], b[k]);
+    return refined_maximum(a, b, n, values, *std::max_element(values.begin(), values.end()),
+                           curvature);
+}
 
 long double distortion_factor(const CoefficientArray& a, const CoefficientArray& b,
                               long double mean_square) {

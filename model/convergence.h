@@ -13,6 +13,7 @@
 #include "model/function_bounds.h"
 
 #include <array>
+#include <span>
 
 namespace model {
 
@@ -39,6 +40,12 @@ ConvergenceFigures convergence_figures(const CoefficientArray& a, const Coeffici
 
 // The figures of catalogue entry e (1..22); a range error outside.
 ConvergenceFigures catalogue_convergence(int e);
+
+// The largest value of the partial sum S_n (n = 0..30) over the period, found as the
+// overshoot's maximum is, from S_n at the points x_j = 2π·j / values.size() (at least 3)
+// of one period, its end left out; a range error outside.
+long double partial_sum_maximum(const CoefficientArray& a, const CoefficientArray& b, int n,
+                                std::span<const long double> values);
 
 // k = √(1 − (A[1]²/2) / (F_eff² − a[0]²)), the share of the harmonics above the fundamental
 // in the alternating part; not a number where F has no alternating part.

@@ -4,6 +4,7 @@
 
 #include "model/fkt_daten.h"
 #include "model/partial_sum_sound.h"
+#include "model/system_response.h"
 #include "tools/export_tables.h"
 #include "tools/png_encoding.h"
 #include "tools/vector_figures.h"
@@ -75,6 +76,10 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
             content = convergence_csv(title_caption(s, d, own),
                                       views::convergence_figures(views::scene_of(
                                           views::ViewKind::convergence, s, d, own)));
+            break;
+        case Output::system_data:
+            content = system_csv(title_caption(s, d, own), system_option_value(o.system.kind),
+                                 o.system, d, model::system_response(o.system, d.a, d.b));
             break;
         case Output::wav_partial: {
             const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);

@@ -24,8 +24,13 @@ const char* const export_usage =
   --argument t|X    argument t (time) or X (angle)            (default t)
   --single yes|no   draw the single harmonics                 (default yes)
   --scheme 1|2|3    colour scheme                             (default 2)
-  --view function|spectrum|evenodd|convergence                (default function)
+  --view function|spectrum|evenodd|convergence|system         (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
+  --system lowpass1|highpass1|lowpass2|bandpass  the system the function is sent through
+                    (RC low-pass, RC high-pass, LC low-pass, band-pass; default lowpass1)
+  --fc X            its characteristic frequency fg or f0 in multiples of f1, 0.1..30
+                    (default 1)
+  --q Q             the quality factor of lowpass2 and bandpass, 0.5..20 (default 0.707)
   --png FILE        the view as the window shows it (the canvas left of the control panel)
   --scale K         the PNG drawn at K pixels per pixel, K = 1..8     (default 1)
   --svg FILE        the view as a vector figure, SVG
@@ -39,6 +44,8 @@ const char* const export_usage =
                     n = 0..30 (percentages as numbers), and k_computed (a fraction,
                     an empty field for a constant function)
   --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono
+  --system-data FILE  CSV: title line, system line, n,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi
+                    for n = 0..30 (|H|, arg H in degrees, input and output coefficients)
   --list            the 22 functions: display number and title line
   --version         the program's version
   --batch FILE      one run per line of FILE (- for standard input): the options of that
@@ -87,7 +94,7 @@ struct OutputFormat {
     std::string_view extension;
 };
 
-constexpr std::array<OutputFormat, 9> output_formats{{
+constexpr std::array<OutputFormat, 10> output_formats{{
     {"--png", Output::png, "png"},
     {"--svg", Output::svg, "svg"},
     {"--pdf", Output::pdf, "pdf"},
@@ -97,6 +104,7 @@ constexpr std::array<OutputFormat, 9> output_formats{{
     {"--wav", Output::wav, "wav"},
     {"--convergence", Output::convergence, "csv"},
     {"--wav-partial", Output::wav_partial, "wav"},
+    {"--system-data", Output::system_data, "csv"},
 }};
 
 // Endings that name a picture format other programs would read such a file as.
@@ -141,11 +149,12 @@ bool own(ExportOptions& o, std::string_view v) {
 }
 
 bool view(ExportOptions& o, std::string_view v) {
-    constexpr std::array<std::pair<std::string_view, View>, 4> views{
+    constexpr std::array<std::pair<std::string_view, View>, 5> views{
         {{"function", View::function},
          {"spectrum", View::spectrum},
          {"evenodd", View::evenodd},
-         {"convergence", View::convergence}}};
+         {"convergence", View::convergence},
+         {"system", View::system}}};
     for (const auto& [name, value] : views)
         if (v == name) {
             o.view = value;
@@ -172,6 +181,29 @@ bool form(ExportOptions& o, std::string_view v) {
     return false;
 }
 
+// In the order of model::SystemKind.
+constexpr std::array<std::string_view, model::system_count> system_values{"lowpass1", "highpass1",
+                                                                          "lowpass2", "bandpass"};
+
+bool linear_system(ExportOptions& o, std::string_view v) {
+    const auto it = std::find(system_values.begin(), system_values.end(), v);
+    if (it == system_values.end()) return false;
+    o.system.kind = static_cast<model::SystemKind>(it - system_values.begin());
+    return true;
+}
+
+// A decimal number from lo to hi.
+Apply real_number(long double model::LinearSystem::*field, long double lo, long double hi) {
+    return [=](ExportOptions& o, std::string_view v) {
+        long double value = 0;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), value);
+        if (ec != std::errc() || end != v.data() + v.size() || !(value >= lo && value <= hi))
+            return false;
+        o.system.*field = value;
+        return true;
+    };
+}
+
 const std::vector<OptionRule>& rules() {
     static const std::vector<OptionRule> table = [] {
         std::vector<OptionRule> t{
@@ -187,11 +219,19 @@ const std::vector<OptionRule>& rules() {
             {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
             {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
             {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
-            {"--view", "function, spectrum, evenodd or convergence", view},
+            {"--view", "function, spectrum, evenodd, convergence or system", view},
             {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
             {"--scale", "a whole number from 1 to 8", whole_number(&ExportOptions::scale, 1, 8)},
             {"--panels", "yes or no", choice("yes", "no", &ExportOptions::panels)},
             {"--batch", "a file name or -", batch},
+            {"--system", "lowpass1, highpass1, lowpass2 or bandpass", linear_system},
+            {"--fc", "a number from 0.1 to 30",
+             real_number(&model::LinearSystem::fc, model::fc_min, model::fc_max)},
+            {"--q", "a number from 0.5 to 20",
+             [](ExportOptions& o, std::string_view v) {
+                 o.q_given = true;
+                 return real_number(&model::LinearSystem::q, model::q_min, model::q_max)(o, v);
+             }},
         };
         for (const OutputFormat& f : output_formats)
             t.push_back({f.option, "a file name or -", output(f.kind)});
@@ -244,6 +284,10 @@ const char* option_name(Output kind) {
     return format_of(kind).option.data();
 }
 
+const char* system_option_value(model::SystemKind kind) {
+    return system_values.at(static_cast<std::size_t>(kind)).data();
+}
+
 ParseResult parse_export_options(const std::vector<std::string>& args) {
     ExportOptions options;
     int given = 0; // options given, each with its value
@@ -277,6 +321,9 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
                               "options of one run"};
     if (options.function_given && !options.own_file.empty())
         return {std::nullopt, "--own: takes the place of --function; give one of them"};
+    if (options.q_given && !model::texts_of(options.system.kind).second_order)
+        return {std::nullopt, std::string("--q: ") + system_option_value(options.system.kind) +
+                                  " has no quality factor; only lowpass2 and bandpass take --q"};
     if (std::string error = check_outputs(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }

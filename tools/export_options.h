@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/own_function.h"
+#include "model/transfer_function.h"
 
 #include <memory>
 #include <optional>
@@ -11,8 +12,8 @@
 
 namespace tools {
 
-enum class View { function, spectrum, evenodd, convergence };
-enum class Output { png, svg, pdf, ops, data, samples, wav, convergence, wav_partial };
+enum class View { function, spectrum, evenodd, convergence, system };
+enum class Output { png, svg, pdf, ops, data, samples, wav, convergence, wav_partial, system_data };
 
 struct OutputRequest {
     Output kind;
@@ -32,12 +33,14 @@ struct ExportOptions {
     View view = View::function;
     bool spek_reell = true;
     bool spek_kart = true;
-    int scale = 1;        // --scale: device pixels per pixel of the PNG
-    bool panels = false;  // --panels: the title and info panels in the pictures
-    std::string batch;    // --batch: the file of jobs, "-" standard input; empty: none
-    bool help = false;    // --help, -h
-    bool list = false;    // --list
-    bool version = false; // --version
+    model::LinearSystem system; // --system, --fc, --q
+    bool q_given = false;       // --q named
+    int scale = 1;              // --scale: device pixels per pixel of the PNG
+    bool panels = false;        // --panels: the title and info panels in the pictures
+    std::string batch;          // --batch: the file of jobs, "-" standard input; empty: none
+    bool help = false;          // --help, -h
+    bool list = false;          // --list
+    bool version = false;       // --version
     std::vector<OutputRequest> outputs;
 };
 
@@ -52,5 +55,8 @@ extern const char* const export_usage;
 
 // The option that asks for an output, e.g. "--png".
 const char* option_name(Output kind);
+
+// The value of --system that names kind, e.g. "lowpass1".
+const char* system_option_value(model::SystemKind kind);
 
 } // namespace tools

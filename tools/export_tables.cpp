@@ -57,4 +57,22 @@ std::string samples_csv(int summind, const model::SignalData& d) {
     return out;
 }
 
+std::string system_csv(const std::string& title, const std::string& system,
+                       const model::LinearSystem& s, const model::SignalData& d,
+                       const model::SystemResponse& r) {
+    std::string out = "title," + csv_quoted(title) + "\nsystem," + system + ",fc," +
+                      model::exact(s.fc) + ",q," +
+                      (model::texts_of(s.kind).second_order ? model::exact(s.q) : "") +
+                      "\nn,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi\n";
+    const model::CoefficientArray* columns[] = {&r.h_abs, &r.h_arg, &d.a, &d.b,
+                                                &r.a,     &r.b,     &r.A, &r.phi};
+    for (int n = 0; n < model::coefficient_count; ++n) {
+        out += std::to_string(n);
+        for (const model::CoefficientArray* column : columns)
+            out += ',' + model::exact((*column)[n]);
+        out += '\n';
+    }
+    return out;
+}
+
 } // namespace tools

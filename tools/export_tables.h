@@ -4,6 +4,7 @@
 
 #include "model/convergence.h"
 #include "model/signal_data.h"
+#include "model/system_response.h"
 
 #include <string>
 
@@ -19,5 +20,12 @@ std::string convergence_csv(const std::string& title, const model::ConvergenceFi
 
 // header i,x,psumme,harm0..harmN and the 711 sample rows, N = summind.
 std::string samples_csv(int summind, const model::SignalData& d);
+
+// title line, the line system,<--system value>,fc,<fc>,q,<Q, empty for a first-order
+// system>, header and the 31 rows n,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi (arg H and
+// out_phi in degrees).
+std::string system_csv(const std::string& title, const std::string& system,
+                       const model::LinearSystem& s, const model::SignalData& d,
+                       const model::SystemResponse& r);
 
 } // namespace tools

@@ -27,13 +27,17 @@ views::ViewKind view_kind(View v) {
         return views::ViewKind::even_odd;
     case View::convergence:
         return views::ViewKind::convergence;
+    case View::system:
+        return views::ViewKind::system;
     }
     return views::ViewKind::function;
 }
 
 void draw(const ExportOptions& o, const model::ViewState& s, const model::SignalData& d,
           views::Surface& surface) {
-    views::draw(views::scene_of(view_kind(o.view), s, d, o.own.get()), surface);
+    views::Scene scene = views::scene_of(view_kind(o.view), s, d, o.own.get());
+    scene.system = o.system;
+    views::draw(scene, surface);
 }
 
 // The painter surface, and the panels over the top and bottom strips of the canvas.

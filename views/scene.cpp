@@ -7,8 +7,22 @@
 #include "views/function_view.h"
 #include "views/own_function_curves.h"
 #include "views/spektrum_view.h"
+#include "views/system_view.h"
+
+#include <string>
 
 namespace views {
+
+namespace {
+
+// "F9", or "FE" for the own function.
+std::string function_name(const Scene& scene) {
+    std::string name = "F";
+    name += scene.own ? "E" : std::to_string(scene.state.fktnr);
+    return name;
+}
+
+} // namespace
 
 SpectrumForm spectrum_form(const model::ViewState& s) {
     return static_cast<SpectrumForm>((s.spek_reell ? 0 : 2) + (s.spek_kart ? 0 : 1));
@@ -41,6 +55,11 @@ std::optional<std::string> draw(const Scene& scene, Surface& surface) {
     case ViewKind::convergence:
         draw_convergence(convergence_figures(scene), scene.state, scene.data, surface);
         return std::nullopt;
+    case ViewKind::system:
+        draw_system(
+            model::compare_through(scene.system, scene.data.a, scene.data.b, scene.state.summind),
+            scene.data, function_name(scene), scene.state, surface);
+        return title_caption(scene);
     }
     return std::nullopt;
 }

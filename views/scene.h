@@ -7,6 +7,7 @@
 #include "model/convergence.h"
 #include "model/own_function.h"
 #include "model/signal_data.h"
+#include "model/transfer_function.h"
 #include "model/view_state.h"
 #include "views/surface.h"
 
@@ -15,7 +16,7 @@
 
 namespace views {
 
-enum class ViewKind { function, spectrum, even_odd, convergence };
+enum class ViewKind { function, spectrum, even_odd, convergence, system };
 
 // In the order of the buttons Bre_cos, Bre_phi, Bko_re, Bko_phi.
 enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };
@@ -26,6 +27,7 @@ struct Scene {
     const model::ViewState& state;           // selection, argument, interval and the colours
     const model::SignalData& data;           // what the last preparation left; read only
     const model::OwnFunction* own = nullptr; // FE, shown in place of state.fktnr; or none
+    model::LinearSystem system{};            // what the system view sends the function through
 };
 
 // The form that spek_reell and spek_kart of s select.
@@ -38,7 +40,7 @@ Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d
                const model::OwnFunction* own = nullptr);
 
 // Draws the scene. Returns the caption of the title label when the view writes one (the
-// function view does).
+// function view does, and the system view, which follows the function and n as it does).
 std::optional<std::string> draw(const Scene& scene, Surface& surface);
 
 // The title label's caption for the scene's function, whichever view it shows.

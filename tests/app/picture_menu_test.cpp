@@ -47,16 +47,16 @@ QByteArray partial_sum_wave(int nr, int n) {
 } // namespace
 
 TEST(PictureMenu, EntriesAndTheirTexts) {
-    ASSERT_EQ(picture_menu_entries.size(), 3u);
+    ASSERT_EQ(picture_menu_entries.size(), 9u);
     EXPECT_EQ(picture_menu_text(picture_menu_entries[0], 5), "Konvergenz der Partialsumme");
-    EXPECT_EQ(picture_menu_entries[0].key, Qt::Key_K);
+    EXPECT_EQ(picture_menu_entries[0].key, QKeyCombination(Qt::Key_K));
     EXPECT_EQ(picture_menu_text(picture_menu_entries[1], 5),
               QStringLiteral("Partialsumme anhören (n = 5)"));
     EXPECT_EQ(picture_menu_text(picture_menu_entries[1], 30),
               QStringLiteral("Partialsumme anhören (n = 30)"));
-    EXPECT_EQ(picture_menu_entries[1].key, Qt::Key_P);
+    EXPECT_EQ(picture_menu_entries[1].key, QKeyCombination(Qt::Key_P));
     EXPECT_EQ(picture_menu_text(picture_menu_entries[2], 5), QStringLiteral("Eigene Funktion …"));
-    EXPECT_EQ(picture_menu_entries[2].key, Qt::Key_E);
+    EXPECT_EQ(picture_menu_entries[2].key, QKeyCombination(Qt::Key_E));
 }
 
 TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
@@ -68,7 +68,7 @@ TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
     QMenu* menu = win.right_click(QPoint(300, 300));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 3);
+    ASSERT_EQ(actions.size(), 9);
     EXPECT_EQ(actions[0]->text(), "Konvergenz der Partialsumme");
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Partialsumme anhören (n = 7)"));
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_K));

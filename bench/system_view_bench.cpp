@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// From a click to the picture of the system view at n = 30, against the function view in the
+// same run: each iteration prepares the function and draws the function view, then prepares
+// it and draws the system view (the RC low-pass, and the band-pass on the third harmonic),
+// into the window's image. The time reported is the system view's; the counters give both
+// and their ratio. Target: a ratio of at most 1.
+#include "model/fkt_daten.h"
+#include "painter/painter_surface.h"
+#include "views/canvas.h"
+#include "views/scene.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void system_over_function(benchmark::State& state, model::LinearSystem system) {
+    model::ViewState s = model::initial_view_state();
+    s.fktnr = static_cast<int>(state.range(0));
+    s.summind = 30;
+    auto d = std::make_unique<model::SignalData>();
+    QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
+    painter::PainterSurface surface(image);
+    const auto nr = static_cast<std::uint8_t>(s.fktnr);
+    const auto click = [&](views::ViewKind view) {
+        const Clock::time_point start = Clock::now();
+        model::fkt_daten(nr, s, *d);
+        views::Scene scene{view, {}, s, *d};
+        scene.system = system;
+        views::draw(scene, surface);
+        surface.finish();
+        benchmark::DoNotOptimize(image.constBits());
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double function_total = 0, system_total = 0;
+    for (auto _ : state) {
+        function_total += click(views::ViewKind::function);
+        const double t = click(views::ViewKind::system);
+        system_total += t;
+        state.SetIterationTime(t);
+    }
+    const auto per_iteration = benchmark::Counter::kAvgIterations;
+    state.counters["function_ms"] = benchmark::Counter(1000 * function_total, per_iteration);
+    state.counters["system_ms"] = benchmark::Counter(1000 * system_total, per_iteration);
+    state.counters["ratio"] = system_total / function_total;
+}
+
+void BM_system_view_lowpass1(benchmark::State& state) {
+    system_over_function(state, {model::SystemKind::lowpass1, 1, 0.707L});
+}
+
+void BM_system_view_bandpass(benchmark::State& state) {
+    system_over_function(state, {model::SystemKind::bandpass, 3, 10});
+}
+
+} // namespace
+
+// Repetitions as the command line asks, e.g. --benchmark_repetitions=5
+// --benchmark_report_aggregates_only=true for the medians.
+BENCHMARK(BM_system_view_lowpass1)
+    ->DenseRange(1, 22)
+    ->ArgName("F")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_system_view_bandpass)
+    ->DenseRange(1, 22)
+    ->ArgName("F")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
