@@ -1,11 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes: title and symbol by kind, German buttons, "\r" shown as a line break.
+// Message boxes: title and symbol by kind, German buttons, "\r" shown as a line break and
+// lines with a tab as the rows of a table.
 #include "app/dialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace app {
+
+namespace {
+
+// Lines with a tab become the rows of a table, what stands before the tab in the first
+// column, so that the columns line up; other lines span both columns.
+QString as_table(const QString& text) {
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    for (const QString& line : text.split(QLatin1Char('\r'))) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            html += QStringLiteral("<tr><td colspan=\"2\">") +
+                    (line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped()) +
+                    QStringLiteral("</td></tr>");
+        else
+            html += QStringLiteral("<tr><td style=\"padding-right: 16px\">") +
+                    line.left(tab).toHtmlEscaped() + QStringLiteral("</td><td>") +
+                    line.mid(tab + 1).toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
 
 Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nein) {
     QMessageBox box(parent_);
@@ -27,7 +50,12 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
         box.setWindowTitle(QStringLiteral("WELLOSKOP"));
         break;
     }
-    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (text.contains(QLatin1Char('\t'))) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(as_table(text));
+    } else {
+        box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
     QPushButton* ja = nullptr;
     if (ja_nein) {
         ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);

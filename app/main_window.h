@@ -27,6 +27,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QHelpEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -74,6 +75,8 @@ class MainWindow : public QWidget {
     void show_convergence();
     void play_partial_sum();
     void own_function_click();
+    // The picture alone, filling the screen; again: the window as before.
+    void picture_only_click();
 
     // The own function FE: its editor (made on the first own_function_click), and FE shown
     // in place of the selected function until "<--" or "-->" returns to that function.
@@ -107,8 +110,14 @@ class MainWindow : public QWidget {
     void render_picture();
     void draw_shown_view();
     void toggle_full_screen();
+    void enter_full_screen();
     void leave_full_screen();
-    void fill_screen();
+    void follow_window_size();
+    // The picture's menu where the picture is, for the keyboard.
+    void open_picture_menu();
+    // Whether p (window coordinates) lies on the picture, between its title and info lines.
+    bool on_picture(QPoint p) const;
+    void show_picture_hint(const QHelpEvent& event);
     void Form_create();
     void Form_active();
 
@@ -116,7 +125,12 @@ class MainWindow : public QWidget {
     bool leave_own_function();
     const model::OwnFunction* shown_own() const { return own_ ? &*own_ : nullptr; }
     void set_bfkt_caption(bool capital_x);
+    void prepare();
+    // Prepares the data and draws the view shown where it follows the commands, else the
+    // function view.
     void prepare_and_draw();
+    // For the commands whose change only the function view shows (interval, harmonics).
+    void prepare_and_draw_function();
     void draw_view(views::ViewKind view);
     void draw_spectrum(views::SpectrumForm form);
     void show_picture();
@@ -141,9 +155,10 @@ class MainWindow : public QWidget {
     PictureArea* picture_area_ = nullptr;
     std::unique_ptr<ZoomLayout> zoom_layout_;
     double zoom_ = 1;
-    QPoint origin_;          // the client area's top-left corner in the window
-    double normal_zoom_ = 1; // before full screen
-    QPoint normal_position_;
+    QPoint origin_; // the client area's top-left corner in the window
+    bool picture_only_ = false;
+    QRect normal_geometry_; // before full screen
+    bool was_maximised_ = false;
     std::optional<model::OwnFunction> own_;
     OwnFunctionEditor* editor_ = nullptr;
 };

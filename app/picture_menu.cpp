@@ -10,15 +10,28 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 3> picture_menu_entries{{
-    {"Konvergenz der Partialsumme", Qt::Key_K, &MainWindow::show_convergence},
-    {"Partialsumme anhören (n = {n})", Qt::Key_P, &MainWindow::play_partial_sum},
-    {"Eigene Funktion …", Qt::Key_E, &MainWindow::own_function_click},
+const std::array<PictureMenuEntry, 4> picture_menu_entries{{
+    {"Konvergenz der Partialsumme", Qt::Key_K, "K", &MainWindow::show_convergence},
+    {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", &MainWindow::play_partial_sum},
+    {"Eigene Funktion …", Qt::Key_E, "E", &MainWindow::own_function_click},
+    {"Nur das Bild, bildschirmfüllend (ein und aus)", Qt::Key_F5, "F5",
+     &MainWindow::picture_only_click},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {
     return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()))
         .replace(QStringLiteral("{n}"), QString::number(n));
+}
+
+QString picture_hint(int n) {
+    QString hint =
+        QStringLiteral("Rechtsklick, Umschalt+F10 oder Menütaste: weitere Ansichten und Befehle\n");
+    for (const PictureMenuEntry& entry : picture_menu_entries)
+        hint += QStringLiteral("\nTaste ") +
+                QString::fromUtf8(entry.german_key.data(),
+                                  static_cast<qsizetype>(entry.german_key.size())) +
+                QStringLiteral(": ") + picture_menu_text(entry, n);
+    return hint + QStringLiteral("\n\nF1: alle Tasten");
 }
 
 QMenu* make_picture_menu(QWidget* window, const std::function<void(MenuCommand)>& run,

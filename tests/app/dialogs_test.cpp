@@ -2,11 +2,17 @@
 // The real message boxes: titles, buttons and the answer they give.
 #include "app/dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace app;
 
@@ -60,4 +66,38 @@ TEST(Dialogs, KindsHaveGermanTitlesAndButtons) {
         expected.sort();
         EXPECT_EQ(seen.buttons, expected);
     }
+}
+
+// Lines with a tab are shown as the rows of a table: every key in the first column, and what
+// it does beginning at one and the same place in every row however long the key.
+TEST(Dialogs, KeyListsLineUp) {
+    const QString text = QStringLiteral("Tasten\r\rK\tKonvergenz\rTab, Umschalt+Tab\tnächstes "
+                                        "Bedienelement\rF1\tDiese Hilfe\rEnde");
+    MessageBoxDialogs dialogs;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->text();
+        box->buttons().first()->click();
+    });
+    dialogs.show(DialogKind::information, text);
+    QTextDocument document;
+    document.setHtml(shown);
+    document.setTextWidth(600);
+    EXPECT_EQ(document.toPlainText().count(QStringLiteral("Konvergenz")), 1);
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : document.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame))) break;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rows(), 6);
+    const char* keys[] = {"K", "Tab, Umschalt+Tab", "F1"};
+    std::set<qreal> second_column;
+    for (int row = 2; row < 5; ++row) {
+        EXPECT_EQ(table->cellAt(row, 0).firstCursorPosition().block().text(), keys[row - 2]);
+        const QTextBlock what = table->cellAt(row, 1).firstCursorPosition().block();
+        second_column.insert(document.documentLayout()->blockBoundingRect(what).left());
+    }
+    EXPECT_EQ(second_column.size(), 1u);
+    EXPECT_EQ(table->cellAt(5, 0).columnSpan(), 2); // a line without a key spans the table
 }
