@@ -21,8 +21,9 @@ QString as_table(const QString& text) {
                     (line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped()) +
                     QStringLiteral("</td></tr>");
         else
-            html += QStringLiteral("<tr><td style=\"padding-right: 16px\">") +
-                    line.left(tab).toHtmlEscaped() + QStringLiteral("</td><td>") +
+            html += QStringLiteral("<tr><td style=\"white-space: nowrap; padding-right: 16px\">") +
+                    line.left(tab).toHtmlEscaped() +
+                    QStringLiteral("</td><td style=\"white-space: nowrap\">") +
                     line.mid(tab + 1).toHtmlEscaped() + QStringLiteral("</td></tr>");
     }
     return html + QStringLiteral("</table>");

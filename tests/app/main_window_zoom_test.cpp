@@ -20,8 +20,8 @@ using namespace app;
 
 namespace {
 
-const ScreenFacts laptop{1366, 768, 96, 0, 0, 1366, 728};         // with a task bar
-const ScreenFacts projector{1920, 1080, 96, 0, 0, 1920, 1040};    // with a task bar
+const ScreenFacts laptop{1366, 768, 96, 0, 0, 1366, 728};              // with a task bar
+const ScreenFacts projector{1920, 1080, 96, 0, 0, 1920, 1040};         // with a task bar
 const QSize maximised_on_projector(1920, 1040 - (outer_height - 714)); // less the title bar
 
 struct Window : TestWindow {
@@ -38,8 +38,8 @@ std::set<QRgb> colours_of_function_view(const model::ViewState& state) {
     const prepared_function::Prepared p(state);
     views::Picture picture;
     views::draw(views::scene_of(views::ViewKind::function, p.s, *p.d), picture);
-    std::set<QRgb> colours{qRgb(state.window_colour.r, state.window_colour.g,
-                                state.window_colour.b)};
+    std::set<QRgb> colours{
+        qRgb(state.window_colour.r, state.window_colour.g, state.window_colour.b)};
     for (const views::Op& op : picture.ops()) {
         const model::Colour c = op.kind == views::Op::Kind::text ? op.colour : op.pen.colour;
         colours.insert(qRgb(c.r, c.g, c.b));
@@ -159,8 +159,8 @@ TEST(MainWindowZoom, ThePictureAlone) {
         ASSERT_TRUE(win.w.isFullScreen());
         const QSize screen = win.w.screen()->geometry().size();
         ASSERT_TRUE(QTest::qWaitFor([&] { return win.w.size() == screen; }, 3000))
-        << win.w.width() << 'x' << win.w.height() << " on " << screen.width() << 'x'
-        << screen.height();
+            << win.w.width() << 'x' << win.w.height() << " on " << screen.width() << 'x'
+            << screen.height();
         const double z = filling_zoom(screen, Fill::picture);
         EXPECT_DOUBLE_EQ(win.w.zoom(), z);
         EXPECT_GT(z, filling_zoom(screen)); // larger than the whole window would be
