@@ -46,8 +46,7 @@ struct RefusalCase {
 const RefusalCase refusals[] = {
     {"missing", [](const Folder& d) { return d.at("missing"); }, files::InputRefusal::unreadable,
      ENOENT},
-    {"folder", [](const Folder& d) { return d.path.string(); }, files::InputRefusal::directory,
-     0},
+    {"folder", [](const Folder& d) { return d.path.string(); }, files::InputRefusal::directory, 0},
     // Nobody writes it: an ordinary open would wait for ever.
     {"FIFO",
      [](const Folder& d) {

@@ -61,8 +61,10 @@ const RefusalCase refusals[] = {
      {"ro.csv"},
      EACCES},
     {"missing folder", [](const Folder&) {}, {"no/such.csv"}, ENOENT},
-    {"FIFO without a reader", [](const Folder& d) { ::mkfifo(d.at("fifo").c_str(), 0644); },
-     {"fifo"}, ENXIO},
+    {"FIFO without a reader",
+     [](const Folder& d) { ::mkfifo(d.at("fifo").c_str(), 0644); },
+     {"fifo"},
+     ENXIO},
     {"one new file twice", [](const Folder&) {}, {"x.csv", "./x.csv"}, 0},
     {"a link to another output",
      [](const Folder& d) {

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // QSvgGenerator and QPdfWriter as the paint devices of the figure.
-#include "tools/vector_figures.h"
+#include "painter/vector_figures.h"
 
-#include "tools/view_rendering.h"
 #include "views/canvas.h"
 
 #include <QBuffer>
@@ -10,16 +9,19 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
-namespace tools {
+namespace painter {
 
 namespace {
 
 constexpr QSize picture_size{views::canvas.width, views::canvas.height};
 
+QString file_title(const Figure& figure) {
+    return QString::fromStdString(figure.title).trimmed();
+}
+
 } // namespace
 
-std::string svg_bytes(const ExportOptions& o, const model::ViewState& s,
-                      const model::SignalData& d) {
+std::string svg_bytes(const Figure& figure) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -28,14 +30,14 @@ std::string svg_bytes(const ExportOptions& o, const model::ViewState& s,
     svg.setSize(picture_size);
     svg.setViewBox(QRect(QPoint(0, 0), picture_size));
     svg.setResolution(96);
-    svg.setTitle(QString::fromStdString(title_caption(s, d, o.own.get())).trimmed());
-    svg.setDescription(QStringLiteral("WELLOSKOP, drawn by welloskop-export"));
-    paint_figure(svg, o, s, d);
+    svg.setTitle(file_title(figure));
+    svg.setDescription(QStringLiteral("WELLOSKOP, drawn by ") +
+                       QString::fromStdString(figure.creator));
+    paint_figure(svg, figure);
     return bytes.toStdString();
 }
 
-std::string pdf_bytes(const ExportOptions& o, const model::ViewState& s,
-                      const model::SignalData& d) {
+std::string pdf_bytes(const Figure& figure) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -45,11 +47,11 @@ std::string pdf_bytes(const ExportOptions& o, const model::ViewState& s,
         pdf.setPageSize(
             QPageSize(picture_size, QPageSize::Point, QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setTitle(QString::fromStdString(title_caption(s, d, o.own.get())).trimmed());
-        pdf.setCreator(QStringLiteral("welloskop-export"));
-        paint_figure(pdf, o, s, d);
+        pdf.setTitle(file_title(figure));
+        pdf.setCreator(QString::fromStdString(figure.creator));
+        paint_figure(pdf, figure);
     }
     return bytes.toStdString();
 }
 
-} // namespace tools
+} // namespace painter
