@@ -54,8 +54,7 @@ void paint_figure(QPaintDevice& device, const Figure& figure) {
 QImage figure_image(const Figure& figure, int scale) {
     // The canvas alone: what lies right of it is clipped away anyway.
     static_assert(views::canvas.x == 0 && views::canvas.y == 0);
-    QImage image(scale * views::canvas.width, scale * views::canvas.height,
-                 QImage::Format_RGB32);
+    QImage image(scale * views::canvas.width, scale * views::canvas.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.setDevicePixelRatio(scale);
     const model::Colour window = figure.scene.state.window_colour;
