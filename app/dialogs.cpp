@@ -3,6 +3,7 @@
 // lines with a tab as the rows of a table.
 #include "app/dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -68,6 +69,25 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
     box.exec();
     if (!ja_nein) return Answer::ok;
     return box.clickedButton() == ja ? Answer::ja : Answer::nein;
+}
+
+QString MessageBoxDialogs::file_to_save(const QString& title, const QString& suggested,
+                                        const QStringList& filters) {
+    QFileDialog dialog(parent_, title, QString(), filters.join(QStringLiteral(";;")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const auto suffix_of = [](const QString& filter) {
+        return filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);
+    };
+    dialog.setDefaultSuffix(suffix_of(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffix_of](const QString& filter) {
+                         dialog.setDefaultSuffix(suffix_of(filter));
+                     });
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include "model/own_function.h"
 #include "model/signal_data.h"
 #include "model/view_state.h"
+#include "painter/figure.h"
 #include "painter/painter_surface.h"
 #include "views/scene.h"
 
@@ -77,6 +78,10 @@ class MainWindow : public QWidget {
     void own_function_click();
     // The picture alone, filling the screen; again: the window as before.
     void picture_only_click();
+    // The picture with its title and info lines as a PNG, SVG or PDF file, or on the
+    // clipboard as an image at the window's zoom.
+    void save_picture_click();
+    void copy_picture_click();
 
     // The own function FE: its editor (made on the first own_function_click), and FE shown
     // in place of the selected function until "<--" or "-->" returns to that function.
@@ -118,6 +123,8 @@ class MainWindow : public QWidget {
     // Whether p (window coordinates) lies on the picture, between its title and info lines.
     bool on_picture(QPoint p) const;
     void show_picture_hint(const QHelpEvent& event);
+    // The picture shown as a figure: its view, state, FE where shown, and the title line.
+    painter::Figure shown_figure() const;
     void Form_create();
     void Form_active();
 

@@ -10,12 +10,15 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 4> picture_menu_entries{{
+const std::array<PictureMenuEntry, 6> picture_menu_entries{{
     {"Konvergenz der Partialsumme", Qt::Key_K, "K", &MainWindow::show_convergence},
     {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", &MainWindow::play_partial_sum},
     {"Eigene Funktion …", Qt::Key_E, "E", &MainWindow::own_function_click},
     {"Nur das Bild, bildschirmfüllend (ein und aus)", Qt::Key_F5, "F5",
      &MainWindow::picture_only_click},
+    {"Bild speichern …", Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umschalt+S",
+     &MainWindow::save_picture_click},
+    {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", &MainWindow::copy_picture_click},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {

@@ -28,7 +28,7 @@ struct PictureMenuEntry {
     MenuCommand command;
 };
 
-extern const std::array<PictureMenuEntry, 4> picture_menu_entries;
+extern const std::array<PictureMenuEntry, 6> picture_menu_entries;
 
 // The entry's text at upper index n.
 QString picture_menu_text(const PictureMenuEntry& entry, int n);

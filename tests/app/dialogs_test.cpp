@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real message boxes: titles, buttons and the answer they give.
+// The real message boxes: titles, buttons and the answer they give; key lists as tables; the
+// question for a file to write.
 #include "app/dialogs.h"
+#include "app/qt_german.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
 #include <QTimer>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -94,10 +100,45 @@ TEST(Dialogs, KeyListsLineUp) {
     const char* keys[] = {"K", "Tab, Umschalt+Tab", "F1"};
     std::set<qreal> second_column;
     for (int row = 2; row < 5; ++row) {
-        EXPECT_EQ(table->cellAt(row, 0).firstCursorPosition().block().text(), keys[row - 2]);
+        // Kept on one line: its blanks do not break.
+        EXPECT_EQ(
+            table->cellAt(row, 0).firstCursorPosition().block().text().replace(QChar::Nbsp, ' '),
+            QString::fromUtf8(keys[row - 2]));
         const QTextBlock what = table->cellAt(row, 1).firstCursorPosition().block();
         second_column.insert(document.documentLayout()->blockBoundingRect(what).left());
     }
     EXPECT_EQ(second_column.size(), 1u);
     EXPECT_EQ(table->cellAt(5, 0).columnSpan(), 2); // a line without a key spans the table
+}
+
+// The question for a file to write is Qt's own dialog, in German like the program: the types
+// offered, a name without suffix given the chosen type's, and cancelled it names nothing.
+TEST(Dialogs, AFileToSaveInGerman) {
+    QTranslator german;
+    ASSERT_TRUE(use_qt_german(german));
+    const QTemporaryDir dir;
+    const QStringList filters{"PNG-Bild (*.png)", "SVG-Grafik (*.svg)"};
+    for (const bool accept : {true, false}) {
+        SCOPED_TRACE(accept);
+        MessageBoxDialogs dialogs;
+        QString title, save;
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            offered = dialog->nameFilters();
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            ASSERT_NE(box, nullptr);
+            save = box->button(QDialogButtonBox::Save)->text().remove('&');
+            dialog->selectFile(dir.filePath("bild"));
+            box->button(accept ? QDialogButtonBox::Save : QDialogButtonBox::Cancel)->click();
+        });
+        const QString chosen = dialogs.file_to_save("Bild speichern", "WELLOSKOP-F1.png", filters);
+        EXPECT_EQ(title, "Bild speichern");
+        EXPECT_EQ(offered, filters);
+        EXPECT_EQ(save, "Speichern");
+        EXPECT_EQ(chosen, accept ? dir.filePath("bild.png") : QString());
+    }
+    QCoreApplication::removeTranslator(&german);
 }
