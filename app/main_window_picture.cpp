@@ -25,8 +25,8 @@ void MainWindow::save_picture_click() {
     const QString suggested =
         QStringLiteral("WELLOSKOP-%1.png")
             .arg(own_ ? QStringLiteral("FE") : QStringLiteral("F%1").arg(state_.fktnr));
-    const QString path = dialogs_.file_to_save(QStringLiteral("Bild speichern"), suggested,
-                                               picture_file_filters());
+    const QString path =
+        dialogs_.file_to_save(QStringLiteral("Bild speichern"), suggested, picture_file_filters());
     if (path.isEmpty()) return;
     const int scale = std::max(1, static_cast<int>(std::lround(zoom_)));
     if (const auto reason = save_picture(path, shown_figure(), scale))
@@ -38,8 +38,9 @@ void MainWindow::save_picture_click() {
 void MainWindow::copy_picture_click() {
     const QImage image = picture_at_zoom(shown_figure(), zoom_);
     if (image.isNull()) {
-        dialogs_.show(DialogKind::warning, QStringLiteral("Das Bild konnte nicht kopiert werden:\r\r") +
-                                               snapshot_failure_reason(ENOMEM));
+        dialogs_.show(DialogKind::warning,
+                      QStringLiteral("Das Bild konnte nicht kopiert werden:\r\r") +
+                          snapshot_failure_reason(ENOMEM));
         return;
     }
     QGuiApplication::clipboard()->setImage(image);

@@ -45,8 +45,7 @@ QStringList picture_file_filters() {
     return filters;
 }
 
-std::optional<QString> save_picture(const QString& path, const painter::Figure& figure,
-                                    int scale) {
+std::optional<QString> save_picture(const QString& path, const painter::Figure& figure, int scale) {
     const std::optional<PictureFormat> format = picture_format(path);
     if (!format)
         return QStringLiteral("Bilder werden als PNG, SVG oder PDF gespeichert; der Name endet "

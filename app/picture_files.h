@@ -22,8 +22,7 @@ QStringList picture_file_filters();
 
 // Writes the figure to path in the format its suffix names, a PNG at scale pixels per pixel.
 // Nothing on success; otherwise the German reason, and any file there is left as it was.
-std::optional<QString> save_picture(const QString& path, const painter::Figure& figure,
-                                    int scale);
+std::optional<QString> save_picture(const QString& path, const painter::Figure& figure, int scale);
 
 // The figure as the window shows it at zoom z: the canvas with its panels, z pixels per pixel.
 QImage picture_at_zoom(const painter::Figure& figure, double z);

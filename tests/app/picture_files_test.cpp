@@ -98,7 +98,8 @@ TEST(PictureFiles, WhatCannotBeSavedIsSaid) {
         ASSERT_EQ(win.dialogs.shown.size(), 1u);
         EXPECT_EQ(win.dialogs.shown[0].kind, DialogKind::warning);
         EXPECT_TRUE(win.dialogs.shown[0].text.startsWith("Das Bild konnte nicht gespeichert "
-                                                         "werden:\r" + row.path));
+                                                         "werden:\r" +
+                                                         row.path));
         EXPECT_TRUE(win.dialogs.shown[0].text.contains(QString::fromUtf8(row.reason)))
             << win.dialogs.shown[0].text.toStdString();
     }
@@ -120,7 +121,8 @@ TEST(PictureFiles, CopiedAtTheZoom) {
         const QImage copied = QGuiApplication::clipboard()->image();
         ASSERT_EQ(copied.size(), QSize(zoomed(751, z), zoomed(714, z)));
         // A panel's edge, painted at a broken zoom, may reach one device row further.
-        const QRect between(QPoint(0, zoomed(34, z) + 1), QPoint(zoomed(751, z) - 1, zoomed(678, z) - 2));
+        const QRect between(QPoint(0, zoomed(34, z) + 1),
+                            QPoint(zoomed(751, z) - 1, zoomed(678, z) - 2));
         EXPECT_EQ(copied.copy(between).convertToFormat(QImage::Format_RGB32),
                   win.w.picture().copy(between));
         EXPECT_EQ(copied.pixel(zoomed(700, z), zoomed(6, z)), qRgb(255, 255, 255)); // the panel
