@@ -1,11 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes: title and symbol by kind, German buttons, "\r" shown as a line break.
+// Message boxes: title and symbol by kind, German buttons, "\r" shown as a line break and
+// lines with a tab as the rows of a table.
 #include "app/dialogs.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace app {
+
+namespace {
+
+// Lines with a tab become the rows of a table, what stands before the tab in the first
+// column, so that the columns line up; other lines span both columns.
+QString as_table(const QString& text) {
+    QString html = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"1\">");
+    for (const QString& line : text.split(QLatin1Char('\r'))) {
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            html += QStringLiteral("<tr><td colspan=\"2\">") +
+                    (line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped()) +
+                    QStringLiteral("</td></tr>");
+        else
+            html += QStringLiteral("<tr><td style=\"white-space: nowrap; padding-right: 16px\">") +
+                    line.left(tab).toHtmlEscaped() +
+                    QStringLiteral("</td><td style=\"white-space: nowrap\">") +
+                    line.mid(tab + 1).toHtmlEscaped() + QStringLiteral("</td></tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
 
 Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nein) {
     QMessageBox box(parent_);
@@ -27,7 +52,12 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
         box.setWindowTitle(QStringLiteral("WELLOSKOP"));
         break;
     }
-    box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    if (text.contains(QLatin1Char('\t'))) {
+        box.setTextFormat(Qt::RichText);
+        box.setText(as_table(text));
+    } else {
+        box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
     QPushButton* ja = nullptr;
     if (ja_nein) {
         ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
@@ -39,6 +69,25 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
     box.exec();
     if (!ja_nein) return Answer::ok;
     return box.clickedButton() == ja ? Answer::ja : Answer::nein;
+}
+
+QString MessageBoxDialogs::file_to_save(const QString& title, const QString& suggested,
+                                        const QStringList& filters) {
+    QFileDialog dialog(parent_, title, QString(), filters.join(QStringLiteral(";;")));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const auto suffix_of = [](const QString& filter) {
+        return filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);
+    };
+    dialog.setDefaultSuffix(suffix_of(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, suffix_of](const QString& filter) {
+                         dialog.setDefaultSuffix(suffix_of(filter));
+                     });
+    dialog.selectFile(suggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -18,6 +19,10 @@ class Dialogs {
     virtual ~Dialogs() = default;
     // Shows text and waits. ja_nein: the buttons "&Ja" and "&Nein" instead of "OK".
     virtual Answer show(DialogKind kind, const QString& text, bool ja_nein = false) = 0;
+    // Asks for the name of a file to write, offering suggested and the file types filters
+    // (Qt's name filters; a name without suffix gets the chosen type's); empty: cancelled.
+    virtual QString file_to_save(const QString& title, const QString& suggested,
+                                 const QStringList& filters) = 0;
 };
 
 // Real message boxes with German titles and buttons.
@@ -26,6 +31,9 @@ class MessageBoxDialogs : public Dialogs {
     explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
     Answer show(DialogKind kind, const QString& text, bool ja_nein = false) override;
+    // Qt's own file dialog, in German like the program whatever the desktop's dialogs speak.
+    QString file_to_save(const QString& title, const QString& suggested,
+                         const QStringList& filters) override;
 
   private:
     QWidget* parent_;

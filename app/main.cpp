@@ -5,10 +5,12 @@
 #include "app/display_choice.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
+#include "app/qt_german.h"
 #include "app/zoom_memory.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTranslator>
 
 #include <cstdio>
 #include <malloc.h>
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     // threshold gives every big block back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
+    QTranslator qt_german;
+    app::use_qt_german(qt_german);
     // The name of the installed menu entry and icon, so that desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
     QApplication::setWindowIcon(app::app_icon());

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 namespace app {
 
@@ -174,7 +175,8 @@ void MainWindow::connect_commands() {
 void MainWindow::Form_create() {
     // Numbers are formatted locale-independently throughout (model::fixed).
     const ScreenFacts screen = screen_();
-    setFixedSize(views::client_width, views::client_height);
+    setMinimumSize(client_size(zoom_steps.front()));
+    resize(views::client_width, views::client_height);
     move((screen.width - outer_width) / 2, (screen.height - 28 - outer_height) / 2);
     control("Pschalter")->setGeometry(rect_of(views::control_panel));
     // The state is as model::initial_view_state() set it up; the radio item shows its scheme.
@@ -182,7 +184,7 @@ void MainWindow::Form_create() {
     surface_.set_pen_colour(state_.vg_farbe);
     surface_.set_font_colour(state_.vg_farbe);
     set_bfkt_caption(false);
-    run([this] { prepare_and_draw(); });
+    run([this] { prepare_and_draw_function(); });
     label("L_Info")->setText(info_caption());
     label("L_Info")->adjustSize();
     button("Bende")->setText(text_of(control_spec("Bende").caption));
@@ -194,7 +196,7 @@ void MainWindow::Form_create() {
 }
 
 void MainWindow::Form_active() {
-    run([this] { prepare_and_draw(); });
+    run([this] { prepare_and_draw_function(); });
 }
 
 bool MainWindow::event(QEvent* e) {
@@ -202,20 +204,39 @@ bool MainWindow::event(QEvent* e) {
         activated_ = true;
         Form_active();
     }
+    if (e->type() == QEvent::ToolTip && on_picture(static_cast<QHelpEvent*>(e)->pos())) {
+        show_picture_hint(*static_cast<QHelpEvent*>(e));
+        return true;
+    }
     return QWidget::event(e);
 }
 
-// On the picture only: not on the control panel, nor on the title and info panels; each
-// where the zoom, and full screen, show it.
-void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
-    const auto inside = [this, p = e->pos()](const views::Rect& r) {
+// Not on the control panel, nor on the title and info panels; each where the zoom, and full
+// screen, show it.
+bool MainWindow::on_picture(QPoint p) const {
+    const auto inside = [this, p](const views::Rect& r) {
         return zoomed(rect_of(r), zoom_).translated(origin_).contains(p);
     };
-    if (!inside(views::canvas) || inside(views::title_panel) || inside(views::info_panel)) {
+    return inside(views::canvas) && !inside(views::title_panel) && !inside(views::info_panel);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
+    if (!on_picture(e->pos())) {
         e->ignore();
         return;
     }
     picture_menu_->popup(e->globalPos());
+}
+
+void MainWindow::show_picture_hint(const QHelpEvent& e) {
+    QToolTip::showText(e.globalPos(), picture_hint(state_.summind), this);
+}
+
+// At the picture's top-left corner, a little inside, as a right click there would open it.
+void MainWindow::open_picture_menu() {
+    const QPoint corner(zoomed(views::canvas.x, zoom_), zoomed(views::title_panel.height, zoom_));
+    const int inset = zoomed(16, zoom_);
+    picture_menu_->popup(mapToGlobal(corner + origin_ + QPoint(inset, inset)));
 }
 
 void MainWindow::run(const std::function<void()>& command) {
@@ -229,7 +250,9 @@ void MainWindow::run(const std::function<void()>& command) {
     show_picture();
 }
 
+// A notice in the title (a zoom key that could do nothing) holds until the next command.
 void MainWindow::show_picture() {
+    setWindowTitle(window_title());
     surface_.finish();
     update();
     describe_picture();
@@ -244,23 +267,35 @@ void MainWindow::set_bfkt_caption(bool capital_x) {
                             suffix);
 }
 
-void MainWindow::prepare_and_draw(views::ViewKind view) {
+void MainWindow::prepare() {
     if (own_)
         model::fkt_daten(model::own_function_entry(*own_), state_, *data_);
     else
         model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
-    draw_view(view);
 }
 
-views::ViewKind MainWindow::following_view() const {
-    return shown_ == views::ViewKind::system ? views::ViewKind::system : views::ViewKind::function;
+void MainWindow::prepare_and_draw() {
+    prepare();
+    draw_view(views::follows_commands(shown_) ? shown_ : views::ViewKind::function);
+}
+
+void MainWindow::prepare_and_draw_function() {
+    prepare();
+    draw_view(views::ViewKind::function);
+}
+
+views::Scene MainWindow::scene_for(views::ViewKind view) const {
+    views::Scene scene = views::scene_of(view, state_, *data_, shown_own());
+    scene.system = system_;
+    return scene;
 }
 
 void MainWindow::draw_view(views::ViewKind view) {
-    views::Scene scene = views::scene_of(view, state_, *data_, shown_own());
-    scene.system = system_;
-    const auto caption = views::draw(scene, surface_);
+    const views::Scene scene = scene_for(view);
+    std::optional<std::string> caption = views::draw(scene, surface_);
     shown_ = view;
+    // A view that follows the commands may show another function than the title names.
+    if (!caption && views::follows_commands(view)) caption = views::title_caption(scene);
     if (!caption) return;
     QLabel* title = label("L_Fkt_text");
     title->setText(QString::fromStdString(*caption));
@@ -271,14 +306,14 @@ void MainWindow::Bfktnr_zurClick() {
     if (leave_own_function()) return;
     model::fktnr_zur(state_);
     set_bfkt_caption(false);
-    prepare_and_draw(following_view());
+    prepare_and_draw();
 }
 
 void MainWindow::Bfktnr_vorClick() {
     if (leave_own_function()) return;
     model::fktnr_vor(state_);
     set_bfkt_caption(false);
-    prepare_and_draw(following_view());
+    prepare_and_draw();
 }
 
 void MainWindow::RfktargClick(int item) {
@@ -286,7 +321,7 @@ void MainWindow::RfktargClick(int item) {
     set_bfkt_caption(true);
     label("L_max")->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
     label("L_max")->adjustSize();
-    prepare_and_draw(following_view());
+    prepare_and_draw();
 }
 
 void MainWindow::BfktClick() {
@@ -296,33 +331,33 @@ void MainWindow::BfktClick() {
 
 void MainWindow::ReinzelClick(int item) {
     state_.einzel = item == 1;
-    prepare_and_draw();
+    prepare_and_draw_function();
 }
 
 void MainWindow::Bsummind_minClick() {
     model::summind_min(state_);
-    prepare_and_draw(following_view());
+    prepare_and_draw();
 }
 
 void MainWindow::Bsummind_pluClick() {
     model::summind_plu(state_);
-    prepare_and_draw(following_view());
+    prepare_and_draw();
 }
 
 void MainWindow::Bxmax_halbClick() {
     model::xmax_halb(state_);
-    prepare_and_draw();
+    prepare_and_draw_function();
 }
 
 void MainWindow::Bxmax_doppClick() {
     model::xmax_dopp(state_);
-    prepare_and_draw();
+    prepare_and_draw_function();
 }
 
 void MainWindow::RbuntClick(int item) {
     model::apply_colour_scheme(state_, item);
     surface_.set_font_colour(state_.vg_farbe);
-    prepare_and_draw(following_view());
+    prepare_and_draw();
 }
 
 // The spectrum shows the coefficients of the last preparation; nothing is prepared here.

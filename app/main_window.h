@@ -14,6 +14,7 @@
 #include "model/signal_data.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
+#include "painter/figure.h"
 #include "painter/painter_surface.h"
 #include "views/scene.h"
 
@@ -28,6 +29,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
+class QHelpEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -84,6 +86,12 @@ class MainWindow : public QWidget {
     void raise_system_quality();
     void lower_system_quality();
     const model::LinearSystem& linear_system() const { return system_; }
+    // The picture alone, filling the screen; again: the window as before.
+    void picture_only_click();
+    // The picture with its title and info lines as a PNG, SVG or PDF file, or on the
+    // clipboard as an image at the window's zoom.
+    void save_picture_click();
+    void copy_picture_click();
 
     // The own function FE: its editor (made on the first own_function_click), and FE shown
     // in place of the selected function until "<--" or "-->" returns to that function.
@@ -117,8 +125,16 @@ class MainWindow : public QWidget {
     void render_picture();
     void draw_shown_view();
     void toggle_full_screen();
+    void enter_full_screen();
     void leave_full_screen();
-    void fill_screen();
+    void follow_window_size();
+    // The picture's menu where the picture is, for the keyboard.
+    void open_picture_menu();
+    // Whether p (window coordinates) lies on the picture, between its title and info lines.
+    bool on_picture(QPoint p) const;
+    void show_picture_hint(const QHelpEvent& event);
+    // The picture shown as a figure: its view, state, FE where shown, and the title line.
+    painter::Figure shown_figure() const;
     void Form_create();
     void Form_active();
 
@@ -126,10 +142,14 @@ class MainWindow : public QWidget {
     bool leave_own_function();
     const model::OwnFunction* shown_own() const { return own_ ? &*own_ : nullptr; }
     void set_bfkt_caption(bool capital_x);
-    // Prepares the function and draws view; the commands function, n, argument and scheme
-    // pass following_view(), so that the system view stays up.
-    void prepare_and_draw(views::ViewKind view = views::ViewKind::function);
-    views::ViewKind following_view() const;
+    void prepare();
+    // Prepares the data and draws the view shown where it follows the commands, else the
+    // function view.
+    void prepare_and_draw();
+    // For the commands whose change only the function view shows (interval, harmonics).
+    void prepare_and_draw_function();
+    // The scene of view for the current state, function and system.
+    views::Scene scene_for(views::ViewKind view) const;
     void draw_view(views::ViewKind view);
     void change_system(const std::function<void(model::LinearSystem&)>& change);
     void draw_spectrum(views::SpectrumForm form);
@@ -155,9 +175,10 @@ class MainWindow : public QWidget {
     PictureArea* picture_area_ = nullptr;
     std::unique_ptr<ZoomLayout> zoom_layout_;
     double zoom_ = 1;
-    QPoint origin_;          // the client area's top-left corner in the window
-    double normal_zoom_ = 1; // before full screen
-    QPoint normal_position_;
+    QPoint origin_; // the client area's top-left corner in the window
+    bool picture_only_ = false;
+    QRect normal_geometry_; // before full screen
+    bool was_maximised_ = false;
     std::optional<model::OwnFunction> own_;
     OwnFunctionEditor* editor_ = nullptr;
     model::LinearSystem system_; // for this run only

@@ -24,7 +24,10 @@ void MainWindow::set_up_keys() {
 void MainWindow::run_window_command(WindowCommand command) {
     switch (command) {
     case WindowCommand::help:
-        dialogs_.show(DialogKind::information, help_text());
+        dialogs_.show(DialogKind::information, help_text(state_.summind));
+        break;
+    case WindowCommand::picture_menu:
+        open_picture_menu();
         break;
     case WindowCommand::full_screen:
         toggle_full_screen();

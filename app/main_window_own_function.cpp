@@ -22,7 +22,7 @@ void MainWindow::show_own_function(const model::OwnFunction& f) {
     run([this, &f] {
         own_ = f;
         set_bfkt_caption(false);
-        prepare_and_draw(following_view());
+        prepare_and_draw();
     });
 }
 
@@ -30,7 +30,7 @@ bool MainWindow::leave_own_function() {
     if (!own_) return false;
     own_.reset();
     set_bfkt_caption(false);
-    prepare_and_draw(following_view());
+    prepare_and_draw();
     return true;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window at any size: zoom, full screen, and the picture drawn at the screen's
-// own pixels.
+// The main window at any size: zoom steps, a window resized or maximised, full screen and
+// the picture alone, and the picture drawn at the screen's own pixels.
 #include "app/main_window.h"
 
 #include "app/own_function_editor.h"
+#include "app/startup_texts.h"
 #include "app/zoom.h"
 
 #include <QPaintEvent>
@@ -12,13 +13,22 @@
 
 namespace app {
 
+namespace {
+
+QString percent(double z) {
+    return QStringLiteral("%1 %").arg(qRound(z * 100));
+}
+
+} // namespace
+
 void MainWindow::use_zoom(double wanted) {
     if (isFullScreen()) return;
+    if (isMaximized()) showNormal();
     const ScreenFacts screen = screen_();
     const std::optional<double> fit = largest_fitting_zoom(screen);
     const double z = fit ? std::min(wanted, *fit) : wanted;
     lay_out(z, {});
-    setFixedSize(client_size(z));
+    resize(client_size(z));
     move(window_position(screen, z));
 }
 
@@ -47,55 +57,95 @@ void MainWindow::draw_shown_view() {
     draw_view(shown_);
 }
 
+// A zoom key beyond the steps or beyond what the screen holds changes nothing and says so
+// in the title until the next command.
 void MainWindow::run_zoom_command(WindowCommand command) {
-    switch (command) {
-    case WindowCommand::zoom_in:
-        use_zoom(larger_zoom(zoom_));
-        break;
-    case WindowCommand::zoom_out:
-        use_zoom(smaller_zoom(zoom_));
-        break;
-    case WindowCommand::zoom_reset:
-        use_zoom(1);
-        break;
-    default:
+    if (isFullScreen()) return;
+    double wanted = 1;
+    if (command == WindowCommand::zoom_in) {
+        wanted = larger_zoom(zoom_);
+        const std::optional<double> fit = largest_fitting_zoom(screen_());
+        if (wanted == zoom_) {
+            setWindowTitle(
+                window_title(QStringLiteral("Größte Stufe erreicht (") + percent(zoom_) + ')'));
+            return;
+        }
+        if (fit && wanted > *fit) {
+            setWindowTitle(window_title(
+                QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm (") +
+                percent(zoom_) + QStringLiteral("; F11: Vollbild, F5: nur das Bild)")));
+            return;
+        }
+    } else if (command == WindowCommand::zoom_out) {
+        wanted = smaller_zoom(zoom_);
+        if (wanted == zoom_) {
+            setWindowTitle(
+                window_title(QStringLiteral("Kleinste Stufe erreicht (") + percent(zoom_) + ')'));
+            return;
+        }
+    } else if (command != WindowCommand::zoom_reset) {
         return;
     }
-    if (!isFullScreen()) emit zoom_chosen(zoom_);
+    use_zoom(wanted);
+    emit zoom_chosen(zoom_);
 }
 
 void MainWindow::toggle_full_screen() {
-    if (isFullScreen()) {
+    if (isFullScreen())
+        leave_full_screen();
+    else
+        enter_full_screen();
+}
+
+void MainWindow::picture_only_click() {
+    if (picture_only_) {
         leave_full_screen();
         return;
     }
-    normal_position_ = pos();
-    normal_zoom_ = zoom_;
+    picture_only_ = true;
+    control("Pschalter")->hide();
+    if (isFullScreen())
+        follow_window_size();
+    else
+        enter_full_screen();
+}
+
+void MainWindow::enter_full_screen() {
+    normal_geometry_ = geometry();
+    was_maximised_ = isMaximized();
     setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Without a window manager nothing but this gives the window the whole screen.
     if (QScreen* s = screen()) setGeometry(s->geometry());
     showFullScreen();
-    fill_screen();
+    follow_window_size();
 }
 
 void MainWindow::leave_full_screen() {
     if (!isFullScreen()) return;
+    picture_only_ = false;
+    control("Pschalter")->show();
+    setMinimumSize(client_size(zoom_steps.front()));
+    if (was_maximised_) {
+        showMaximized();
+        return;
+    }
     showNormal();
-    lay_out(normal_zoom_, {});
-    setFixedSize(client_size(normal_zoom_));
-    move(normal_position_);
+    setGeometry(normal_geometry_);
+    follow_window_size();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    if (isFullScreen()) fill_screen();
+    follow_window_size();
 }
 
-// The largest zoom at which the window's client area fits the whole window, centred.
-void MainWindow::fill_screen() {
-    const double z = full_screen_zoom(size());
-    lay_out(z, full_screen_origin(size(), z));
+// The zoom follows the window: the picture alone fills it in its mode; otherwise a window of
+// a step's size is at that step, any other at the largest zoom that fits, centred.
+void MainWindow::follow_window_size() {
+    const Fill fill = picture_only_ ? Fill::picture : Fill::client_area;
+    const double z = picture_only_ ? filling_zoom(size(), fill) : window_zoom(size());
+    const QPoint origin = filling_origin(size(), z, fill);
+    if (z != zoom_ || origin != origin_) lay_out(z, origin);
 }
 
 void MainWindow::paintEvent(QPaintEvent* e) {

@@ -10,21 +10,38 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 9> picture_menu_entries{{
-    {"Konvergenz der Partialsumme", Qt::Key_K, &MainWindow::show_convergence},
-    {"Partialsumme anhören (n = {n})", Qt::Key_P, &MainWindow::play_partial_sum},
-    {"Eigene Funktion …", Qt::Key_E, &MainWindow::own_function_click},
-    {"Übertragung durch ein System", Qt::Key_S, &MainWindow::show_system},
-    {"Nächstes System", Qt::Key_W, &MainWindow::next_system},
-    {"Kennfrequenz fg, f0 höher", Qt::Key_F, &MainWindow::raise_system_frequency},
-    {"Kennfrequenz fg, f0 tiefer", Qt::SHIFT | Qt::Key_F, &MainWindow::lower_system_frequency},
-    {"Güte Q höher", Qt::Key_Q, &MainWindow::raise_system_quality},
-    {"Güte Q tiefer", Qt::SHIFT | Qt::Key_Q, &MainWindow::lower_system_quality},
+const std::array<PictureMenuEntry, 12> picture_menu_entries{{
+    {"Konvergenz der Partialsumme", Qt::Key_K, "K", &MainWindow::show_convergence},
+    {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", &MainWindow::play_partial_sum},
+    {"Eigene Funktion …", Qt::Key_E, "E", &MainWindow::own_function_click},
+    {"Übertragung durch ein System", Qt::Key_S, "S", &MainWindow::show_system},
+    {"Nächstes System", Qt::Key_W, "W", &MainWindow::next_system},
+    {"Kennfrequenz fg, f0 höher", Qt::Key_F, "F", &MainWindow::raise_system_frequency},
+    {"Kennfrequenz fg, f0 tiefer", Qt::SHIFT | Qt::Key_F, "Umschalt+F",
+     &MainWindow::lower_system_frequency},
+    {"Güte Q höher", Qt::Key_Q, "Q", &MainWindow::raise_system_quality},
+    {"Güte Q tiefer", Qt::SHIFT | Qt::Key_Q, "Umschalt+Q", &MainWindow::lower_system_quality},
+    {"Nur das Bild, bildschirmfüllend (ein und aus)", Qt::Key_F5, "F5",
+     &MainWindow::picture_only_click},
+    {"Bild speichern …", Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umschalt+S",
+     &MainWindow::save_picture_click},
+    {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", &MainWindow::copy_picture_click},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {
     return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()))
         .replace(QStringLiteral("{n}"), QString::number(n));
+}
+
+QString picture_hint(int n) {
+    QString hint =
+        QStringLiteral("Rechtsklick, Umschalt+F10 oder Menütaste: weitere Ansichten und Befehle\n");
+    for (const PictureMenuEntry& entry : picture_menu_entries)
+        hint += QStringLiteral("\nTaste ") +
+                QString::fromUtf8(entry.german_key.data(),
+                                  static_cast<qsizetype>(entry.german_key.size())) +
+                QStringLiteral(": ") + picture_menu_text(entry, n);
+    return hint + QStringLiteral("\n\nF1: alle Tasten");
 }
 
 QMenu* make_picture_menu(QWidget* window, const std::function<void(MenuCommand)>& run,

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the picture and its keys. Each command is one row of a table: its
 // text, its key and the window's command; a row's text may name the current upper index.
+// The help and the picture's hint are made from the same rows.
 #pragma once
 
+#include <QKeyCombination>
 #include <QString>
 #include <Qt>
 
@@ -22,13 +24,17 @@ using MenuCommand = void (MainWindow::*)();
 struct PictureMenuEntry {
     std::string_view text; // "{n}" stands for the current upper index
     QKeyCombination key;
+    std::string_view german_key; // the key as the help and the picture's hint name it
     MenuCommand command;
 };
 
-extern const std::array<PictureMenuEntry, 9> picture_menu_entries;
+extern const std::array<PictureMenuEntry, 12> picture_menu_entries;
 
 // The entry's text at upper index n.
 QString picture_menu_text(const PictureMenuEntry& entry, int n);
+
+// The hint on the picture: how the menu opens and each entry with its key, at upper index n.
+QString picture_hint(int n);
 
 // The menu on window, one action per entry, each reached by its key too wherever the focus
 // is in window; run runs a chosen command, upper_index gives n for the texts when the menu

@@ -3,6 +3,7 @@
 #include "app/shortcuts.h"
 
 #include "app/control_texts.h"
+#include "app/picture_menu.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -20,13 +21,15 @@ const std::array<ButtonKey, 6> button_keys{{
     {"Bende", "Ctrl+Q", "Strg+Q"},
 }};
 
-const std::array<WindowKey, 8> window_keys{{
+const std::array<WindowKey, 10> window_keys{{
     {WindowCommand::zoom_in, "Ctrl++", "Strg++", "Fenster vergrößern"},
     {WindowCommand::zoom_in, "Ctrl+=", "", ""},
     {WindowCommand::zoom_out, "Ctrl+-", "Strg+−", "Fenster verkleinern"},
     {WindowCommand::zoom_reset, "Ctrl+0", "Strg+0", "Fenster in Originalgröße"},
     {WindowCommand::full_screen, "F11", "F11", "Vollbild ein und aus"},
-    {WindowCommand::leave_full_screen, "Esc", "Esc", "Vollbild verlassen"},
+    {WindowCommand::leave_full_screen, "Esc", "Esc", "Vollbild oder nur das Bild verlassen"},
+    {WindowCommand::picture_menu, "Shift+F10", "Umschalt+F10, Menütaste", "Menü des Bildes öffnen"},
+    {WindowCommand::picture_menu, "Menu", "", ""},
     {WindowCommand::help, "F1", "F1", "Diese Hilfe"},
     {WindowCommand::help, "Help", "", ""},
 }};
@@ -87,18 +90,26 @@ void install_window_keys(QWidget& window, const std::function<void(WindowCommand
     }
 }
 
-QString help_text() {
+QString help_text(int n) {
+    const auto row = [](const QString& key, const QString& what) {
+        return key + QStringLiteral("\t") + what + '\r';
+    };
     QString text = QStringLiteral("Tasten von WELLOSKOP\r\r");
     for (const ButtonKey& k : button_keys)
-        text +=
-            text_of(k.german_key) + QStringLiteral("\t") + text_of(spoken_name(k.button)) + '\r';
+        text += row(text_of(k.german_key), text_of(spoken_name(k.button)));
+    text += QStringLiteral("\rIm Bild\r") +
+            row(QStringLiteral("Rechtsklick"), QStringLiteral("Menü des Bildes öffnen"));
+    for (const PictureMenuEntry& entry : picture_menu_entries)
+        text += row(text_of(entry.german_key), picture_menu_text(entry, n));
+    text += QStringLiteral("\rFenster\r");
     for (const WindowKey& k : window_keys)
-        if (!k.german_key.empty())
-            text += text_of(k.german_key) + QStringLiteral("\t") + text_of(k.what) + '\r';
+        if (!k.german_key.empty()) text += row(text_of(k.german_key), text_of(k.what));
+    text +=
+        row(QStringLiteral("Tab, Umschalt+Tab"), QStringLiteral("nächstes, voriges Bedienelement"));
+    text += row(QStringLiteral("Leertaste, Eingabe"),
+                QStringLiteral("die gewählte Schaltfläche drücken"));
+    text += row(QStringLiteral("Pfeiltasten"), QStringLiteral("Auswahl innerhalb einer Gruppe"));
     text += QStringLiteral(
-        "Tab, Umschalt+Tab\tnächstes, voriges Bedienelement\r"
-        "Leertaste, Eingabe\tdie gewählte Schaltfläche drücken\r"
-        "Pfeiltasten\tAuswahl innerhalb einer Gruppe\r"
         "Alle übrigen Schaltflächen erreicht man mit Tab.\r\r"
         "WELLOSKOP " WELLOSKOP_VERSION " (Version 12.01, Stand 06.09.15)\r"
         "Lizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)");

@@ -24,7 +24,15 @@ struct ButtonKey {
 extern const std::array<ButtonKey, 6> button_keys;
 
 // The window's own commands, run by keys alone.
-enum class WindowCommand { zoom_in, zoom_out, zoom_reset, full_screen, leave_full_screen, help };
+enum class WindowCommand {
+    zoom_in,
+    zoom_out,
+    zoom_reset,
+    full_screen,
+    leave_full_screen,
+    picture_menu,
+    help
+};
 
 struct WindowKey {
     WindowCommand command;
@@ -33,7 +41,7 @@ struct WindowKey {
     std::string_view what;
 };
 
-extern const std::array<WindowKey, 8> window_keys;
+extern const std::array<WindowKey, 10> window_keys;
 
 // Gives every push button below window the Return and Enter keys, a shortcut from
 // button_keys where it has one (a shortcut clicks its button, so it runs exactly the
@@ -44,7 +52,9 @@ void install_button_keys(QWidget& window,
 // Makes each key of window_keys run its command.
 void install_window_keys(QWidget& window, const std::function<void(WindowCommand)>& run);
 
-// The help text: every control's key, the program's version and licence ("\r" breaks lines).
-QString help_text();
+// The help text at upper index n: every control's key, the picture's menu with its keys, the
+// window's keys, the program's version and licence. "\r" breaks lines; a tab parts a key from
+// what it does.
+QString help_text(int n);
 
 } // namespace app

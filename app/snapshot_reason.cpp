@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// German reasons for the errors a snapshot meets most, the system's text for the others.
+// German reasons for the errors a saved file meets most, the system's text for the others.
 #include "app/snapshot_reason.h"
 
 #include <cerrno>
@@ -18,6 +18,9 @@ const std::pair<int, const char*> reasons[] = {
     {EROFS, "Das Dateisystem ist schreibgeschützt."},
     {EEXIST, "Die Datei ist bereits vorhanden."},
     {ENOENT, "Das Verzeichnis ist nicht mehr vorhanden."},
+    {EISDIR, "Unter diesem Namen steht ein Verzeichnis."},
+    {ENXIO, "Aus der Pipe liest niemand."},
+    {ENOMEM, "Für das Bild ist nicht genug Speicher frei."},
 };
 
 } // namespace

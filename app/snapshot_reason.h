@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reason given in the snapshot's failure warning for a system error number.
+// The reason given in the warning of a snapshot or a saved picture that failed, for a system
+// error number.
 #pragma once
 
 #include <QString>
@@ -7,7 +8,8 @@
 namespace app {
 
 // German for the common reasons (no space, no permission, read-only file system, file
-// exists, folder gone); the system's own text for the rest.
+// exists, folder gone, a folder or a pipe nobody reads, no memory); the system's own text
+// for the rest.
 QString snapshot_failure_reason(int error);
 
 } // namespace app

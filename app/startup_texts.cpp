@@ -7,8 +7,12 @@
 namespace app {
 
 QString window_title() {
-    return QStringLiteral("    PROGRAMM    WELLOSKOP     Fourier-Reihen periodischer Funktionen"
-                          "    Version 12.01    Stand 06.09.15");
+    return window_title(QStringLiteral("Fourier-Reihen periodischer Funktionen"));
+}
+
+QString window_title(const QString& notice) {
+    return QStringLiteral("    PROGRAMM    WELLOSKOP     ") + notice +
+           QStringLiteral("    Version 12.01    Stand 06.09.15");
 }
 
 QString info_caption() {

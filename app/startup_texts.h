@@ -10,6 +10,8 @@
 namespace app {
 
 QString window_title();
+// The title with another notice between the program's name and its version.
+QString window_title(const QString& notice);
 QString info_caption();
 
 // The display warning for these screen facts, if any (at most one applies).

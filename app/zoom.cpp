@@ -21,6 +21,8 @@ constexpr int frame_height = outer_height - views::client_height;
 // Room the old start-up leaves for the task bar under the window.
 constexpr int task_bar = 28;
 
+constexpr views::Rect whole_client{0, 0, views::client_width, views::client_height};
+
 } // namespace
 
 double larger_zoom(double z) {
@@ -89,14 +91,23 @@ QPoint window_position(const ScreenFacts& screen, double z) {
     return p;
 }
 
-double full_screen_zoom(QSize screen) {
-    return std::min(static_cast<double>(screen.width()) / views::client_width,
-                    static_cast<double>(screen.height()) / views::client_height);
+double filling_zoom(QSize room, Fill fill) {
+    const views::Rect& filled = fill == Fill::picture ? views::canvas : whole_client;
+    return std::min(static_cast<double>(room.width()) / filled.width,
+                    static_cast<double>(room.height()) / filled.height);
 }
 
-QPoint full_screen_origin(QSize screen, double z) {
-    const QSize client = client_size(z);
-    return {(screen.width() - client.width()) / 2, (screen.height() - client.height()) / 2};
+QPoint filling_origin(QSize room, double z, Fill fill) {
+    const QSize filled = fill == Fill::picture ? QSize(zoomed(views::canvas.width, z),
+                                                       zoomed(views::canvas.height, z))
+                                               : client_size(z);
+    return {(room.width() - filled.width()) / 2, (room.height() - filled.height()) / 2};
+}
+
+double window_zoom(QSize window) {
+    for (double step : zoom_steps)
+        if (client_size(step) == window) return step;
+    return filling_zoom(window);
 }
 
 ZoomLayout::ZoomLayout(QWidget& window) : window_(window) {

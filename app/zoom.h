@@ -47,10 +47,18 @@ ScreenFacts facts_for_display_check(const ScreenFacts& screen);
 // fits, moved into the available area.
 QPoint window_position(const ScreenFacts& screen, double z);
 
-// Full screen: the largest zoom at which the client area fits the screen, and where it
-// lies, centred.
-double full_screen_zoom(QSize screen);
-QPoint full_screen_origin(QSize screen, double z);
+// What fills a room (a full screen, a maximised or resized window): the whole client area,
+// or the picture alone (the canvas left of the control panel, with its title and info lines).
+enum class Fill { client_area, picture };
+
+// The largest zoom at which what fills the room fits it, and where the client area's top-left
+// corner then lies so that what fills the room is centred.
+double filling_zoom(QSize room, Fill fill = Fill::client_area);
+QPoint filling_origin(QSize room, double z, Fill fill = Fill::client_area);
+
+// The zoom that follows a window of this client size: the step whose client area it is,
+// else the largest zoom at which the client area fits.
+double window_zoom(QSize window);
 
 // Every widget below a window with its geometry and font size at zoom 1, read once, laid
 // out again at any zoom. Labels that size themselves to their text keep doing so.

@@ -79,6 +79,9 @@ QPainter& PainterSurface::painter() {
         painter_ = std::make_unique<QPainter>(&device_);
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
+        // QPainter scales a device of a pixel ratio above 1 by itself, one below 1 not at all.
+        if (const qreal ratio = device_.devicePixelRatio(); ratio < 1)
+            painter_->scale(ratio, ratio);
         // A rectangle: the raster engine clips to it far faster than to a region.
         painter_->setClipRect(qt_rect(views::canvas));
         painter_->setBrush(Qt::NoBrush);
@@ -199,6 +202,9 @@ void PainterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
     const Pen& pen = this->pen();
     QPen outline = qt_pen(pen, painter());
     outline.setWidth(1);
+    // Below a pixel ratio of 1 a pen one pixel wide would be thinner than a device pixel,
+    // which Qt paints faded; one device pixel keeps the outline in its colour.
+    outline.setCosmetic(device_.devicePixelRatio() < 1);
     painter().setPen(outline);
     // A one-pixel outline of QRect r covers r's columns and one more on the right and below.
     for (int k = 0; k < pen.width && 2 * k < x2 - x1 && 2 * k < y2 - y1; ++k)

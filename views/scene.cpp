@@ -24,6 +24,12 @@ std::string function_name(const Scene& scene) {
 
 } // namespace
 
+bool follows_commands(ViewKind v) {
+    for (const ViewKindFacts& facts : view_kind_facts)
+        if (facts.view == v) return facts.follows_commands;
+    return false;
+}
+
 SpectrumForm spectrum_form(const model::ViewState& s) {
     return static_cast<SpectrumForm>((s.spek_reell ? 0 : 2) + (s.spek_kart ? 0 : 1));
 }

@@ -11,12 +11,31 @@
 #include "model/view_state.h"
 #include "views/surface.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
 namespace views {
 
 enum class ViewKind { function, spectrum, even_odd, convergence, system };
+
+// A view kind as the window treats it: whether it stays up through the commands that change
+// the function, n, the argument or the colour scheme, drawn afresh for the new state, or
+// gives way to the function view as the line spectrum and the even/odd view do.
+struct ViewKindFacts {
+    ViewKind view;
+    bool follows_commands;
+};
+
+inline constexpr std::array<ViewKindFacts, 5> view_kind_facts{{
+    {ViewKind::function, true},
+    {ViewKind::spectrum, false},
+    {ViewKind::even_odd, false},
+    {ViewKind::convergence, true},
+    {ViewKind::system, true},
+}};
+
+bool follows_commands(ViewKind v);
 
 // In the order of the buttons Bre_cos, Bre_phi, Bko_re, Bko_phi.
 enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window from the keyboard: shortcuts, Return and Enter on a focused button, the
 // tab order without the invisible button, tooltips and the help.
+#include "app/picture_menu.h"
 #include "test_window.h"
 
 #include <QPushButton>
@@ -137,4 +138,28 @@ TEST(Keys, F1ShowsTheHelp) {
                           "Version 12.01",   "WELLOSKOP 12.1",   "GPL-3.0-or-later"};
     for (const char* text : also) EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(win.w.isVisible());
+}
+
+// The help names every way in: each row of the picture's menu with its key and its text at
+// the current n, the right click and the keys that open the menu, F5, and every window key.
+TEST(Keys, F1NamesThePictureMenuAndEveryWindowKey) {
+    ActiveWindow win;
+    win.click("Bsummind_plu");
+    QTest::keyClick(&win.w, Qt::Key_F1);
+    ASSERT_EQ(win.dialogs.shown.size(), 1u);
+    const QString help = win.dialogs.shown[0].text;
+    for (const PictureMenuEntry& entry : picture_menu_entries)
+        EXPECT_TRUE(help.contains(
+            QString::fromUtf8(entry.german_key.data(), qsizetype(entry.german_key.size())) + '\t' +
+            picture_menu_text(entry, 6) + '\r'))
+            << entry.text;
+    for (const WindowKey& k : window_keys)
+        if (!k.german_key.empty()) {
+            EXPECT_TRUE(help.contains(
+                QString::fromUtf8(k.german_key.data(), qsizetype(k.german_key.size())) + '\t'))
+                << k.german_key;
+        }
+    const char* also[] = {"Rechtsklick\t", "Umschalt+F10, Menütaste\t", "F5\t",
+                          "K\tKonvergenz der Partialsumme\r", "Partialsumme anhören (n = 6)"};
+    for (const char* text : also) EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
 }

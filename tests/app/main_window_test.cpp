@@ -112,7 +112,6 @@ TEST(MainWindow, ControlsCaptionsAndGeometry) {
     // Button1 lies outside its 5-pixel parent and is never seen.
     EXPECT_FALSE(win.w.control("Panel9")->rect().contains(win.w.control("Button1")->geometry()));
     EXPECT_EQ(win.w.size(), QSize(views::client_width, views::client_height));
-    EXPECT_EQ(win.w.minimumSize(), win.w.maximumSize()); // not resizable
 
     const char* radio_captions[][3] = {{"Reinzel", "ja", "nein"},
                                        {"Rfktarg", "F ( t )", "F ( X )"}};

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,7 +49,7 @@ QByteArray partial_sum_wave(int nr, int n) {
 } // namespace
 
 TEST(PictureMenu, EntriesAndTheirTexts) {
-    ASSERT_EQ(picture_menu_entries.size(), 9u);
+    ASSERT_EQ(picture_menu_entries.size(), 12u);
     EXPECT_EQ(picture_menu_text(picture_menu_entries[0], 5), "Konvergenz der Partialsumme");
     EXPECT_EQ(picture_menu_entries[0].key, QKeyCombination(Qt::Key_K));
     EXPECT_EQ(picture_menu_text(picture_menu_entries[1], 5),
@@ -57,6 +59,8 @@ TEST(PictureMenu, EntriesAndTheirTexts) {
     EXPECT_EQ(picture_menu_entries[1].key, QKeyCombination(Qt::Key_P));
     EXPECT_EQ(picture_menu_text(picture_menu_entries[2], 5), QStringLiteral("Eigene Funktion …"));
     EXPECT_EQ(picture_menu_entries[2].key, QKeyCombination(Qt::Key_E));
+    EXPECT_EQ(picture_menu_entries[3].key, QKeyCombination(Qt::Key_S));
+    EXPECT_EQ(picture_menu_entries[9].key, QKeyCombination(Qt::Key_F5));
 }
 
 TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
@@ -68,7 +72,7 @@ TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
     QMenu* menu = win.right_click(QPoint(300, 300));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 9);
+    ASSERT_EQ(actions.size(), 12);
     EXPECT_EQ(actions[0]->text(), "Konvergenz der Partialsumme");
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Partialsumme anhören (n = 7)"));
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_K));
@@ -128,58 +132,125 @@ TEST(PictureMenu, PartialSumWithoutDeviceSaysSo) {
 }
 
 // Two windows in the same state, one showing the line spectrum and one the convergence view,
-// get the same command: where it draws another view both show the same picture; where it
-// draws nothing both keep their view.
-TEST(PictureMenu, ControlPanelCommandsLeaveTheViewAsTheyLeaveTheSpectrum) {
+// get the same command. The commands that change what the convergence view shows (function,
+// n, argument, scheme; by button or key) keep it up, drawn for the new state with the new n
+// marked; every other command that draws leaves it as it leaves the spectrum; the sound and
+// the snapshot leave both views alone.
+TEST(PictureMenu, TheConvergenceViewFollowsTheCommandsOfWhatItShows) {
+    enum Effect { follows, as_spectrum, none };
     struct Command {
         const char* name;
         std::function<void(Window&)> act;
-        bool draws; // false: the sound and the snapshot, which leave the picture alone
+        Effect effect;
     };
     const auto click = [](const char* name) { return [name](Window& w) { w.click(name); }; };
     const auto choose = [](const char* group, int k) {
         return [=](Window& w) { w.choose(group, k); };
     };
+    const auto key = [](Qt::Key k) {
+        return [k](Window& w) {
+            w.activate();
+            QTest::keyClick(&w.w, k);
+        };
+    };
     const Command commands[] = {
-        {"Bfktnr_zur", click("Bfktnr_zur"), true},
-        {"Bfktnr_vor", click("Bfktnr_vor"), true},
-        {"Bfkt", click("Bfkt"), true},
-        {"Bsummind_min", click("Bsummind_min"), true},
-        {"Bsummind_plu", click("Bsummind_plu"), true},
-        {"Bxmax_halb", click("Bxmax_halb"), true},
-        {"Bxmax_dopp", click("Bxmax_dopp"), true},
-        {"Bspek", click("Bspek"), true},
-        {"Bre_cos", click("Bre_cos"), true},
-        {"Bre_phi", click("Bre_phi"), true},
-        {"Bko_re", click("Bko_re"), true},
-        {"Bko_phi", click("Bko_phi"), true},
-        {"Bger_unger", click("Bger_unger"), true},
-        {"Rfktarg 2", choose("Rfktarg", 2), true},
-        {"Rfktarg 1", choose("Rfktarg", 1), true},
-        {"Reinzel 2", choose("Reinzel", 2), true},
-        {"Reinzel 1", choose("Reinzel", 1), true},
-        {"Rbunt 1", choose("Rbunt", 1), true},
-        {"Rbunt 3", choose("Rbunt", 3), true},
-        {"Rbunt 2", choose("Rbunt", 2), true},
-        {"Bwav", click("Bwav"), false},
-        {"Bhardcopy", click("Bhardcopy"), false},
+        {"Bfktnr_zur", click("Bfktnr_zur"), follows},
+        {"Bfktnr_vor", click("Bfktnr_vor"), follows},
+        {"Bsummind_min", click("Bsummind_min"), follows},
+        {"Bsummind_plu", click("Bsummind_plu"), follows},
+        {"key +", key(Qt::Key_Plus), follows},
+        {"key -", key(Qt::Key_Minus), follows},
+        {"key PgDown", key(Qt::Key_PageDown), follows},
+        {"Rfktarg 2", choose("Rfktarg", 2), follows},
+        {"Rfktarg 1", choose("Rfktarg", 1), follows},
+        {"Rbunt 1", choose("Rbunt", 1), follows},
+        {"Rbunt 3", choose("Rbunt", 3), follows},
+        {"Rbunt 2", choose("Rbunt", 2), follows},
+        {"Bfkt", click("Bfkt"), as_spectrum},
+        {"Bxmax_halb", click("Bxmax_halb"), as_spectrum},
+        {"Bxmax_dopp", click("Bxmax_dopp"), as_spectrum},
+        {"Reinzel 2", choose("Reinzel", 2), as_spectrum},
+        {"Reinzel 1", choose("Reinzel", 1), as_spectrum},
+        {"Bspek", click("Bspek"), as_spectrum},
+        {"Bre_cos", click("Bre_cos"), as_spectrum},
+        {"Bre_phi", click("Bre_phi"), as_spectrum},
+        {"Bko_re", click("Bko_re"), as_spectrum},
+        {"Bko_phi", click("Bko_phi"), as_spectrum},
+        {"Bger_unger", click("Bger_unger"), as_spectrum},
+        {"Bwav", click("Bwav"), none},
+        {"Bhardcopy", click("Bhardcopy"), none},
     };
     for (const Command& c : commands) {
         SCOPED_TRACE(c.name);
         Window spectrum, convergence;
+        spectrum.activate(); // the first activation draws the function view
+        convergence.activate();
         spectrum.click("Bspek");
         convergence.w.show_convergence();
         ASSERT_EQ(convergence.canvas(), expected_canvas(convergence.w.state(), Shown::convergence));
         c.act(spectrum);
         c.act(convergence);
-        if (c.draws) {
+        switch (c.effect) {
+        case follows:
+            EXPECT_EQ(convergence.canvas(),
+                      expected_canvas(convergence.w.state(), Shown::convergence));
+            EXPECT_EQ(convergence.w.state().fktnr, spectrum.w.state().fktnr);
+            EXPECT_EQ(convergence.w.state().summind, spectrum.w.state().summind);
+            break;
+        case as_spectrum:
             EXPECT_EQ(convergence.canvas(), spectrum.canvas());
-        } else {
+            break;
+        case none:
             EXPECT_EQ(spectrum.canvas(), expected_canvas(spectrum.w.state(), Shown::spectrum));
             EXPECT_EQ(convergence.canvas(),
                       expected_canvas(convergence.w.state(), Shown::convergence));
+            break;
         }
+        // The title line names the function shown, whichever view shows it.
+        EXPECT_EQ(convergence.caption("L_Fkt_text"), spectrum.caption("L_Fkt_text"));
         EXPECT_EQ(convergence.audio.played, spectrum.audio.played);
         EXPECT_EQ(convergence.dialogs.shown.size(), spectrum.dialogs.shown.size());
     }
+}
+
+// Shift+F10 and the menu key open the menu on the picture, where the keyboard user looks.
+TEST(PictureMenu, OpensByKeyAtThePicture) {
+    const QKeyCombination keys[] = {Qt::SHIFT | Qt::Key_F10, QKeyCombination(Qt::Key_Menu)};
+    for (const QKeyCombination k : keys) {
+        SCOPED_TRACE(QKeySequence(k).toString().toStdString());
+        Window win;
+        win.activate();
+        QTest::keyClick(win.w.control("Bfkt"), k.key(), k.keyboardModifiers());
+        auto* menu = win.w.findChild<QMenu*>();
+        ASSERT_TRUE(menu && menu->isVisible());
+        const QPoint at = win.w.mapFromGlobal(menu->pos());
+        EXPECT_TRUE(QRect(0, 34, 751, 644).contains(at)) << at.x() << ',' << at.y();
+        // Chosen by the keyboard: the first row.
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        EXPECT_EQ(win.canvas(), expected_canvas(win.w.state(), Shown::convergence));
+    }
+}
+
+// Hovering over the picture tells how its menu opens and what it holds, with the keys; over
+// the control panel the buttons' own tips stay.
+TEST(PictureMenu, ThePictureTellsOfItsMenu) {
+    Window win;
+    win.activate();
+    QHelpEvent on_picture(QEvent::ToolTip, QPoint(300, 300), win.w.mapToGlobal(QPoint(300, 300)));
+    QApplication::sendEvent(&win.w, &on_picture);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QString hint = QToolTip::text();
+    EXPECT_TRUE(hint.startsWith(QStringLiteral("Rechtsklick, Umschalt+F10 oder Menütaste")))
+        << hint.toStdString();
+    for (const PictureMenuEntry& entry : picture_menu_entries)
+        EXPECT_TRUE(hint.contains(
+            QStringLiteral("Taste ") +
+            QString::fromUtf8(entry.german_key.data(), qsizetype(entry.german_key.size())) +
+            QStringLiteral(": ") + picture_menu_text(entry, 5)))
+            << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("F1: alle Tasten")));
+    QHelpEvent on_panel(QEvent::ToolTip, QPoint(900, 300), win.w.mapToGlobal(QPoint(900, 300)));
+    QApplication::sendEvent(&win.w, &on_panel);
+    EXPECT_FALSE(on_panel.isAccepted()); // left to the control under the mouse
 }

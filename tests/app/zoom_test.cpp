@@ -98,7 +98,7 @@ TEST(Zoom, KeysStepThroughTheZoomsAndAreReported) {
         EXPECT_EQ(win.w.zoom(), zooms[k]) << k;
         EXPECT_EQ(win.w.size(), client_size(zooms[k])) << k;
     }
-    ASSERT_EQ(chosen.size(), 7);
+    ASSERT_EQ(chosen.size(), 6); // the last key changed nothing
     EXPECT_EQ(chosen.last().at(0).toDouble(), 0.75);
     EXPECT_EQ(win.w.state().summind, 5); // Ctrl+- is not the minus of n
 }
@@ -122,9 +122,9 @@ TEST(Zoom, FullScreenAndBack) {
         ASSERT_TRUE(win.w.isFullScreen());
         const QSize screen = win.w.screen()->geometry().size();
         EXPECT_TRUE(QTest::qWaitFor([&] { return win.w.size() == screen; }, 3000));
-        const double z = full_screen_zoom(screen);
+        const double z = filling_zoom(screen);
         EXPECT_DOUBLE_EQ(win.w.zoom(), z);
-        const QPoint origin = full_screen_origin(screen, z);
+        const QPoint origin = filling_origin(screen, z);
         EXPECT_EQ(win.w.control("P_fkt_text")->pos(), origin);
         EXPECT_LE(win.w.control("Pschalter")->geometry().right(), screen.width());
         EXPECT_LE(win.w.control("Pschalter")->geometry().bottom(), screen.height());

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The views drawn at a device pixel ratio above 1 (a high-density screen, a zoomed window):
-// still aliased, so every pixel has one of the colours the view draws with, and still the
-// same picture as at 1, scaled.
+// The views drawn at a device pixel ratio other than 1 (a high-density screen, a zoomed
+// window, a window zoomed below 1): still aliased, so every pixel has one of the colours the
+// view draws with, and still the same picture as at 1, scaled.
 #include "model/prepared_function.h"
 #include "painter/painter_surface.h"
 #include "views/picture.h"
@@ -72,7 +72,7 @@ QImage drawn_at(qreal ratio, const std::function<void(views::Surface&)>& draw) {
 
 TEST(ScaledPicture, OnlyTheViewsOwnColoursAtEveryRatio) {
     const View views_[] = {View::function, View::spectrum, View::complex_spectrum, View::evenodd};
-    const qreal ratios[] = {1.25, 1.5, 2};
+    const qreal ratios[] = {0.75, 0.9, 1.25, 1.5, 2};
     for (View view : views_)
         for (int scheme = 1; scheme <= 3; ++scheme) {
             const auto draw = drawing(view, 9, scheme);
@@ -147,4 +147,53 @@ TEST(ScaledPicture, AThinLineIsASolidBand) {
                     ASSERT_EQ(image.pixel(x, y), ink) << "hole at " << x << ',' << y;
             }
         }
+}
+
+// Below 1 the picture shrinks with the window as it grows above 1: the function view's grey
+// box is whole on all four sides where its edges lie at the ratio, and nothing is drawn
+// outside the picture area, neither under the control panel nor above the title line or
+// below the info line.
+TEST(ScaledPicture, BelowOneTheWholePictureShrinks) {
+    struct Row {
+        const char* name;
+        View view;
+        qreal ratio;
+    };
+    const Row rows[] = {
+        {"function 0.75", View::function, 0.75}, {"function 0.9", View::function, 0.9},
+        {"spectrum 0.75", View::spectrum, 0.75}, {"even/odd 0.75", View::evenodd, 0.75},
+        {"even/odd 0.9", View::evenodd, 0.9},
+    };
+    const QRgb grey = qRgb(128, 128, 128), black = qRgb(0, 0, 0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const qreal r = row.ratio;
+        const QImage image = drawn_at(r, drawing(row.view, 1, 2));
+        ASSERT_EQ(image.size(), QSize(qRound(1016 * r), qRound(714 * r)));
+        const auto at = [r](int v) { return static_cast<int>(std::nearbyint(v * r)); };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (x >= at(751) || y < at(34) || y >= at(678)) {
+                    ASSERT_EQ(image.pixel(x, y), black) << "drawn at " << x << ',' << y;
+                }
+        if (row.view != View::function) continue;
+        // The box runs from (2, 36) to (750, 677) at 1.
+        const auto grey_in = [&](QRect band) {
+            for (int y = band.top(); y <= band.bottom(); ++y)
+                for (int x = band.left(); x <= band.right(); ++x)
+                    if (image.pixel(x, y) == grey) return true;
+            return false;
+        };
+        for (int y = at(40); y < at(674); ++y) {
+            EXPECT_TRUE(grey_in(QRect(QPoint(at(1), y), QPoint(at(4), y)))) << "left, row " << y;
+            EXPECT_TRUE(grey_in(QRect(QPoint(at(748), y), QPoint(at(751) - 1, y))))
+                << "right, row " << y;
+        }
+        for (int x = at(6); x < at(746); ++x) {
+            EXPECT_TRUE(grey_in(QRect(QPoint(x, at(35)), QPoint(x, at(38)))))
+                << "top, column " << x;
+            EXPECT_TRUE(grey_in(QRect(QPoint(x, at(675)), QPoint(x, at(678) - 1))))
+                << "bottom, column " << x;
+        }
+    }
 }
