@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every German text a user meets, in the window and in the documents, is free of words shaped
 // like identifiers: a rename in the code must not leak into what people read or hear.
+#include "app/picture_menu.h"
 #include "app/shortcuts.h"
 #include "app/sound.h"
 #include "app/startup_texts.h"
@@ -42,7 +43,7 @@ QString source_file(const char* path) {
 // descriptions, the picture menu and the help.
 QStringList window_texts() {
     TestWindow t;
-    QStringList texts{t.w.windowTitle(), app::help_text()};
+    QStringList texts{t.w.windowTitle(), app::help_text(5), app::picture_hint(5)};
     for (QWidget* widget : t.w.findChildren<QWidget*>()) {
         texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription()
               << widget->whatsThis() << widget->statusTip();
