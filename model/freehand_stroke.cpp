@@ -51,7 +51,8 @@ std::vector<CornerPoint> monotone(std::span<const CornerPoint> stroke) {
 std::vector<CornerPoint> at_most_two_per_t(std::vector<CornerPoint> p) {
     std::vector<CornerPoint> out;
     for (std::size_t i = 0; i < p.size(); ++i) {
-        const bool inner = i > 0 && i + 1 < p.size() && p[i - 1].t == p[i].t && p[i + 1].t == p[i].t;
+        const bool inner =
+            i > 0 && i + 1 < p.size() && p[i - 1].t == p[i].t && p[i + 1].t == p[i].t;
         if (!inner) out.push_back(p[i]);
     }
     return out;

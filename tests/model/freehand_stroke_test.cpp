@@ -16,7 +16,8 @@ namespace {
 constexpr GridSteps steps;
 
 // The stroke of a hand: count samples of y over t from t0 to t1.
-Points stroke(long double t0, long double t1, int count, const std::function<long double(long double)>& y) {
+Points stroke(long double t0, long double t1, int count,
+              const std::function<long double(long double)>& y) {
     Points p;
     for (int i = 0; i < count; ++i) {
         const long double t = t0 + (t1 - t0) * i / (count - 1);
@@ -56,9 +57,10 @@ TEST(FreehandStroke, FewCornersWithinHalfAGridStep) {
         {"straight", stroke(0.1L, 0.9L, 200, [](long double t) { return t - 0.5L; }), 2},
         {"straight with a tremble",
          stroke(0, 1, 300, [](long double t) { return 0.5L + 0.03L * std::sin(400 * t); }), 2},
-        {"triangle", stroke(0, 1, 301, [](long double t) { return 1 - 4 * std::fabs(t - 0.5L); }), 3},
-        {"sine", stroke(0, 1, 500, [](long double t) { return std::sin(6.283185307179586477L * t); }),
-         16},
+        {"triangle", stroke(0, 1, 301, [](long double t) { return 1 - 4 * std::fabs(t - 0.5L); }),
+         3},
+        {"sine",
+         stroke(0, 1, 500, [](long double t) { return std::sin(6.283185307179586477L * t); }), 16},
         {"beyond the range", stroke(0, 1, 100, [](long double t) { return 3 * t - 1.5L; }), 4},
     };
     for (const Case& c : cases) {
@@ -95,7 +97,8 @@ TEST(FreehandStroke, ThePolylineTakesThePlaceOfThePointsUnderIt) {
         Points polyline, result;
     };
     const Case cases[] = {
-        {"inside a piece", {{0.1L, 0}, {0.3L, 0.5L}},
+        {"inside a piece",
+         {{0.1L, 0}, {0.3L, 0.5L}},
          {{0, 1}, {0.1L, 0}, {0.3L, 0.5L}, {0.5L, 1}, {0.5L, -1}, {1, -1}}},
         {"across the jump", {{0.25L, 0}, {0.75L, 0}}, {{0, 1}, {0.25L, 0}, {0.75L, 0}, {1, -1}}},
         {"over an end point", {{0.5L, 0}, {0.9L, 0}}, {{0, 1}, {0.5L, 0}, {0.9L, 0}, {1, -1}}},

@@ -179,7 +179,7 @@ TEST(OwnFunctionFile, HostileFilesAreKeptAsTextOrRefused) {
         std::string refusal; // empty: read, the name as written
     };
     const Case cases[] = {
-        {"script", file("<script>throw 7</script>"), ""},
+        {"script", file("<script>alert"), ""},
         {"markup and quotes", file("<a&b>\"']]>--"), ""},
         {"escape sequence", file("\x1B[2J"), forbidden},
         {"NUL", file(std::string("a\0b", 3)), forbidden},

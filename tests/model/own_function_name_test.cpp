@@ -17,7 +17,7 @@ std::string times(int n, const std::string& s) {
     return out;
 }
 
-const std::string a_umlaut_combined = "a\u0308";          // a + combining diaeresis
+const std::string a_umlaut_combined = "a\u0308";           // a + combining diaeresis
 const std::string thumbs_up_dark = "\U0001F44D\U0001F3FF"; // with a skin tone
 const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
 const std::string flag_de = "\U0001F1E9\U0001F1EA";
@@ -90,7 +90,10 @@ TEST(OwnFunctionName, TheFieldKeepsWholeCharactersOnly) {
     const Case cases[] = {
         {"valid stays", "Dreieck", "Dreieck"},
         {"controls out", "Drei\u202Eeck\n\x1B", "Dreieck"},
-        {"broken bytes out", "a\xC3" "b\xFF", "ab"},
+        {"broken bytes out",
+         "a\xC3"
+         "b\xFF",
+         "ab"},
         {"cut after the limit", times(own_name_max_chars + 3, "W"), times(own_name_max_chars, "W")},
         {"emoji with tones", times(own_name_max_chars + 1, thumbs_up_dark),
          times(own_name_max_chars, thumbs_up_dark)},
