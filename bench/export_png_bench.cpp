@@ -3,8 +3,9 @@
 // encode it, as a full-colour PNG and as the palette PNG the exporter writes; the byte
 // count of each is reported as a counter.
 #include "model/fkt_daten.h"
-#include "tools/png_encoding.h"
-#include "tools/view_rendering.h"
+#include "painter/figure.h"
+#include "painter/png_encoding.h"
+#include "views/scene.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -24,7 +25,6 @@ std::string full_colour_png(const QImage& image) {
 }
 
 template <std::string (*encode)(const QImage&)> void BM_export_png(benchmark::State& state) {
-    const tools::ExportOptions o;
     model::ViewState s = model::initial_view_state();
     s.fktnr = 9;
     s.summind = 30;
@@ -32,7 +32,8 @@ template <std::string (*encode)(const QImage&)> void BM_export_png(benchmark::St
     std::size_t bytes = 0;
     for (auto _ : state) {
         model::fkt_daten(9, s, *d);
-        const std::string png = encode(tools::render_png_image(o, s, *d));
+        const std::string png = encode(
+            painter::figure_image({views::scene_of(views::ViewKind::function, s, *d), {}}, 1));
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }
@@ -46,7 +47,7 @@ BENCHMARK(BM_export_png<full_colour_png>)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
-BENCHMARK(BM_export_png<tools::png_bytes>)
+BENCHMARK(BM_export_png<painter::png_bytes>)
     ->Name("png_palette")
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

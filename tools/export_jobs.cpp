@@ -4,9 +4,9 @@
 
 #include "model/fkt_daten.h"
 #include "model/partial_sum_sound.h"
+#include "painter/png_encoding.h"
+#include "painter/vector_figures.h"
 #include "tools/export_tables.h"
-#include "tools/png_encoding.h"
-#include "tools/vector_figures.h"
 #include "tools/view_rendering.h"
 #include "views/scene.h"
 
@@ -51,13 +51,13 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
         std::string content;
         switch (r.kind) {
         case Output::png:
-            content = png_bytes(render_png_image(o, s, d));
+            content = painter::png_bytes(painter::figure_image(figure_of(o, s, d), o.scale));
             break;
         case Output::svg:
-            content = svg_bytes(o, s, d);
+            content = painter::svg_bytes(figure_of(o, s, d));
             break;
         case Output::pdf:
-            content = pdf_bytes(o, s, d);
+            content = painter::pdf_bytes(figure_of(o, s, d));
             break;
         case Output::ops:
             content = render_ops(o, s, d);

@@ -6,7 +6,7 @@
 #include "model/signal_data.h"
 #include "model/view_state.h"
 #include "tools/export_options.h"
-#include "tools/output_files.h"
+#include "tools/output_writer.h"
 
 #include <memory>
 #include <tuple>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/batch_file.h"
-#include "tools/output_files.h"
+#include "tools/output_writer.h"
 
 #include <cstddef>
 #include <exception>

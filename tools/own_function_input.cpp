@@ -1,31 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads at most one byte more than a .wsk file may hold, so that a huge file or an endless
-// device is refused without being read whole.
+// Reads at most one byte more than a .wsk file may hold, so that a huge file is refused
+// without being read whole; only a regular file is opened, so nothing can hang the run.
 #include "tools/own_function_input.h"
 
+#include "files/input_file.h"
 #include "model/own_function_file.h"
+#include "tools/input_refusal.h"
 #include "tools/quoted_text.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sys/stat.h>
 
 namespace tools {
 
 std::variant<model::OwnFunction, std::string> read_own_input(const std::string& path) {
     const std::string prefix = "--own: " + quoted(path) + ": ";
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return prefix + "is a folder";
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return prefix + std::strerror(errno);
-    std::string text(model::wsk_max_bytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad()) return prefix + "cannot be read";
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    auto result = model::read_own_function_file(text);
+    const auto text = files::read_input_file(path, model::wsk_max_bytes + 1);
+    if (const auto* failure = std::get_if<files::InputFailure>(&text))
+        return prefix + input_refusal_text(*failure);
+    auto result = model::read_own_function_file(std::get<std::string>(text));
     if (const auto* fault = std::get_if<model::FileFault>(&result))
         return prefix + model::fault_message(*fault);
     return std::get<model::OwnFunction>(std::move(result));

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the selected view for welloskop-export, into a display list or an image, with the
+// The selected view for welloskop-export, as a display list or a figure, drawn with the
 // same view code as the window.
 #pragma once
 
 #include "model/signal_data.h"
 #include "model/view_state.h"
+#include "painter/figure.h"
 #include "tools/export_options.h"
 
-#include <QImage>
 #include <string>
 
 namespace tools {
@@ -18,15 +18,9 @@ namespace tools {
 std::string render_ops(const ExportOptions& o, const model::ViewState& s,
                        const model::SignalData& d);
 
-// Paints the selected view on device in client-area coordinates, clipped to the canvas;
-// the title and info panels in the window colour or, with --panels yes, as the window
-// shows them.
-void paint_figure(QPaintDevice& device, const ExportOptions& o, const model::ViewState& s,
-                  const model::SignalData& d);
-
-// The canvas left of the control panel, as the window shows it, at --scale pixels per pixel.
-QImage render_png_image(const ExportOptions& o, const model::ViewState& s,
-                        const model::SignalData& d);
+// The selected view as a figure, with the title line and the panels the options ask for.
+painter::Figure figure_of(const ExportOptions& o, const model::ViewState& s,
+                          const model::SignalData& d);
 
 // The caption the function view writes into the window's title label; for FE where own is
 // given.

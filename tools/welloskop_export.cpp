@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export: renders any view for any state without a window and writes the
 // numbers behind it. The state is reached as the window's commands reach it.
+#include "files/input_file.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "tools/batch_file.h"
 #include "tools/export_jobs.h"
 #include "tools/export_options.h"
+#include "tools/input_refusal.h"
 #include "tools/job_workers.h"
-#include "tools/output_files.h"
+#include "tools/output_writer.h"
 #include "tools/own_function_input.h"
 #include "tools/quoted_text.h"
 #include "tools/view_rendering.h"
@@ -16,10 +18,10 @@
 
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <iostream>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -144,15 +146,18 @@ int run(std::vector<tools::BatchJob> jobs) {
 }
 
 int run_batch(const std::string& file) {
-    std::ifstream named;
+    std::optional<files::InputFile> named;
     if (file != "-") {
-        named.open(file);
-        if (!named) {
-            std::cerr << "welloskop-export: --batch: cannot read " << tools::quoted(file) << '\n';
+        auto opened = files::InputFile::open(file);
+        if (const auto* failure = std::get_if<files::InputFailure>(&opened)) {
+            std::cerr << "welloskop-export: --batch: cannot read " << tools::quoted(file) << ": "
+                      << tools::input_refusal_text(*failure) << '\n';
             return bad_input;
         }
+        named = std::get<files::InputFile>(std::move(opened));
     }
-    const tools::BatchParse batch = tools::parse_batch(file == "-" ? std::cin : named);
+    files::DescriptorStream in(named ? named->descriptor() : STDIN_FILENO);
+    const tools::BatchParse batch = tools::parse_batch(in);
     if (!batch.error.empty()) {
         std::cerr << "welloskop-export: --batch: " << tools::quoted(file) << ": " << batch.error
                   << '\n';

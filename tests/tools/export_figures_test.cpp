@@ -2,7 +2,10 @@
 // The figures of welloskop-export: SVG and PDF painted from the view's drawing operations,
 // the PNG at K pixels per pixel, and the title and info panels.
 #include "export_run.h"
+#include "model/prepared_function.h"
+#include "painter/png_encoding.h"
 #include "painter/text_panels.h"
+#include "tools/view_rendering.h"
 
 #include <QDir>
 #include <QImage>
@@ -183,6 +186,19 @@ TEST(ExportFigures, DefaultsKeepThePngsBytes) {
     for (const QStringList& same : {QStringList{"--scale", "1"}, QStringList{"--panels", "no"}})
         EXPECT_EQ(run_export(QStringList{"--function", "5", "--png", "-"} + same).out, plain)
             << same.join(' ').toStdString();
+}
+
+// The exporter's PNG is the painter's figure, byte for byte, every run.
+TEST(ExportFigures, PngIsTheFigureTheSameEveryRun) {
+    const QStringList args{"--function", "9",          "--n", "30",    "--scheme",
+                           "1",          "--argument", "X",   "--png", "-"};
+    QByteArray runs[2];
+    for (QByteArray& out : runs) out = run_export(args).out;
+    EXPECT_EQ(runs[0], runs[1]);
+    const prepared_function::Prepared p(
+        prepared_function::state_of({.nr = 9, .n = 30, .arg_t = false, .scheme = 1}));
+    EXPECT_EQ(runs[0].toStdString(),
+              painter::png_bytes(painter::figure_image(tools::figure_of({}, p.s, *p.d), 1)));
 }
 
 TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {

@@ -6,9 +6,9 @@
 #include <QImage>
 #include <string>
 
-namespace tools {
+namespace painter {
 
 // Deterministic: the same picture gives the same bytes.
 std::string png_bytes(const QImage& image);
 
-} // namespace tools
+} // namespace painter

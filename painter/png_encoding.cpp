@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The palette is built from the picture's own colours, sorted, so that every pixel maps to
 // its exact colour and the bytes depend on the picture alone.
-#include "tools/png_encoding.h"
+#include "painter/png_encoding.h"
 
 #include <QBuffer>
 
@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace tools {
+namespace painter {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string png_bytes(const QImage& image) {
     return bytes.toStdString();
 }
 
-} // namespace tools
+} // namespace painter

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Outputs written all or nothing: what each kind of path gets, the system's reason for a
+// refusal, and a set that ends uncommitted leaving every old file and no temporary.
+#include "files/output_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each case, removed with everything in it.
+struct Folder {
+    fs::path path;
+    Folder() {
+        std::string name = (fs::temp_directory_path() / "welloskop-files.XXXXXX").string();
+        path = ::mkdtemp(name.data());
+    }
+    ~Folder() { fs::remove_all(path); }
+    std::string at(const char* name) const { return (path / name).string(); }
+    void write(const char* name, const std::string& content, mode_t mode = 0644) const {
+        std::ofstream(at(name)) << content;
+        ::chmod(at(name).c_str(), mode);
+    }
+    std::string read(const char* name) const {
+        std::ifstream in(at(name));
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+struct RefusalCase {
+    const char* name;
+    std::function<void(const Folder&)> setup;
+    std::vector<const char*> outputs; // the last one is refused
+    int error;                        // 0: refused as the same file as output 0
+};
+
+const RefusalCase refusals[] = {
+    {"directory", [](const Folder& d) { fs::create_directory(d.at("dir")); }, {"dir"}, EISDIR},
+    {"nobody may write it, also root",
+     [](const Folder& d) { d.write("ro.csv", "old\n", 0444); },
+     {"ro.csv"},
+     EACCES},
+    {"missing folder", [](const Folder&) {}, {"no/such.csv"}, ENOENT},
+    {"FIFO without a reader",
+     [](const Folder& d) { ::mkfifo(d.at("fifo").c_str(), 0644); },
+     {"fifo"},
+     ENXIO},
+    {"one new file twice", [](const Folder&) {}, {"x.csv", "./x.csv"}, 0},
+    {"a link to another output",
+     [](const Folder& d) {
+         d.write("real.csv", "old\n");
+         fs::create_symlink("real.csv", d.at("link.csv"));
+     },
+     {"real.csv", "link.csv"},
+     0},
+    {"standard output by name", [](const Folder&) {}, {"-", "/dev/stdout"}, 0},
+    {"standard output by descriptor", [](const Folder&) {}, {"/proc/self/fd/1", "-"}, 0},
+};
+
+TEST(OutputFiles, EachRefusalCarriesItsReasonAndChangesNothing) {
+    for (const RefusalCase& c : refusals) {
+        SCOPED_TRACE(c.name);
+        const Folder d;
+        c.setup(d);
+        const auto before = d.entries();
+        {
+            files::OutputSet set;
+            std::optional<files::OutputFailure> failure;
+            for (std::size_t k = 0; k < c.outputs.size() && !failure; ++k) {
+                const char* out = c.outputs[k];
+                failure = set.add(out[0] == '/' || out[0] == '-' ? out : d.at(out));
+                if (!failure) {
+                    EXPECT_FALSE(set.write(k, "new\n"));
+                }
+            }
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->output, c.outputs.size() - 1);
+            EXPECT_EQ(failure->error, c.error);
+            EXPECT_EQ(failure->same_as.has_value(), c.error == 0);
+        }
+        EXPECT_EQ(d.entries(), before);
+    }
+}
+
+// A set that is not committed leaves the old files and removes its temporaries.
+TEST(OutputFiles, AnUncommittedSetLeavesEverythingAsItWas) {
+    const Folder d;
+    d.write("old.csv", "old\n", 0640);
+    {
+        files::OutputSet set;
+        ASSERT_FALSE(set.add(d.at("old.csv")));
+        ASSERT_FALSE(set.add(d.at("new.csv")));
+        ASSERT_FALSE(set.write(0, "new\n"));
+        ASSERT_FALSE(set.write(1, "new\n"));
+        EXPECT_EQ(d.entries().size(), 3U) << "two temporary files beside the old one";
+    }
+    EXPECT_EQ(d.entries(), std::vector<std::string>{"old.csv"});
+    EXPECT_EQ(d.read("old.csv"), "old\n");
+}
+
+TEST(OutputFiles, ACommittedSetPutsEveryFileInPlace) {
+    const Folder d;
+    d.write("old.csv", "old\n", 0640);
+    fs::create_symlink("old.csv", d.at("link.csv"));
+    files::OutputSet set;
+    ASSERT_FALSE(set.add(d.at("link.csv")));
+    ASSERT_FALSE(set.add(d.at("new.csv")));
+    ASSERT_FALSE(set.add("/dev/null"));
+    ASSERT_FALSE(set.add("/dev/null")) << "a device takes several outputs";
+    for (std::size_t k = 0; k < 4; ++k) ASSERT_FALSE(set.write(k, "new " + std::to_string(k)));
+    ASSERT_FALSE(set.commit());
+    EXPECT_EQ(d.entries(), (std::vector<std::string>{"link.csv", "new.csv", "old.csv"}));
+    EXPECT_EQ(d.read("old.csv"), "new 0");
+    EXPECT_EQ(d.read("new.csv"), "new 1");
+    EXPECT_TRUE(fs::is_symlink(d.at("link.csv")));
+    EXPECT_EQ(fs::status(d.at("old.csv")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A stream is written before any file is put in place: when it fails, the files stay old.
+TEST(OutputFiles, AFailingStreamLeavesTheFilesOld) {
+    const Folder d;
+    d.write("keep.csv", "old\n");
+    files::OutputSet set;
+    ASSERT_FALSE(set.add(d.at("keep.csv")));
+    ASSERT_FALSE(set.add("/dev/full"));
+    ASSERT_FALSE(set.write(0, "new\n"));
+    ASSERT_FALSE(set.write(1, "picture"));
+    const auto failure = set.commit();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->output, 1U);
+    EXPECT_EQ(failure->error, ENOSPC);
+    EXPECT_EQ(d.read("keep.csv"), "old\n");
+}
+
+// The reader of a FIFO may open it a moment after the writer; it gets the content.
+TEST(OutputFiles, AFifoIsWrittenInPlaceForItsReader) {
+    const Folder d;
+    ASSERT_EQ(::mkfifo(d.at("fifo").c_str(), 0644), 0);
+    std::string got;
+    std::jthread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        got = d.read("fifo");
+    });
+    EXPECT_FALSE(files::write_file(d.at("fifo"), "through the pipe"));
+    reader.join();
+    EXPECT_EQ(got, "through the pipe");
+    EXPECT_TRUE(fs::is_fifo(d.at("fifo")));
+}
+
+} // namespace
