@@ -17,8 +17,7 @@ int pushed_into(int at, int length, int low, int high) {
     return std::max(low, std::min(at, high - length + 1));
 }
 
-std::optional<QPoint> place_in(const QRect& area, const QRect& picture, QPoint wanted,
-                               QSize size) {
+std::optional<QPoint> place_in(const QRect& area, const QRect& picture, QPoint wanted, QSize size) {
     const QRect r(QPoint(pushed_into(wanted.x(), size.width(), area.left(), area.right()),
                          pushed_into(wanted.y(), size.height(), area.top(), area.bottom())),
                   size);
@@ -43,8 +42,8 @@ CompanionPlace companion_place(const QRect& available, const QRect& main_frame,
     const QRect panel_side(QPoint(picture.right() + 1, available.top()), available.bottomRight());
     for (double z = zoom; z >= zoom / 2 - 1e-9; z -= zoom_step) {
         const QSize smaller = frame_at(z);
-        if (const auto at = place_in(panel_side, picture,
-                                     {panel_side.left(), main_frame.top()}, smaller))
+        if (const auto at =
+                place_in(panel_side, picture, {panel_side.left(), main_frame.top()}, smaller))
             return {*at, z};
     }
     return {{pushed_into(available.right(), size.width(), available.left(), available.right()),

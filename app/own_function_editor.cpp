@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window: a canvas that maps one period onto a grid, the buttons below it, and the
-// reading and atomic writing of .wsk files.
+// .wsk files, read and written with the exporter's rules (files/).
 #include "app/own_function_editor.h"
 
+#include "app/input_refusal_text.h"
+#include "app/snapshot_reason.h"
 #include "app/zoom.h"
+#include "files/input_file.h"
+#include "files/output_files.h"
 #include "model/catalogue.h"
 #include "model/constants.h"
 #include "model/freehand_stroke.h"
@@ -22,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -562,17 +565,14 @@ void OwnFunctionEditor::save_click() {
             QStringLiteral("Die Datei \"%1\" gibt es schon.\rSoll sie ersetzt werden?").arg(shown),
             true) != Answer::ja)
         return;
-    // Written beside the old file and renamed into its place: the old file stays whole until
-    // the new one is complete.
-    QSaveFile file(path);
-    const std::string text = model::write_own_function_file(f);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    // With the exporter's rules: a regular file replaced whole (a temporary file beside it,
+    // renamed into its place), a device or a pipe written in place, a file nobody may write
+    // refused.
+    if (const auto failure = files::write_file(QFile::encodeName(path).toStdString(),
+                                               model::write_own_function_file(f))) {
         dialogs_.show(DialogKind::warning,
                       QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden:\r%2")
-                          .arg(shown, file.errorString()));
+                          .arg(shown, snapshot_failure_reason(failure->error)));
         return;
     }
     show_problem(QStringLiteral("Gespeichert: %1").arg(shown));
@@ -583,23 +583,18 @@ void OwnFunctionEditor::open_click() {
     const QString path = choose_(false, this);
     if (path.isEmpty()) return;
     const QString shown = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile()) {
-        // A folder, a device or a pipe: opening a pipe could wait for ever for a writer.
+    // One byte more than a file may hold is enough to refuse a larger one; a folder, a
+    // device or a pipe is refused before it is opened, so nothing waits for a writer.
+    const auto read =
+        files::read_input_file(QFile::encodeName(path).toStdString(), model::wsk_max_bytes + 1);
+    if (const auto* failure = std::get_if<files::InputFailure>(&read)) {
         dialogs_.show(DialogKind::warning,
-                      QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern ein Ordner, "
-                                     "ein Gerät oder eine Pipe) und wird nicht geöffnet.")
-                          .arg(shown));
+                      QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden:\r%2")
+                          .arg(shown, input_refusal_text(*failure)));
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs_.show(DialogKind::warning,
-                      QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(shown));
-        return;
-    }
-    // One byte more than a file may hold is enough to refuse a larger one.
-    const QByteArray bytes = file.read(static_cast<qint64>(model::wsk_max_bytes) + 1);
-    const auto result = model::read_own_function_file(std::string_view(bytes.data(), bytes.size()));
+    const std::string& bytes = std::get<std::string>(read);
+    const auto result = model::read_own_function_file(bytes);
     if (const auto* fault = std::get_if<model::FileFault>(&result)) {
         dialogs_.show(DialogKind::warning,
                       QStringLiteral("Die Datei \"%1\" enthält keine eigene Funktion:\r%2")
@@ -610,7 +605,7 @@ void OwnFunctionEditor::open_click() {
     editing_.replace(f.points);
     name_->setText(QString::fromStdString(f.name));
     show_problem(
-        model::own_function_file_version(std::string_view(bytes.data(), bytes.size())) == 1
+        model::own_function_file_version(bytes) == 1
             ? QStringLiteral("Geöffnet: %1 (Version 1: ob die Datei vollständig ist, lässt "
                              "sich nicht prüfen.)")
                   .arg(shown)

@@ -18,6 +18,8 @@ const std::pair<int, const char*> reasons[] = {
     {EROFS, "Das Dateisystem ist schreibgeschützt."},
     {EEXIST, "Die Datei ist bereits vorhanden."},
     {ENOENT, "Das Verzeichnis ist nicht mehr vorhanden."},
+    {EISDIR, "Das ist ein Ordner, keine Datei."},
+    {ENXIO, "Am anderen Ende der Pipe liest niemand."},
 };
 
 } // namespace

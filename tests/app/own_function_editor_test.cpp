@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,8 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace app;
 using model::CornerPoint;
@@ -540,23 +543,67 @@ TEST(OwnFunctionEditor, MessagesThatHoldNowAndWholeCharactersInTheName) {
 }
 
 // "Öffnen …" opens regular files only, at once: a pipe nobody writes to would block the
-// window for ever.
-TEST(OwnFunctionEditor, OpensRegularFilesOnlyAndNeverWaits) {
+// window for ever. "Speichern …" keeps the exporter's rules: a pipe or a device stays what it
+// is, a file nobody may write stays as it is, with German reasons.
+TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe.wsk");
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     const QString folder = dir.filePath("ordner.wsk");
     ASSERT_TRUE(QDir().mkdir(folder));
-    for (const QString& path : {fifo, folder, QStringLiteral("/dev/zero")}) {
-        SCOPED_TRACE(path.toStdString());
-        Editor ed;
-        ed.chosen = path;
-        const Points before = ed.points();
-        ed.click("open");
-        ASSERT_EQ(ed.dialogs.shown.size(), 1u);
-        EXPECT_EQ(ed.dialogs.shown[0].kind, DialogKind::warning);
-        EXPECT_TRUE(ed.dialogs.shown[0].text.contains("keine gewöhnliche Datei"))
-            << ed.dialogs.shown[0].text.toStdString();
-        EXPECT_EQ(ed.points(), before);
+    const QString read_only = dir.filePath("fest.wsk");
+    {
+        QFile f(read_only);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
     }
+    ASSERT_TRUE(QFile::setPermissions(read_only, QFile::ReadOwner | QFile::ReadGroup));
+    struct Case {
+        const char* name;
+        const char* button;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"open a pipe", "open", fifo, "Das ist eine Pipe"},
+        {"open a folder", "open", folder, "Das ist ein Ordner"},
+        {"open a device", "open", QStringLiteral("/dev/zero"), "Das ist ein Gerät"},
+        {"save into a pipe nobody reads", "save", fifo, "Am anderen Ende der Pipe liest niemand."},
+        {"save over a read-only file", "save", read_only, "Keine Berechtigung zum Schreiben."},
+        {"save over a folder", "save", folder, "Das ist ein Ordner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogs dialogs(Answer::ja); // "ersetzen?"
+        OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return c.path; });
+        const Points before = e.editing().points();
+        e.findChild<QPushButton*>(c.button)->click();
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().kind, DialogKind::warning);
+        EXPECT_TRUE(dialogs.shown.back().text.contains(QString::fromUtf8(c.reason)))
+            << dialogs.shown.back().text.toStdString();
+        EXPECT_EQ(e.editing().points(), before);
+    }
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists()) << "still a pipe";
+    QFile kept(read_only);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "alt");
+    EXPECT_EQ(QFileInfo(read_only).permissions() &
+                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+              0);
+
+    // A pipe with a reader is written in place.
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    RecordingDialogs dialogs(Answer::ja);
+    OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return fifo; });
+    e.save_click();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "only the question";
+    EXPECT_TRUE(dialogs.shown[0].ja_nein);
+    std::string received(4096, '\0');
+    received.resize(static_cast<std::size_t>(
+        std::max<ssize_t>(0, ::read(reader, received.data(), received.size()))));
+    ::close(reader);
+    EXPECT_EQ(received, model::write_own_function_file(e.function()));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
