@@ -414,6 +414,7 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     button_row->addWidget(apply);
     auto* help = new QLabel(QString::fromUtf8(help_text), this);
     help->setObjectName(QStringLiteral("help"));
+    help->setWordWrap(true); // as wide as the canvas, not as the longest line
     column_ = new QVBoxLayout(this);
     column_->addWidget(canvas_);
     column_->addWidget(readout_);
