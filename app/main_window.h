@@ -138,6 +138,8 @@ class MainWindow : public QWidget {
     void Form_create();
     void Form_active();
 
+    // The own function's editor beside the picture, where the screen has room.
+    void place_editor();
     // Leaves FE for the function it was shown in place of; false where FE was not shown.
     bool leave_own_function();
     const model::OwnFunction* shown_own() const { return own_ ? &*own_ : nullptr; }

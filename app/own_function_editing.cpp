@@ -65,6 +65,10 @@ void PointEditing::replace(std::vector<model::CornerPoint> points) {
     if (!commit(std::move(points), true)) throw model::RangeError();
 }
 
+bool PointEditing::replace_if_valid(std::vector<model::CornerPoint> points) {
+    return commit(std::move(points), true);
+}
+
 bool PointEditing::commit(std::vector<model::CornerPoint> points, bool record) {
     if (model::check_points(points).fault != model::PointFault::none) return false;
     if (points == points_) return true;

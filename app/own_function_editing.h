@@ -31,6 +31,8 @@ class PointEditing {
     bool remove(int index);
     // All points at once (a starting shape, an opened file); they must be valid.
     void replace(std::vector<model::CornerPoint> points);
+    // All points at once where they are valid (a drawn stroke); false and unchanged if not.
+    bool replace_if_valid(std::vector<model::CornerPoint> points);
 
     bool can_undo() const { return !undo_.empty(); }
     bool can_redo() const { return !redo_.empty(); }

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window: a canvas that maps one period onto a grid, the buttons below it, and the
-// reading and atomic writing of .wsk files.
+// .wsk files, read and written with the exporter's rules (files/).
 #include "app/own_function_editor.h"
 
+#include "app/input_refusal_text.h"
+#include "app/snapshot_reason.h"
 #include "app/zoom.h"
+#include "files/input_file.h"
+#include "files/output_files.h"
+#include "model/catalogue.h"
 #include "model/constants.h"
+#include "model/freehand_stroke.h"
 #include "model/own_function_file.h"
 #include "views/own_function_curves.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -19,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,14 +42,30 @@ constexpr int grab_radius = 6;
 constexpr int font_pixels = 13, margin = 9, spacing = 6; // at zoom 1
 constexpr int start_shape = 9;                           // "Von F9 übernehmen"
 
+constexpr int stroke_start = 4; // pixels the mouse moves on free grid before it draws
+
 constexpr const char* help_text =
     "Maus: Klick setzt einen Punkt, Ziehen verschiebt ihn (mit Umschalt ohne Raster), "
-    "rechte Maustaste löscht ihn.\n"
+    "rechte Maustaste löscht ihn; Ziehen über freies Raster zeichnet einen Linienzug.\n"
     "Tasten: ← → Punkt wählen, ↑ ↓ Wert, Strg+← → Zeit (mit Umschalt fein), Einfg Punkt "
     "einfügen, Entf löschen, Strg+Z rückgängig, Strg+Y wiederholen.";
 
 QString text_of(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The text of the name field as UTF-8, a surrogate without its partner left out (it has no
+// UTF-8 form and would become "?").
+std::string utf8_of(const QString& text) {
+    QString whole;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            whole.append(c).append(text[++i]);
+        else if (!c.isSurrogate())
+            whole.append(c);
+    }
+    return whole.toStdString();
 }
 
 // Value marks at the left of the grid and time marks below it.
@@ -90,6 +112,13 @@ class OwnFunctionCanvas : public QWidget {
 
     int selected() const { return selected_; }
 
+    // The one place where the selection is kept valid: after every command, within the
+    // points as they are now (reset: none selected, as after a new set of points).
+    void fix_selection(bool reset) {
+        const int count = static_cast<int>(editor_.editing_.points().size());
+        selected_ = reset ? -1 : std::min(selected_, count - 1);
+    }
+
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -125,6 +154,10 @@ class OwnFunctionCanvas : public QWidget {
         for (const views::Corner& c : views::own_period_curve(editor_.editing_.points()))
             curve << position({c.t, c.v});
         p.drawPolyline(curve);
+        if (drawing_) {
+            p.setPen(QPen(QColor(120, 120, 120), 1));
+            p.drawPolyline(stroke_);
+        }
         const auto& points = editor_.editing_.points();
         for (int i = 0; i < static_cast<int>(points.size()); ++i) {
             const QPointF c = position(points[i]);
@@ -148,6 +181,8 @@ class OwnFunctionCanvas : public QWidget {
         QWidget::focusOutEvent(e);
     }
 
+    // On a point the left button grabs it; on free grid a click sets a point where it is
+    // released, and a drag draws a stroke that becomes a polyline.
     void mousePressEvent(QMouseEvent* e) override {
         const int hit = point_near(e->position() / zoom_);
         if (e->button() == Qt::RightButton) {
@@ -155,27 +190,42 @@ class OwnFunctionCanvas : public QWidget {
             return;
         }
         if (e->button() != Qt::LeftButton) return;
-        if (hit < 0) {
-            const int added = editor_.editing_.add(wanted(e));
-            if (added < 0)
-                editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
-            selected_ = added;
-        } else {
+        dragging_ = hit >= 0;
+        on_free_grid_ = hit < 0;
+        drawing_ = false;
+        stroke_ = {e->position() / zoom_};
+        if (dragging_) {
             selected_ = hit;
+            starts_gesture_ = true;
+            editor_.changed();
         }
-        dragging_ = selected_ >= 0;
-        starts_gesture_ = true;
-        editor_.changed();
     }
 
     void mouseMoveEvent(QMouseEvent* e) override {
-        if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
-        editor_.editing_.move(selected_, wanted(e), starts_gesture_);
-        starts_gesture_ = false;
-        editor_.changed();
+        if (!(e->buttons() & Qt::LeftButton)) return;
+        if (dragging_) {
+            editor_.editing_.move(selected_, wanted(e), starts_gesture_);
+            starts_gesture_ = false;
+            editor_.edited();
+            return;
+        }
+        if (!on_free_grid_) return;
+        const QPointF at = e->position() / zoom_;
+        drawing_ = drawing_ || (at - stroke_.front()).manhattanLength() >= stroke_start;
+        stroke_ << at;
+        update();
     }
 
-    void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        if (drawing_)
+            finish_stroke();
+        else if (on_free_grid_)
+            add_at(wanted(e));
+        dragging_ = on_free_grid_ = drawing_ = false;
+        stroke_.clear();
+        update();
+    }
 
     // Left and Right choose a point, Up and Down move it by a grid step in value, Ctrl with
     // Left or Right by a grid step in time (with Shift a fifth of a step: off the grid),
@@ -213,6 +263,30 @@ class OwnFunctionCanvas : public QWidget {
     }
 
   private:
+    void add_at(model::CornerPoint p) {
+        const int added = editor_.editing_.add(p);
+        if (added < 0)
+            editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
+        else
+            selected_ = added;
+        editor_.edited();
+    }
+
+    // The stroke as a polyline of few corners, in place of the points under it.
+    void finish_stroke() {
+        std::vector<model::CornerPoint> drawn;
+        for (const QPointF& q : stroke_) drawn.push_back(point_at(q));
+        const auto points =
+            model::with_polyline(editor_.editing_.points(), model::simplified_stroke(drawn));
+        if (points.empty() || !editor_.editing_.replace_if_valid(points)) {
+            editor_.show_problem(QStringLiteral("Dieser Linienzug passt nicht zu den übrigen "
+                                                "Punkten."));
+            editor_.changed();
+            return;
+        }
+        editor_.edited(true);
+    }
+
     // Where the mouse asks for a point: on the grid unless Shift is held.
     model::CornerPoint wanted(const QMouseEvent* e) const {
         const model::CornerPoint p = point_at(e->position() / zoom_);
@@ -242,7 +316,7 @@ class OwnFunctionCanvas : public QWidget {
     void nudge(model::CornerPoint by) {
         const model::CornerPoint p = editor_.editing_.points()[selected_];
         editor_.editing_.move(selected_, {p.t + by.t, p.y + by.y}, true);
-        editor_.changed();
+        editor_.edited();
     }
 
     void insert_after(int index) {
@@ -252,26 +326,22 @@ class OwnFunctionCanvas : public QWidget {
             index + 1 < static_cast<int>(points.size()) ? points[index + 1].t : 1;
         const long double t = (p.t + next_t) / 2;
         const long double y = model::own_value(points, model::two_pi * t);
-        const int added = editor_.editing_.add({t, y});
-        if (added < 0)
-            editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
-        else
-            selected_ = added;
-        editor_.changed();
+        add_at({t, y});
     }
 
     void remove(int index) {
         if (!editor_.editing_.remove(index))
             editor_.show_problem(QStringLiteral("Die Funktion braucht mindestens 2 Punkte."));
-        const int count = static_cast<int>(editor_.editing_.points().size());
-        selected_ = hasFocus() ? std::min(index, count - 1) : -1;
-        editor_.changed();
+        selected_ = hasFocus() ? index : -1;
+        editor_.edited();
     }
 
     OwnFunctionEditor& editor_;
     double zoom_ = 1;
     int selected_ = -1;
     bool dragging_ = false, starts_gesture_ = false;
+    bool on_free_grid_ = false, drawing_ = false;
+    QPolygonF stroke_; // at zoom 1
 };
 
 QString choose_wsk_file(bool for_saving, QWidget* parent) {
@@ -283,15 +353,19 @@ QString choose_wsk_file(bool for_saving, QWidget* parent) {
                                         filter);
 }
 
-OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), choose_(std::move(choose)),
+OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
+    : QDialog(nullptr), dialogs_(dialogs), choose_(std::move(choose)),
       editing_(views::catalogue_corner_points(start_shape)) {
+    // A window of its own beside the main window: not kept on top of it, minimised on its
+    // own, and no reason to keep the program running once the main window is closed.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Eigene Funktion"));
     setAccessibleName(QStringLiteral("Eigene Funktion"));
     canvas_ = new OwnFunctionCanvas(*this);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("name"));
-    name_->setMaxLength(model::own_name_max_chars);
     name_->setPlaceholderText(QStringLiteral("Name"));
     name_->setAccessibleName(QStringLiteral("Name der eigenen Funktion"));
     auto* name_label = new QLabel(QStringLiteral("&Name:"), this);
@@ -301,13 +375,23 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose, Q
     shapes_->setAccessibleName(QStringLiteral("Startform"));
     for (int nr = 1; nr <= 22; ++nr)
         if (!views::catalogue_corner_points(nr).empty())
-            shapes_->addItem(QStringLiteral("F%1").arg(nr), nr);
+            shapes_->addItem(QStringLiteral("F%1  %2").arg(nr).arg(
+                                 text_of(model::catalogue_entry(model::fkt_typ(nr)).titel_t)),
+                             nr);
     shapes_->setCurrentIndex(shapes_->findData(start_shape));
+    // Narrow in its row, the titles whole in the list that drops down.
+    shapes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    shapes_->setMinimumContentsLength(12);
+    shapes_->view()->setMinimumWidth(shapes_->view()->sizeHintForColumn(0));
     copy_ = add_button("copy", {}, &OwnFunctionEditor::copy_click);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
     status_->setAccessibleName(QStringLiteral("Meldung"));
-    connect(shapes_, &QComboBox::currentIndexChanged, this, &OwnFunctionEditor::changed);
+    readout_ = new QLabel(this);
+    readout_->setObjectName(QStringLiteral("readout"));
+    readout_->setAccessibleName(QStringLiteral("Gewählter Punkt"));
+    connect(shapes_, &QComboBox::currentIndexChanged, this, &OwnFunctionEditor::shape_chosen);
+    connect(name_, &QLineEdit::textEdited, this, &OwnFunctionEditor::name_edited);
 
     auto* shape_row = new QHBoxLayout;
     shape_row->addWidget(name_label);
@@ -330,8 +414,10 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose, Q
     button_row->addWidget(apply);
     auto* help = new QLabel(QString::fromUtf8(help_text), this);
     help->setObjectName(QStringLiteral("help"));
+    help->setWordWrap(true); // as wide as the canvas, not as the longest line
     column_ = new QVBoxLayout(this);
     column_->addWidget(canvas_);
+    column_->addWidget(readout_);
     column_->addWidget(help);
     column_->addWidget(status_);
     column_->addLayout(shape_row);
@@ -351,7 +437,11 @@ QPushButton* OwnFunctionEditor::add_button(const char* name, const QString& text
 }
 
 model::OwnFunction OwnFunctionEditor::function() const {
-    return {name_->text().toStdString(), editing_.points()};
+    return {utf8_of(name_->text()), editing_.points()};
+}
+
+int OwnFunctionEditor::selected_point() const {
+    return canvas_->selected();
 }
 
 QWidget* OwnFunctionEditor::canvas() const {
@@ -376,8 +466,12 @@ void OwnFunctionEditor::set_zoom(double z) {
     adjustSize();
 }
 
-void OwnFunctionEditor::changed() {
-    copy_->setText(QStringLiteral("Von %1 übernehmen").arg(shapes_->currentText()));
+void OwnFunctionEditor::changed(bool reset_selection) {
+    canvas_->fix_selection(reset_selection);
+    // A message tells of the command that just ran; the next command clears it.
+    if (!message_fresh_) status_->clear();
+    message_fresh_ = false;
+    copy_->setText(QStringLiteral("Von F%1 übernehmen").arg(shapes_->currentData().toInt()));
     findChild<QPushButton*>(QStringLiteral("undo"))->setEnabled(editing_.can_undo());
     findChild<QPushButton*>(QStringLiteral("redo"))->setEnabled(editing_.can_redo());
     // What a screen reader says of the canvas: the points, and the chosen one.
@@ -389,40 +483,66 @@ void OwnFunctionEditor::changed() {
                            .arg(static_cast<double>(points[i].t), 0, 'f', 4)
                            .arg(static_cast<double>(points[i].y), 0, 'f', 2);
     canvas_->setAccessibleDescription(description);
+    const int i = canvas_->selected();
+    readout_->setText(i < 0 ? QStringLiteral("Kein Punkt gewählt.")
+                            : QStringLiteral("Punkt %1 von %2:   t = %3 T,   y = %4")
+                                  .arg(i + 1)
+                                  .arg(points.size())
+                                  .arg(static_cast<double>(points[i].t), 0, 'f', 4)
+                                  .arg(static_cast<double>(points[i].y), 0, 'f', 3));
     canvas_->update();
+}
+
+void OwnFunctionEditor::edited(bool reset_selection) {
+    changed(reset_selection);
+    // The main window follows every edit.
+    emit applied(function());
 }
 
 void OwnFunctionEditor::show_problem(const QString& text) {
     status_->setText(text);
+    message_fresh_ = true;
 }
 
-bool OwnFunctionEditor::name_accepted(const model::OwnFunction& f) {
-    if (model::valid_own_name(f.name)) return true;
-    dialogs_.show(DialogKind::warning, QStringLiteral("Der Name darf höchstens 27 Zeichen und "
-                                                      "keine Steuerzeichen enthalten."));
-    return false;
+void OwnFunctionEditor::name_edited(const QString& text) {
+    const std::string typed = utf8_of(text);
+    const std::string usable = model::usable_own_name(typed);
+    if (usable != typed || text.size() != QString::fromStdString(typed).size()) {
+        name_->setText(QString::fromStdString(usable));
+        show_problem(QStringLiteral("Der Name hat höchstens %1 Zeichen, ohne Steuerzeichen, "
+                                    "Richtungszeichen und Zeilenumbrüche.")
+                         .arg(model::own_name_max_chars));
+    }
+    edited();
+}
+
+void OwnFunctionEditor::shape_chosen() {
+    changed();
 }
 
 void OwnFunctionEditor::apply_click() {
-    const model::OwnFunction f = function();
-    if (!name_accepted(f)) return;
-    emit applied(f);
+    emit applied(function());
 }
 
 void OwnFunctionEditor::copy_click() {
     editing_.replace(views::catalogue_corner_points(shapes_->currentData().toInt()));
-    status_->clear();
-    changed();
+    edited(true);
 }
 
 void OwnFunctionEditor::undo() {
     editing_.undo();
-    changed();
+    edited();
 }
 
 void OwnFunctionEditor::redo() {
     editing_.redo();
-    changed();
+    edited();
+}
+
+void OwnFunctionEditor::showEvent(QShowEvent* event) {
+    // A message of an earlier visit no longer holds.
+    status_->clear();
+    QDialog::showEvent(event);
 }
 
 void OwnFunctionEditor::keyPressEvent(QKeyEvent* e) {
@@ -436,7 +556,6 @@ void OwnFunctionEditor::keyPressEvent(QKeyEvent* e) {
 
 void OwnFunctionEditor::save_click() {
     const model::OwnFunction f = function();
-    if (!name_accepted(f)) return;
     QString path = choose_(true, this);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".wsk");
@@ -447,35 +566,36 @@ void OwnFunctionEditor::save_click() {
             QStringLiteral("Die Datei \"%1\" gibt es schon.\rSoll sie ersetzt werden?").arg(shown),
             true) != Answer::ja)
         return;
-    // Written beside the old file and renamed into its place: the old file stays whole until
-    // the new one is complete.
-    QSaveFile file(path);
-    const std::string text = model::write_own_function_file(f);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    // With the exporter's rules: a regular file replaced whole (a temporary file beside it,
+    // renamed into its place), a device or a pipe written in place, a file nobody may write
+    // refused.
+    if (const auto failure = files::write_file(QFile::encodeName(path).toStdString(),
+                                               model::write_own_function_file(f))) {
         dialogs_.show(DialogKind::warning,
                       QStringLiteral("Die Datei \"%1\" kann nicht gespeichert werden:\r%2")
-                          .arg(shown, file.errorString()));
+                          .arg(shown, snapshot_failure_reason(failure->error)));
         return;
     }
-    status_->setText(QStringLiteral("Gespeichert: %1").arg(shown));
+    show_problem(QStringLiteral("Gespeichert: %1").arg(shown));
+    changed();
 }
 
 void OwnFunctionEditor::open_click() {
     const QString path = choose_(false, this);
     if (path.isEmpty()) return;
     const QString shown = QFileInfo(path).fileName();
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // One byte more than a file may hold is enough to refuse a larger one; a folder, a
+    // device or a pipe is refused before it is opened, so nothing waits for a writer.
+    const auto read =
+        files::read_input_file(QFile::encodeName(path).toStdString(), model::wsk_max_bytes + 1);
+    if (const auto* failure = std::get_if<files::InputFailure>(&read)) {
         dialogs_.show(DialogKind::warning,
-                      QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden.").arg(shown));
+                      QStringLiteral("Die Datei \"%1\" kann nicht geöffnet werden:\r%2")
+                          .arg(shown, input_refusal_text(*failure)));
         return;
     }
-    // One byte more than a file may hold is enough to refuse a larger one.
-    const QByteArray bytes = file.read(static_cast<qint64>(model::wsk_max_bytes) + 1);
-    const auto result = model::read_own_function_file(std::string_view(bytes.data(), bytes.size()));
+    const std::string& bytes = std::get<std::string>(read);
+    const auto result = model::read_own_function_file(bytes);
     if (const auto* fault = std::get_if<model::FileFault>(&result)) {
         dialogs_.show(DialogKind::warning,
                       QStringLiteral("Die Datei \"%1\" enthält keine eigene Funktion:\r%2")
@@ -485,8 +605,13 @@ void OwnFunctionEditor::open_click() {
     const auto& f = std::get<model::OwnFunction>(result);
     editing_.replace(f.points);
     name_->setText(QString::fromStdString(f.name));
-    status_->setText(QStringLiteral("Geöffnet: %1").arg(shown));
-    changed();
+    show_problem(
+        model::own_function_file_version(bytes) == 1
+            ? QStringLiteral("Geöffnet: %1 (Version 1: ob die Datei vollständig ist, lässt "
+                             "sich nicht prüfen.)")
+                  .arg(shown)
+            : QStringLiteral("Geöffnet: %1").arg(shown));
+    edited(true);
 }
 
 } // namespace app

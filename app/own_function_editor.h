@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window "Eigene Funktion": the own function's period drawn on a grid, edited with the
-// mouse and keys, starting shapes from the catalogue, the .wsk file, and "Übernehmen", which
-// hands the function to the main window. It takes the main window's zoom.
+// The window "Eigene Funktion", a companion beside the main window: the own function's period
+// drawn on a grid, edited with the mouse and keys, starting shapes from the catalogue, the
+// .wsk file. Every edit goes to the main window at once ("Übernehmen" does it from the
+// keyboard). It takes the main window's zoom.
 #pragma once
 
 #include "app/dialogs.h"
@@ -33,8 +34,7 @@ QString choose_wsk_file(bool for_saving, QWidget* parent);
 class OwnFunctionEditor : public QDialog {
     Q_OBJECT
   public:
-    OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose = choose_wsk_file,
-                      QWidget* parent = nullptr);
+    explicit OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose = choose_wsk_file);
 
     // The function as the editor holds it now.
     model::OwnFunction function() const;
@@ -42,6 +42,8 @@ class OwnFunctionEditor : public QDialog {
     // The canvas and the place of a point on it, for driving the editor with the mouse.
     QWidget* canvas() const;
     QPoint position_of(model::CornerPoint p) const;
+    // The index of the point the keys act on; −1 for none.
+    int selected_point() const;
 
     // Sizes and fonts at the main window's zoom z (1: as designed).
     void set_zoom(double z);
@@ -55,19 +57,27 @@ class OwnFunctionEditor : public QDialog {
     void redo();
 
   signals:
+    // After every edit, and on "Übernehmen".
     void applied(const model::OwnFunction& f);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     friend class OwnFunctionCanvas;
     QPushButton* add_button(const char* name, const QString& text,
                             void (OwnFunctionEditor::*click)());
-    void changed();
+    // After every command: the selection kept valid (or reset), the buttons, the readout,
+    // and the message of an earlier command cleared.
+    void changed(bool reset_selection = false);
+    // After a command that changed the function: changed(), and the main window follows.
+    void edited(bool reset_selection = false);
+    // A message about the command that is running; the next command clears it.
     void show_problem(const QString& text);
-    // A name the file and the title line can carry; otherwise says so.
-    bool name_accepted(const model::OwnFunction& f);
+    // Keeps of the typed name what a name may hold.
+    void name_edited(const QString& text);
+    void shape_chosen();
 
     Dialogs& dialogs_;
     FileNameChooser choose_;
@@ -78,6 +88,8 @@ class OwnFunctionEditor : public QDialog {
     QComboBox* shapes_;
     QPushButton* copy_;
     QLabel* status_;
+    QLabel* readout_;
+    bool message_fresh_ = false;
     QBoxLayout* column_;
 };
 

@@ -18,8 +18,8 @@ const std::pair<int, const char*> reasons[] = {
     {EROFS, "Das Dateisystem ist schreibgeschützt."},
     {EEXIST, "Die Datei ist bereits vorhanden."},
     {ENOENT, "Das Verzeichnis ist nicht mehr vorhanden."},
-    {EISDIR, "Unter diesem Namen steht ein Verzeichnis."},
-    {ENXIO, "Aus der Pipe liest niemand."},
+    {EISDIR, "Das ist ein Ordner, keine Datei."},
+    {ENXIO, "Am anderen Ende der Pipe liest niemand."},
     {ENOMEM, "Für das Bild ist nicht genug Speicher frei."},
 };
 

@@ -8,8 +8,9 @@
 namespace app {
 
 // German for the common reasons (no space, no permission, read-only file system, file
-// exists, folder gone, a folder or a pipe nobody reads, no memory); the system's own text
-// for the rest.
+// exists, folder gone, a folder or a pipe without a reader where a file was to be written,
+// no memory); the system's own text for the rest. The picture's saving and the own
+// function's editor give them as well.
 QString snapshot_failure_reason(int error);
 
 } // namespace app

@@ -60,33 +60,6 @@ bool negligible_fundamental(const CoefficientArray& a, const CoefficientArray& b
     return !(alternating > 0) || (a[1] * a[1] + b[1] * b[1]) / 2 <= 1E-24L * alternating;
 }
 
-// The length in bytes of the UTF-8 sequence that starts at text[i] and encodes one character
-// (no overlong forms, no surrogates, at most U+10FFFF); 0 where there is none.
-std::size_t utf8_length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    char32_t code = 0, lowest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, lowest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, lowest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, lowest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        code = code << 6 | (byte(i + k) & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    if (code >= 0x80 && code < 0xA0) return 0; // C1 control characters
-    return length;
-}
-
 // F(x) of points that passed check_points.
 long double value_at(std::span<const CornerPoint> points, long double x) {
     long double t = x / two_pi;
@@ -109,18 +82,6 @@ long double value_at(std::span<const CornerPoint> points, long double x) {
 }
 
 } // namespace
-
-bool valid_own_name(std::string_view name) {
-    int characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++characters) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        if (lead < 0x20 || lead == 0x7F) return false;
-        const std::size_t length = utf8_length(name, i);
-        if (length == 0) return false;
-        i += length;
-    }
-    return characters <= own_name_max_chars;
-}
 
 PointCheck check_points(std::span<const CornerPoint> points) {
     const int count = static_cast<int>(points.size());

@@ -9,6 +9,7 @@
 #include "model/coefficients.h"
 #include "model/fkt_daten.h"
 #include "model/function_bounds.h"
+#include "model/own_function_name.h"
 
 #include <span>
 #include <string>
@@ -26,8 +27,6 @@ struct CornerPoint {
 inline constexpr int own_min_points = 2;
 inline constexpr int own_max_points = 64;
 inline constexpr long double own_y_limit = 1.5L;
-// "EIGENE FUNKTION " and a name of 27 characters are as long as the longest catalogue title.
-inline constexpr int own_name_max_chars = 27;
 
 struct OwnFunction {
     std::string name;
@@ -51,9 +50,6 @@ struct PointCheck {
     PointFault fault = PointFault::none;
     int index = -1; // the point where the fault shows (the count for too_few); −1 for none
 };
-
-// A name is valid UTF-8 of at most own_name_max_chars characters without control characters.
-bool valid_own_name(std::string_view name);
 
 // The first fault in the order of the points.
 PointCheck check_points(std::span<const CornerPoint> points);

@@ -7,6 +7,7 @@
 
 #include "model/run_time_errors.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <vector>
@@ -15,7 +16,8 @@ namespace model {
 
 namespace {
 
-constexpr std::string_view header = "WELLOSKOP-FE 1";
+constexpr std::string_view header_v1 = "WELLOSKOP-FE 1", header_v2 = "WELLOSKOP-FE 2";
+constexpr std::string_view end_word = "END";
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
 std::string_view trimmed(std::string_view s) {
@@ -55,6 +57,14 @@ std::vector<std::string_view> lines_of(std::string_view text) {
     return lines;
 }
 
+// "END", then the count after a blank.
+bool is_end_line(std::string_view line) {
+    line = trimmed(line);
+    return line.starts_with(end_word) &&
+           (line.size() == end_word.size() ||
+            trimmed(line.substr(end_word.size())) != line.substr(end_word.size()));
+}
+
 std::string shortest(long double v) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -68,19 +78,30 @@ std::string fault_message(const FileFault& fault) {
     return "Zeile " + std::to_string(fault.line) + ": " + fault.reason;
 }
 
+int own_function_file_version(std::string_view text) {
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
+    for (const std::string_view header : {header_v1, header_v2}) {
+        const std::string_view rest = text.substr(std::min(text.size(), header.size()));
+        if (text.starts_with(header) &&
+            (rest.empty() || rest.front() == ' ' || rest.front() == '\n' || rest.front() == '\r'))
+            return header == header_v1 ? 1 : 2;
+    }
+    return 0;
+}
+
 std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view text) {
     if (text.size() > wsk_max_bytes)
         return FileFault{0, "Die Datei ist zu groß (höchstens 65536 Bytes)"};
+    const int version = own_function_file_version(text);
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     const std::vector<std::string_view> lines = lines_of(text);
+    if (version == 0) return FileFault{1, "die erste Zeile ist nicht \"WELLOSKOP-FE 2 <Name>\""};
 
-    const std::string_view first = lines.empty() ? std::string_view() : lines[0];
-    if (!first.starts_with(header) || (first.size() > header.size() && first[header.size()] != ' '))
-        return FileFault{1, "die erste Zeile ist nicht \"WELLOSKOP-FE 1 <Name>\""};
     OwnFunction f;
-    if (first.size() > header.size()) f.name = first.substr(header.size() + 1);
-    if (!valid_own_name(f.name))
-        return FileFault{1, "der Name ist zu lang (höchstens 27 Zeichen) oder kein gültiger Text"};
+    const std::size_t header_size = header_v2.size();
+    if (lines[0].size() > header_size) f.name = lines[0].substr(header_size + 1);
+    if (const NameFault fault = own_name_fault(f.name); fault != NameFault::none)
+        return FileFault{1, name_fault_text(fault)};
 
     std::vector<int> line_of_point;
     const auto fault_at = [&](const PointCheck& check) {
@@ -89,17 +110,49 @@ std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view tex
                              : static_cast<int>(lines.size());
         return FileFault{line, std::string(point_fault_text(check.fault))};
     };
-    for (std::size_t i = 1; i < lines.size() && f.points.size() <= own_max_points; ++i) {
+    // A fault of the points read so far comes before whatever ends the reading.
+    const auto fault_before = [&]() -> std::optional<FileFault> {
+        const PointCheck before = check_points(f.points);
+        if (before.fault != PointFault::none && before.fault != PointFault::too_few)
+            return fault_at(before);
+        return std::nullopt;
+    };
+    const auto last_filled = [&] {
+        std::size_t last = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            if (!trimmed(lines[i]).empty()) last = i;
+        return last;
+    }();
+    const FileFault cut_short{static_cast<int>(lines.size()),
+                              "die Datei ist unvollständig: die letzte Zeile \"END <Anzahl der "
+                              "Punkte>\" fehlt"};
+    std::size_t i = 1;
+    for (; i < lines.size() && f.points.size() <= own_max_points; ++i) {
         if (trimmed(lines[i]).empty()) continue;
+        if (version == 2 && is_end_line(lines[i])) break;
         const std::optional<CornerPoint> p = point(lines[i]);
         if (!p) {
-            const PointCheck before = check_points(f.points);
-            if (before.fault != PointFault::none && before.fault != PointFault::too_few)
-                return fault_at(before);
+            if (auto fault = fault_before()) return *fault;
+            // In version 2 a broken last line is where the file was cut.
+            if (version == 2 && i == last_filled) return cut_short;
             return FileFault{static_cast<int>(i + 1), "keine zwei Zahlen \"t,y\""};
         }
         f.points.push_back(*p);
         line_of_point.push_back(static_cast<int>(i + 1));
+    }
+    if (version == 2 && f.points.size() <= own_max_points) {
+        if (auto fault = fault_before()) return *fault;
+        if (i >= lines.size()) return cut_short;
+        const std::optional<long double> count = number(trimmed(lines[i]).substr(end_word.size()));
+        if (!count || i != last_filled)
+            return i == last_filled ? cut_short
+                                    : FileFault{static_cast<int>(i + 1),
+                                                "nach der Zeile \"END <Anzahl der Punkte>\" "
+                                                "folgt noch etwas"};
+        if (*count != static_cast<long double>(f.points.size()))
+            return FileFault{static_cast<int>(i + 1), "END nennt " + shortest(*count) +
+                                                          " Punkte, die Datei hat " +
+                                                          std::to_string(f.points.size())};
     }
     if (const PointCheck check = check_points(f.points); check.fault != PointFault::none)
         return fault_at(check);
@@ -109,9 +162,9 @@ std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view tex
 std::string write_own_function_file(const OwnFunction& f) {
     if (!valid_own_name(f.name) || check_points(f.points).fault != PointFault::none)
         throw RangeError();
-    std::string text = std::string(header) + " " + f.name + "\n";
+    std::string text = std::string(header_v2) + " " + f.name + "\n";
     for (const CornerPoint& p : f.points) text += shortest(p.t) + "," + shortest(p.y) + "\n";
-    return text;
+    return text + std::string(end_word) + " " + std::to_string(f.points.size()) + "\n";
 }
 
 } // namespace model

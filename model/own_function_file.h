@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The .wsk file of an own function, as text (UTF-8): a first line "WELLOSKOP-FE 1 <name>",
-// then one line "t,y" per corner point with "." as decimal point. Blank lines are skipped, a
+// The .wsk file of an own function, as text (UTF-8): a first line "WELLOSKOP-FE 2 <name>",
+// then one line "t,y" per corner point with "." as decimal point, and a last line
+// "END <count of points>", by which a file cut short is told from a whole one. Version 1
+// files ("WELLOSKOP-FE 1 <name>", no last line) are still read. Blank lines are skipped, a
 // line may end in "\r\n", and a byte-order mark at the start is ignored.
 #pragma once
 
@@ -30,7 +32,12 @@ std::string fault_message(const FileFault& fault);
 // The function in the text, or the first fault in the order of the lines.
 std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view text);
 
-// The text of the file; every number in the shortest form that reads back to the same value.
+// The version the first line names: 1 (a file whose end cannot be checked) or 2; 0 for
+// neither.
+int own_function_file_version(std::string_view text);
+
+// The text of the file, in version 2; every number in the shortest form that reads back to
+// the same value.
 // A name or points that the reader would refuse are a range error.
 std::string write_own_function_file(const OwnFunction& f);
 

@@ -16,8 +16,12 @@
 #include "views/scene.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,7 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace app;
 using model::CornerPoint;
@@ -355,4 +362,248 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
 TEST(OwnFunctionEditor, FeSoundsInTheItemsFormat) {
     const model::OwnFunction triangle{"", {{0.25L, 1}, {0.75L, -1}}};
     EXPECT_EQ(resources::own_sound_item(triangle), resources::sound_item(4));
+}
+
+// After every command the selection names a point that exists (or none): the keys that act
+// on it never reach past the list.
+TEST(OwnFunctionEditor, TheSelectionStaysValidAfterEveryCommand) {
+    QTemporaryDir dir;
+    const QString two = dir.filePath("zwei.wsk");
+    QFile f(two);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("WELLOSKOP-FE 2 zwei\n0,0\n0.5,1\nEND 2\n");
+    f.close();
+    Editor ed;
+    ed.chosen = two;
+    QWidget* canvas = ed.e.canvas();
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(canvas, k, m);
+    };
+    const auto expect_valid = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_LT(ed.e.selected_point(), static_cast<int>(ed.points().size()));
+        EXPECT_GE(ed.e.selected_point(), -1);
+    };
+    ed.click("copy");
+    for (int i = 0; i < 3; ++i) key(Qt::Key_Insert);
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Right);
+    EXPECT_EQ(ed.e.selected_point(), 6);
+    for (int i = 0; i < 3; ++i) {
+        key(Qt::Key_Z, Qt::ControlModifier);
+        expect_valid("undo");
+    }
+    key(Qt::Key_Up);
+    key(Qt::Key_Insert);
+    expect_valid("up and insert after the undos");
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Right);
+    ed.click("undo");
+    expect_valid("the undo button");
+    ed.click("redo");
+    expect_valid("redo");
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Right);
+    ed.click("open");
+    EXPECT_EQ(ed.e.selected_point(), -1) << "a new set of points";
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Delete);
+    expect_valid("delete");
+    key(Qt::Key_Delete);
+    expect_valid("delete refused");
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Right);
+    ed.click("copy");
+    EXPECT_EQ(ed.e.selected_point(), -1) << "a starting shape";
+    key(Qt::Key_Up);
+    key(Qt::Key_Insert);
+    expect_valid("insert with none selected");
+}
+
+// The editor beside the main window: a window of its own, the picture it edits never under
+// it where the screen has room.
+TEST(OwnFunctionEditor, ACompanionWindowBesideThePicture) {
+    struct Case {
+        const char* name;
+        ScreenFacts screen;
+    };
+    const Case cases[] = {
+        {"1920 x 1080", {1920, 1080, 96, 0, 0, 1920, 1080}},
+        {"1366 x 768 with a task bar", {1366, 768, 96, 0, 0, 1366, 728}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogs dialogs;
+        RecordingAudio audio{true};
+        MainWindow w(dialogs, audio, [&] { return c.screen; });
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.own_function_click();
+        OwnFunctionEditor* e = w.own_function_editor();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->parentWidget(), nullptr);
+        EXPECT_TRUE(e->windowFlags().testFlag(Qt::Window));
+        EXPECT_FALSE(e->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(e->windowType(), Qt::Window) << "not a dialog or tool window";
+        EXPECT_TRUE(e->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(e->testAttribute(Qt::WA_QuitOnClose));
+        const QRect picture(w.mapToGlobal(QPoint(0, 0)),
+                            QSize(qRound(751 * w.zoom()), qRound(714 * w.zoom())));
+        const QRect available(c.screen.available_x, c.screen.available_y, c.screen.available_width,
+                              c.screen.available_height);
+        EXPECT_FALSE(e->frameGeometry().intersects(picture));
+        EXPECT_TRUE(available.contains(e->frameGeometry()));
+        w.close();
+    }
+}
+
+// The main window follows every edit at once: the view on screen, here the spectrum, shows
+// the function as it is in the editor.
+TEST(OwnFunctionEditor, TheWindowFollowsEachEdit) {
+    RecordingDialogs dialogs;
+    RecordingAudio audio{true};
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+    QTest::mouseClick(w.control("Bko_phi"), Qt::LeftButton);
+    w.own_function_click();
+    OwnFunctionEditor* e = w.own_function_editor();
+    e->findChild<QPushButton*>("copy")->click();
+    QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));
+    ASSERT_TRUE(w.own_function().has_value());
+    EXPECT_EQ(*w.own_function(), e->function());
+    model::ViewState s = w.state();
+    auto d = std::make_unique<model::SignalData>();
+    model::fkt_daten(model::own_function_entry(e->function()), s, *d);
+    QImage image(1016, 714, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    painter::PainterSurface surface(image);
+    const model::OwnFunction f = e->function();
+    views::draw(views::scene_of(views::ViewKind::spectrum, s, *d, &f), surface);
+    surface.finish();
+    EXPECT_EQ(w.picture().copy(0, 34, 751, 644), image.copy(0, 34, 751, 644));
+    e->undo();
+    EXPECT_EQ(w.own_function()->points, square) << "an undo as well";
+}
+
+// A drag over free grid draws: the stroke becomes a few corners, one step of undo.
+TEST(OwnFunctionEditor, AStrokeByHandBecomesAPolyline) {
+    Editor ed;
+    ed.click("copy"); // the odd square
+    QTest::mousePress(ed.e.canvas(), Qt::LeftButton, {}, ed.e.position_of({0.1L, 0}));
+    for (int i = 1; i <= 40; ++i) {
+        const long double t = 0.1L + 0.3L * i / 40;
+        QTest::mouseMove(ed.e.canvas(), ed.e.position_of({t, (t - 0.1L) * 3}));
+    }
+    QTest::mouseRelease(ed.e.canvas(), Qt::LeftButton, {}, ed.e.position_of({0.4L, 0.9L}));
+    const Points& p = ed.points();
+    ASSERT_LE(p.size(), 6u) << "a straight stroke is one piece";
+    ASSERT_GE(p.size(), 5u);
+    EXPECT_EQ(p.front(), square.front());
+    EXPECT_NEAR(static_cast<double>(p[1].t), 0.1, 0.01);
+    EXPECT_NEAR(static_cast<double>(p[1].y), 0, 0.01);
+    EXPECT_NEAR(static_cast<double>(p[2].y), 0.9, 0.01);
+    ed.e.undo();
+    EXPECT_EQ(ed.points(), square);
+}
+
+// The messages say what holds now; the name field keeps whole characters, and a file of
+// version 1 is said to be unchecked.
+TEST(OwnFunctionEditor, MessagesThatHoldNowAndWholeCharactersInTheName) {
+    Editor ed;
+    auto* status = ed.e.findChild<QLabel*>("status");
+    ed.click("copy");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(ed.e.canvas(), Qt::Key_Right);
+        QTest::keyClick(ed.e.canvas(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(status->text(), QStringLiteral("Die Funktion braucht mindestens 2 Punkte."));
+    ed.press({0.25L, 0.5L});
+    EXPECT_TRUE(status->text().isEmpty()) << "three points now";
+    EXPECT_TRUE(ed.e.findChild<QLabel*>("readout")->text().contains("t = 0.2500 T"));
+
+    auto* name = ed.e.findChild<QLineEdit*>("name");
+    QString family;
+    for (int i = 0; i < model::own_name_max_chars + 1; ++i)
+        family += QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QInputMethodEvent typed;
+    typed.setCommitString(family + QString::fromUtf8("\u202E"));
+    QApplication::sendEvent(name, &typed);
+    EXPECT_EQ(model::own_name_length(ed.e.function().name), model::own_name_max_chars);
+    EXPECT_TRUE(model::valid_own_name(ed.e.function().name));
+    EXPECT_EQ(ed.e.function().name.find('?'), std::string::npos);
+    EXPECT_FALSE(status->text().isEmpty());
+
+    QTemporaryDir dir;
+    ed.chosen = dir.filePath("alt.wsk");
+    QFile old(ed.chosen);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("WELLOSKOP-FE 1 alt\n0,0\n0.5,1\n");
+    old.close();
+    ed.click("open");
+    EXPECT_TRUE(status->text().contains("Version 1")) << status->text().toStdString();
+    const auto* shapes = ed.e.findChild<QComboBox*>("shape");
+    EXPECT_TRUE(shapes->itemText(shapes->findData(9)).startsWith("F9  ")) << "with its title";
+    EXPECT_GT(shapes->itemText(shapes->findData(9)).size(), 6);
+}
+
+// "Öffnen …" opens regular files only, at once: a pipe nobody writes to would block the
+// window for ever. "Speichern …" keeps the exporter's rules: a pipe or a device stays what it
+// is, a file nobody may write stays as it is, with German reasons.
+TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.wsk");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString folder = dir.filePath("ordner.wsk");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString read_only = dir.filePath("fest.wsk");
+    {
+        QFile f(read_only);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    ASSERT_TRUE(QFile::setPermissions(read_only, QFile::ReadOwner | QFile::ReadGroup));
+    struct Case {
+        const char* name;
+        const char* button;
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"open a pipe", "open", fifo, "Das ist eine Pipe"},
+        {"open a folder", "open", folder, "Das ist ein Ordner"},
+        {"open a device", "open", QStringLiteral("/dev/zero"), "Das ist ein Gerät"},
+        {"save into a pipe nobody reads", "save", fifo, "Am anderen Ende der Pipe liest niemand."},
+        {"save over a read-only file", "save", read_only, "Keine Berechtigung zum Schreiben."},
+        {"save over a folder", "save", folder, "Das ist ein Ordner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialogs dialogs(Answer::ja); // "ersetzen?"
+        OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return c.path; });
+        const Points before = e.editing().points();
+        e.findChild<QPushButton*>(c.button)->click();
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown.back().kind, DialogKind::warning);
+        EXPECT_TRUE(dialogs.shown.back().text.contains(QString::fromUtf8(c.reason)))
+            << dialogs.shown.back().text.toStdString();
+        EXPECT_EQ(e.editing().points(), before);
+    }
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists()) << "still a pipe";
+    QFile kept(read_only);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "alt");
+    EXPECT_EQ(QFileInfo(read_only).permissions() &
+                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+              0);
+
+    // A pipe with a reader is written in place.
+    const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    RecordingDialogs dialogs(Answer::ja);
+    OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return fifo; });
+    e.save_click();
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "only the question";
+    EXPECT_TRUE(dialogs.shown[0].ja_nein);
+    std::string received(4096, '\0');
+    received.resize(static_cast<std::size_t>(
+        std::max<ssize_t>(0, ::read(reader, received.data(), received.size()))));
+    ::close(reader);
+    EXPECT_EQ(received, model::write_own_function_file(e.function()));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }

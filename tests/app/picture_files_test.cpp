@@ -87,7 +87,7 @@ TEST(PictureFiles, WhatCannotBeSavedIsSaid) {
     const Row rows[] = {
         {"other suffix", dir.filePath("bild.jpg"), "als PNG, SVG oder PDF"},
         {"missing folder", dir.filePath("fehlt/bild.png"), "Das Verzeichnis ist nicht mehr"},
-        {"a folder", dir.path() + "/ordner.svg", "Unter diesem Namen steht ein Verzeichnis."},
+        {"a folder", dir.path() + "/ordner.svg", "Das ist ein Ordner, keine Datei."},
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.svg"));
     for (const Row& row : rows) {

@@ -55,8 +55,8 @@ TEST(OwnFunctionFile, WrittenFilesReadBackExactly) {
     const OwnFunction shapes[] = {
         square,
         {"", {{0.25L, 1}, {0.75L, -1}}},
-        {"Sägezahn über T", {{1 / 24.0L, 0.05L}, {0.5L, 1.5L}, {0.5L, -1.5L}, {1, -0.0L}}},
-        {"abcdefghijklmnopqrstuvwxyzä", {{0, 0}, {1, 0}}}, // 27 characters
+        {"Sägezahn über", {{1 / 24.0L, 0.05L}, {0.5L, 1.5L}, {0.5L, -1.5L}, {1, -0.0L}}},
+        {"abcdefghijklmä", {{0, 0}, {1, 0}}}, // the longest name
     };
     for (const OwnFunction& f : shapes) {
         const std::string text = write_own_function_file(f);
@@ -65,23 +65,48 @@ TEST(OwnFunctionFile, WrittenFilesReadBackExactly) {
         EXPECT_EQ(std::get<OwnFunction>(result), f) << text;
     }
     EXPECT_EQ(write_own_function_file(square),
-              lines({"WELLOSKOP-FE 1 Rechteck", "0,1", "0.5,1", "0.5,-1", "1,-1"}));
+              lines({"WELLOSKOP-FE 2 Rechteck", "0,1", "0.5,1", "0.5,-1", "1,-1", "END 4"}));
 }
 
-TEST(OwnFunctionFile, TolerantOfLineEndsBlanksAndAByteOrderMark) {
-    const std::string variants[] = {
-        "WELLOSKOP-FE 1 Rechteck\r\n0,1\r\n0.5,1\r\n0.5,-1\r\n1,-1\r\n",
-        "\xEF\xBB\xBFWELLOSKOP-FE 1 Rechteck\n0,1\n0.5,1\n0.5,-1\n1,-1",
-        "WELLOSKOP-FE 1 Rechteck\n\n 0 , 1\n0.5,\t1\n\n0.50,-1e0\n1.0,-1\n\n",
+TEST(OwnFunctionFile, TolerantOfLineEndsBlanksAByteOrderMarkAndVersionOne) {
+    struct Case {
+        const char* name;
+        std::string text;
+        int version;
     };
-    for (const std::string& text : variants) {
-        const auto result = read_own_function_file(text);
-        ASSERT_TRUE(std::holds_alternative<OwnFunction>(result)) << text;
-        EXPECT_EQ(std::get<OwnFunction>(result), square) << text;
+    const Case cases[] = {
+        {"CR LF", "WELLOSKOP-FE 2 Rechteck\r\n0,1\r\n0.5,1\r\n0.5,-1\r\n1,-1\r\nEND 4\r\n", 2},
+        {"mark, no last line end",
+         "\xEF\xBB\xBFWELLOSKOP-FE 2 Rechteck\n0,1\n0.5,1\n0.5,-1\n1,-1\nEND 4", 2},
+        {"blanks and blank lines",
+         "WELLOSKOP-FE 2 Rechteck\n\n 0 , 1\n0.5,\t1\n\n0.50,-1e0\n1.0,-1\n END\t4 \n\n", 2},
+        {"version 1", "WELLOSKOP-FE 1 Rechteck\n0,1\n0.5,1\n0.5,-1\n1,-1\n", 1},
+        {"version 1, CR LF and mark",
+         "\xEF\xBB\xBFWELLOSKOP-FE 1 Rechteck\r\n0,1\r\n0.5,1\r\n0.5,-1\r\n1,-1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = read_own_function_file(c.text);
+        ASSERT_TRUE(std::holds_alternative<OwnFunction>(result));
+        EXPECT_EQ(std::get<OwnFunction>(result), square);
+        EXPECT_EQ(own_function_file_version(c.text), c.version);
     }
-    const auto unnamed = read_own_function_file("WELLOSKOP-FE 1\n0,0\n1,1\n");
+    const auto unnamed = read_own_function_file("WELLOSKOP-FE 2\n0,0\n1,1\nEND 2\n");
     ASSERT_TRUE(std::holds_alternative<OwnFunction>(unnamed));
     EXPECT_EQ(std::get<OwnFunction>(unnamed).name, "");
+}
+
+// Every cut of a version-2 file is refused, save the one that drops only its last line end.
+TEST(OwnFunctionFile, AVersionTwoFileCutAnywhereIsRefused) {
+    const std::string whole = write_own_function_file(
+        {"Sägezahn", {{0, 0.2L}, {0.3125L, 1.2L}, {0.3125L, -0.4L}, {0.875L, 0.3L}}});
+    for (std::size_t cut = 0; cut + 1 < whole.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        EXPECT_TRUE(std::holds_alternative<FileFault>(read_own_function_file(whole.substr(0, cut))))
+            << whole.substr(0, cut);
+    }
+    EXPECT_TRUE(std::holds_alternative<OwnFunction>(
+        read_own_function_file(whole.substr(0, whole.size() - 1))));
 }
 
 TEST(OwnFunctionFile, BadFilesNameTheirLineAndReason) {
@@ -91,27 +116,22 @@ TEST(OwnFunctionFile, BadFilesNameTheirLineAndReason) {
         std::string text;
         std::string message;
     };
+    const std::string first_line = "Zeile 1: die erste Zeile ist nicht \"WELLOSKOP-FE 2 <Name>\"";
+    const std::string cut = "die Datei ist unvollständig: die letzte Zeile \"END <Anzahl der "
+                            "Punkte>\" fehlt";
     const Case cases[] = {
-        {"", "Zeile 1: die erste Zeile ist nicht \"WELLOSKOP-FE 1 <Name>\""},
-        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,0"}),
-         "Zeile 1: die erste Zeile ist nicht \"WELLOSKOP-FE 1 <Name>\""},
-        {lines({"WELLOSKOP-FE 1x", "0,0", "1,0"}),
-         "Zeile 1: die erste Zeile ist nicht \"WELLOSKOP-FE 1 <Name>\""},
-        {lines({"0,0", "1,0"}), "Zeile 1: die erste Zeile ist nicht \"WELLOSKOP-FE 1 <Name>\""},
-        {lines({"WELLOSKOP-FE 1 abcdefghijklmnopqrstuvwxyzäö", "0,0", "1,0"}),
-         "Zeile 1: der Name ist zu lang (höchstens 27 Zeichen) oder kein gültiger Text"},
-        {lines({"WELLOSKOP-FE 1 a\xC3", "0,0", "1,0"}),
-         "Zeile 1: der Name ist zu lang (höchstens 27 Zeichen) oder kein gültiger Text"},
-        {lines({"WELLOSKOP-FE 1 a\tb", "0,0", "1,0"}),
-         "Zeile 1: der Name ist zu lang (höchstens 27 Zeichen) oder kein gültiger Text"},
+        {"", first_line},
+        {lines({"WELLOSKOP-FE 3 x", "0,0", "1,0"}), first_line},
+        {lines({"WELLOSKOP-FE 1x", "0,0", "1,0"}), first_line},
+        {lines({"0,0", "1,0"}), first_line},
         {lines({"WELLOSKOP-FE 1 x", "0,0", "0,5;1", "1,0"}), "Zeile 3: keine zwei Zahlen \"t,y\""},
         {lines({"WELLOSKOP-FE 1 x", "0,0", "0,5,1", "1,0"}), "Zeile 3: keine zwei Zahlen \"t,y\""},
         {lines({"WELLOSKOP-FE 1 x", "0.5", "1,0"}), "Zeile 2: keine zwei Zahlen \"t,y\""},
         {lines({"WELLOSKOP-FE 1 x", "0.5,1x", "1,0"}), "Zeile 2: keine zwei Zahlen \"t,y\""},
         {lines({"WELLOSKOP-FE 1 x", "0.5,", "1,0"}), "Zeile 2: keine zwei Zahlen \"t,y\""},
         {lines({"WELLOSKOP-FE 1 x", "0x1,0", "1,0"}), "Zeile 2: keine zwei Zahlen \"t,y\""},
+        {lines({"WELLOSKOP-FE 1 x", "0,0", "1,0", "END 2"}), "Zeile 4: keine zwei Zahlen \"t,y\""},
         {lines({"WELLOSKOP-FE 1 x", "0,0", "1.5,0"}), "Zeile 3: t liegt nicht zwischen 0 und 1"},
-        {lines({"WELLOSKOP-FE 1 x", "nan,0", "1,0"}), "Zeile 2: t liegt nicht zwischen 0 und 1"},
         {lines({"WELLOSKOP-FE 1 x", "0,0", "", "0.7,0", "0.6,0"}),
          "Zeile 5: t ist kleiner als beim Punkt davor"},
         {lines({"WELLOSKOP-FE 1 x", "0,0", "0.5,1", "0.5,0", "0.5,-1"}),
@@ -123,6 +143,18 @@ TEST(OwnFunctionFile, BadFilesNameTheirLineAndReason) {
         {too_many, "Zeile 66: zu viele Punkte (höchstens 64)"},
         // A fault of the points comes before a later line that is no point at all.
         {lines({"WELLOSKOP-FE 1 x", "2,0", "rubbish"}), "Zeile 2: t liegt nicht zwischen 0 und 1"},
+        {lines({"WELLOSKOP-FE 2 x", "2,0", "0.5,"}), "Zeile 2: t liegt nicht zwischen 0 und 1"},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,0"}), "Zeile 3: " + cut},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,0", "EN"}), "Zeile 4: " + cut},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,0", "END"}), "Zeile 4: " + cut},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,"}), "Zeile 3: " + cut},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "rubbish", "1,0", "END 2"}),
+         "Zeile 3: keine zwei Zahlen \"t,y\""},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,0", "END 3"}),
+         "Zeile 4: END nennt 3 Punkte, die Datei hat 2"},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "1,0", "END 2", "0.5,1"}),
+         "Zeile 4: nach der Zeile \"END <Anzahl der Punkte>\" folgt noch etwas"},
+        {lines({"WELLOSKOP-FE 2 x", "0,0", "END 1"}), "Zeile 3: zu wenige Punkte (mindestens 2)"},
         {"WELLOSKOP-FE 1 x\n" + std::string(wsk_max_bytes, '\n'),
          "Die Datei ist zu groß (höchstens 65536 Bytes)"},
     };
@@ -133,17 +165,77 @@ TEST(OwnFunctionFile, BadFilesNameTheirLineAndReason) {
     }
 }
 
+// Files from strangers: a name with markup is only text and kept as it is (the writers of
+// each format escape it); everything that could hide or garble the title line is refused.
+TEST(OwnFunctionFile, HostileFilesAreKeptAsTextOrRefused) {
+    const auto file = [](const std::string& name, const std::string& points = "0,0\n1,1\nEND 2\n") {
+        return "WELLOSKOP-FE 2 " + name + "\n" + points;
+    };
+    const std::string forbidden = "Zeile 1: " + name_fault_text(NameFault::forbidden);
+    const std::string invalid = "Zeile 1: " + name_fault_text(NameFault::invalid_text);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string refusal; // empty: read, the name as written
+    };
+    const Case cases[] = {
+        {"script", file("<script>alert"), ""},
+        {"markup and quotes", file("<a&b>\"']]>--"), ""},
+        {"escape sequence", file("\x1B[2J"), forbidden},
+        {"NUL", file(std::string("a\0b", 3)), forbidden},
+        {"C1 control", file("a\xC2\x85"), forbidden},
+        {"right-to-left override", file("a\u202Eb"), forbidden},
+        {"left-to-right mark", file("a\u200Eb"), forbidden},
+        {"first strong isolate", file("a\u2068b"), forbidden},
+        {"Arabic letter mark", file("a\u061Cb"), forbidden},
+        {"line separator", file("a\u2028b"), forbidden},
+        {"paragraph separator", file("a\u2029b"), forbidden},
+        {"noncharacter FFFE", file("a\xEF\xBF\xBE"), forbidden},
+        {"noncharacter FFFF", file("a\xEF\xBF\xBF"), forbidden},
+        {"broken sequence", file("a\xC3"), invalid},
+        {"overlong slash", file("a\xC0\xAF"), invalid},
+        {"surrogate", file("a\xED\xA0\x80"), invalid},
+        {"too long", file(std::string(own_name_max_chars + 1, 'W')),
+         "Zeile 1: " + name_fault_text(NameFault::too_long)},
+        {"huge", file("x", std::string(wsk_max_bytes, '0')),
+         "Die Datei ist zu groß (höchstens 65536 Bytes)"},
+        {"NaN", file("x", "0,0\n0.5,nan\n1,0\nEND 3\n"),
+         "Zeile 3: Wert liegt nicht zwischen -1.5 und 1.5"},
+        {"infinite t", file("x", "0,0\ninf,0\nEND 2\n"), "Zeile 3: t liegt nicht zwischen 0 und 1"},
+        {"huge exponent", file("x", "0,0\n1e99999,0\nEND 2\n"),
+         "Zeile 3: keine zwei Zahlen \"t,y\""},
+        {"cut version 1 (another function, not detectable)", "WELLOSKOP-FE 1 x\n0,0\n0.5,1\n", ""},
+        {"cut version 2", file("x", "0,0\n0.5,1\n"),
+         "Zeile 3: die Datei ist unvollständig: die letzte Zeile \"END <Anzahl der Punkte>\" "
+         "fehlt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = read_own_function_file(c.text);
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(std::holds_alternative<OwnFunction>(result));
+            EXPECT_EQ(std::get<OwnFunction>(result).name + "\n",
+                      c.text.substr(15, c.text.find('\n') - 14));
+        } else {
+            ASSERT_TRUE(std::holds_alternative<FileFault>(result));
+            EXPECT_EQ(fault_message(std::get<FileFault>(result)), c.refusal);
+        }
+    }
+}
+
 TEST(OwnFunctionFile, WriterRefusesWhatTheReaderWouldRefuse) {
     EXPECT_THROW(write_own_function_file({"x", {{0, 0}}}), RangeError);
     EXPECT_THROW(write_own_function_file({"a\nb", square.points}), RangeError);
-    EXPECT_THROW(write_own_function_file({std::string(28, 'x'), square.points}), RangeError);
+    EXPECT_THROW(write_own_function_file({std::string(own_name_max_chars + 1, 'x'), square.points}),
+                 RangeError);
 }
 
 TEST(OwnFunctionFile, FuzzedFilesNeverCrashOrHang) {
     std::mt19937 random(20261217);
-    const std::string good = write_own_function_file(
-        {"Fuzz", {{0, 0.2L}, {0.3125L, 1.2L}, {0.3125L, -0.4L}, {0.875L, 0.3L}}});
-    const std::string alphabet = "0123456789.,-+eE \t\r\nnaifWELOSKP1x\xC3\xA4\xFF";
+    const std::string good =
+        write_own_function_file({"Fuzz \xC3\xA4\xF0\x9F\x98\x80",
+                                 {{0, 0.2L}, {0.3125L, 1.2L}, {0.3125L, -0.4L}, {0.875L, 0.3L}}});
+    const std::string alphabet = "0123456789.,-+eE \t\r\nnaifWELOSKPND12x\xC3\xA4\xFF";
     const auto pick = [&](int below) { return static_cast<int>(random() % below); };
 
     for (std::size_t cut = 0; cut <= good.size(); ++cut) expect_sound_result(good.substr(0, cut));
