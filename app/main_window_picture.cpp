@@ -15,8 +15,7 @@
 namespace app {
 
 painter::Figure MainWindow::shown_figure() const {
-    return {scene_for(shown_),
-            label("L_Fkt_text")->text().toStdString(), true, "WELLOSKOP"};
+    return {scene_for(shown_), label("L_Fkt_text")->text().toStdString(), true, "WELLOSKOP"};
 }
 
 // A PNG at the whole number of pixels per pixel nearest the zoom, so that it is as sharp as
