@@ -4,10 +4,10 @@
 
 #include "model/fkt_daten.h"
 #include "model/partial_sum_sound.h"
-#include "tools/export_tables.h"
 #include "tools/png_encoding.h"
 #include "tools/vector_figures.h"
 #include "tools/view_rendering.h"
+#include "views/csv_tables.h"
 #include "views/scene.h"
 
 namespace tools {
@@ -63,18 +63,18 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
             content = render_ops(o, s, d);
             break;
         case Output::data:
-            content = data_csv(title_caption(s, d, own), d);
+            content = views::data_csv(title_caption(s, d, own), d);
             break;
         case Output::samples:
-            content = samples_csv(s.summind, d);
+            content = views::samples_csv(s.summind, d);
             break;
         case Output::wav:
             content = own ? own_sound_bytes(*own) : sound_item_bytes(s.fktnr);
             break;
         case Output::convergence:
-            content = convergence_csv(title_caption(s, d, own),
-                                      views::convergence_figures(views::scene_of(
-                                          views::ViewKind::convergence, s, d, own)));
+            content = views::convergence_csv(title_caption(s, d, own),
+                                             views::convergence_figures(views::scene_of(
+                                                 views::ViewKind::convergence, s, d, own)));
             break;
         case Output::wav_partial: {
             const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);

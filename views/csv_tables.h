@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The CSV tables of welloskop-export: coefficients in all forms, and the samples.
+// The CSV tables of the prepared data: coefficients in all forms, the convergence figures
+// and the samples, as welloskop-export writes them and the browser build prints them.
 #pragma once
 
 #include "model/convergence.h"
@@ -7,7 +8,7 @@
 
 #include <string>
 
-namespace tools {
+namespace views {
 
 // title line, header, and the 31 rows n,a,b,A,phi,c_re,c_im,c_betrag,c_phi.
 std::string data_csv(const std::string& title, const model::SignalData& d);
@@ -20,4 +21,4 @@ std::string convergence_csv(const std::string& title, const model::ConvergenceFi
 // header i,x,psumme,harm0..harmN and the 711 sample rows, N = summind.
 std::string samples_csv(int summind, const model::SignalData& d);
 
-} // namespace tools
+} // namespace views
