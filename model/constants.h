@@ -2,11 +2,10 @@
 // Extended-precision constants shared by the model and the views.
 #pragma once
 
-#include <numbers>
-
 namespace model {
 
-inline constexpr long double pi = std::numbers::pi_v<long double>;
+// Written out: some standard libraries give pi_v<long double> only to double precision.
+inline constexpr long double pi = 3.141592653589793238462643383279502884L;
 // 2π as the program writes it, not 2·pi: the two may differ in the last bit.
 inline constexpr long double two_pi = 6.283185307179586477L;
 

@@ -113,7 +113,8 @@ std::vector<OwnJump> own_jumps(std::span<const CornerPoint> points) {
     for (std::size_t k = 0; k + 1 < points.size(); ++k)
         if (points[k + 1].t == points[k].t && points[k + 1].y != points[k].y)
             out.push_back({points[k].t == 1 ? 0 : points[k].t, points[k].y, points[k + 1].y});
-    std::ranges::stable_sort(out, {}, &OwnJump::t);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const OwnJump& x, const OwnJump& y) { return x.t < y.t; });
     return out;
 }
 

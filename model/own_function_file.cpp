@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Numbers are read and written with std::from_chars and std::to_chars, which never consult
+// Numbers are read and written as std::from_chars and std::to_chars do, never consulting
 // the locale. The points are read first and checked together by check_points, whose first
 // fault is then mapped back to its line; a line that is not two numbers ends the reading,
 // but a fault of the points before it is reported first, since it comes first in the file.
 #include "model/own_function_file.h"
 
+#include "model/number_format.h"
 #include "model/run_time_errors.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ std::string_view trimmed(std::string_view s) {
 std::optional<long double> number(std::string_view s) {
     s = trimmed(s);
     long double v = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto [end, error] = model::read_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return v;
 }
@@ -67,7 +68,7 @@ bool is_end_line(std::string_view line) {
 
 std::string shortest(long double v) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    const auto result = model::shortest_chars(buffer, buffer + sizeof buffer, v);
     return std::string(buffer, result.ptr);
 }
 

@@ -7,8 +7,8 @@
 #include "model/system_response.h"
 #include "painter/png_encoding.h"
 #include "painter/vector_figures.h"
-#include "tools/export_tables.h"
 #include "tools/view_rendering.h"
+#include "views/csv_tables.h"
 #include "views/scene.h"
 
 namespace tools {
@@ -64,21 +64,21 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
             content = render_ops(o, s, d);
             break;
         case Output::data:
-            content = data_csv(title_caption(s, d, own), d);
+            content = views::data_csv(title_caption(s, d, own), d);
             break;
         case Output::samples:
-            content = samples_csv(s.summind, d);
+            content = views::samples_csv(s.summind, d);
             break;
         case Output::wav:
             content = own ? own_sound_bytes(*own) : sound_item_bytes(s.fktnr);
             break;
         case Output::convergence:
-            content = convergence_csv(title_caption(s, d, own),
-                                      views::convergence_figures(views::scene_of(
-                                          views::ViewKind::convergence, s, d, own)));
+            content = views::convergence_csv(title_caption(s, d, own),
+                                             views::convergence_figures(views::scene_of(
+                                                 views::ViewKind::convergence, s, d, own)));
             break;
         case Output::system_data:
-            content = system_csv(title_caption(s, d, own), system_option_value(o.system.kind),
+            content = views::system_csv(title_caption(s, d, own), system_option_value(o.system.kind),
                                  o.system, d, model::system_response(o.system, d.a, d.b));
             break;
         case Output::wav_partial: {

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -309,7 +308,8 @@ void summary(Surface& g, const ConvergenceFigures& f, const ViewState& s,
         "   KATALOG:  " + d.eff_text,
         "VERZERRUNGSFAKTOR",
     };
-    std::ranges::move(distortion_lines(f.k_computed), std::back_inserter(lines));
+    const std::vector<std::string> distortion = distortion_lines(f.k_computed);
+    lines.insert(lines.end(), distortion.begin(), distortion.end());
     lines.insert(lines.end(), {
                                   "   KATALOG:  " + d.k_text,
                                   "BEI  n = " + std::to_string(s.summind) + "  ( MARKIERT ):",

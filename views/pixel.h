@@ -11,6 +11,11 @@
 
 namespace views {
 
+#ifdef WELLOSKOP_ROUNDING_PROBE
+// The ops dump's probe for ties: every real is moved by this much before it is rounded.
+inline long double rounding_probe_shift = 0;
+#endif
+
 // A whole-numbered real as a pixel.
 inline int pixel(long double whole) {
     if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
@@ -19,12 +24,24 @@ inline int pixel(long double whole) {
     return static_cast<int>(whole);
 }
 
+// 2^e, for the rounding constants of whatever long double the machine has.
+constexpr long double power_of_two(int e) {
+    long double p = 1;
+    for (int k = 0; k < e; ++k) p *= 2;
+    return p;
+}
+
 // The nearest whole number, ties to even, as std::nearbyint gives it in the default
 // rounding mode, without its costly save and restore of the floating-point environment:
-// adding and removing 1.5·2^63 leaves a unit in the last place of exactly 1.
+// adding and removing 1.5·2^(p-1), p the significand's bits (64 on x87, 113 where long
+// double is IEEE quad), leaves a unit in the last place of exactly 1.
 inline long double round_half_even(long double v) {
-    if (!(std::fabs(v) < 0x1p62L)) return v; // already whole, or not a number
-    constexpr long double magic = 0x1.8p63L;
+    constexpr int bits = std::numeric_limits<long double>::digits;
+    if (!(std::fabs(v) < power_of_two(bits - 2))) return v; // already whole, or not a number
+#ifdef WELLOSKOP_ROUNDING_PROBE
+    v += rounding_probe_shift;
+#endif
+    constexpr long double magic = 1.5L * power_of_two(bits - 1);
     return (v + magic) - magic;
 }
 

@@ -5,8 +5,8 @@
 #include "model/own_function_file.h"
 #include "model/partial_sum_sound.h"
 #include "resources/own_sound_item.h"
-#include "tools/export_tables.h"
 #include "tools/view_rendering.h"
+#include "views/csv_tables.h"
 #include "views/picture.h"
 #include "views/scene.h"
 
@@ -119,7 +119,7 @@ TEST(ExportOwnFunction, VectorFiguresConvergenceAndPartialSum) {
     EXPECT_EQ(read(wsk.file("c.ops")).toStdString(), p.ops(views::ViewKind::convergence));
     EXPECT_EQ(
         read(wsk.file("c.csv")).toStdString(),
-        tools::convergence_csv(tools::title_caption(p.s, *p.d, &steps),
+        views::convergence_csv(tools::title_caption(p.s, *p.d, &steps),
                                views::convergence_figures(p.scene(views::ViewKind::convergence))));
     EXPECT_TRUE(read(wsk.file("c.csv")).contains("FE ( t ) : EIGENE FUNKTION Stufen"));
     const std::vector<unsigned char> wav = model::partial_sum_wave(p.d->a, p.d->b, 9);

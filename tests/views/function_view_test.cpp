@@ -269,6 +269,11 @@ TEST(PixelRounding, HalvesGoToTheEvenNeighbour) {
         {-285.5L, -286},
         {1e9L + 0.5L, 1000000000},
         {2147483647.0L, 2147483647},
+        // one unit in the last place off a half: wrong where the constant misses the
+        // significand's width
+        {std::nextafter(0.5L, 1.0L), 1},
+        {std::nextafter(2.5L, 2.0L), 2},
+        {std::nextafter(-1.5L, -1.0L), -1},
     };
     for (auto [v, expected] : cases) EXPECT_EQ(views::rnd(v), expected) << static_cast<double>(v);
     EXPECT_THROW(views::rnd(2147483647.5L), RangeError); // rounds to 2^31

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CSV in the C locale with 21 significant digits, so that extended values survive the trip.
-#include "tools/export_tables.h"
+#include "views/csv_tables.h"
 
 #include "model/number_format.h"
 
 #include <cmath>
 
-namespace tools {
+namespace views {
 
 namespace {
 
@@ -75,4 +75,4 @@ std::string system_csv(const std::string& title, const std::string& system,
     return out;
 }
 
-} // namespace tools
+} // namespace views

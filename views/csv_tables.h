@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The CSV tables of welloskop-export: coefficients in all forms, and the samples.
+// The CSV tables of the prepared data: coefficients in all forms, the convergence figures
+// and the samples, as welloskop-export writes them and the browser build prints them.
 #pragma once
 
 #include "model/convergence.h"
@@ -8,7 +9,7 @@
 
 #include <string>
 
-namespace tools {
+namespace views {
 
 // title line, header, and the 31 rows n,a,b,A,phi,c_re,c_im,c_betrag,c_phi.
 std::string data_csv(const std::string& title, const model::SignalData& d);
@@ -28,4 +29,4 @@ std::string system_csv(const std::string& title, const std::string& system,
                        const model::LinearSystem& s, const model::SignalData& d,
                        const model::SystemResponse& r);
 
-} // namespace tools
+} // namespace views
