@@ -23,7 +23,11 @@ const HostileTitle titles[] = {
     {"script", "  FE <script>throw 7</script> ", "FE <script>throw 7</script>"},
     {"markup and quotes", R"(<a&b>"']]>--)", R"(<a&b>"']]>--)"},
     {"comment and entity", "<!-- &amp; &#0; -->", "<!-- &amp; &#0; -->"},
-    {"control characters", "a\x01" "b\x1b" "c\x7f", "a" + replaced + "b" + replaced + "c\x7f", false},
+    {"control characters",
+     "a\x01"
+     "b\x1b"
+     "c\x7f",
+     "a" + replaced + "b" + replaced + "c\x7f", false},
     {"NUL", std::string("a\0b", 3), "a" + replaced + "b", false},
     {"U+FFFE and U+FFFF", "x\xef\xbf\xbey\xef\xbf\xbf", "x" + replaced + "y" + replaced, false},
     {"encoded surrogate", "s\xed\xa0\x80t", "s" + replaced + replaced + replaced + "t", false},
@@ -42,8 +46,10 @@ SvgReading read_svg(const std::string& bytes) {
     while (!xml.atEnd()) {
         if (!xml.readNext() || !xml.isStartElement()) continue;
         r.elements << xml.name().toString();
-        if (xml.name() == u"title") r.title = xml.readElementText();
-        else if (xml.name() == u"text") r.texts << xml.readElementText();
+        if (xml.name() == u"title")
+            r.title = xml.readElementText();
+        else if (xml.name() == u"text")
+            r.texts << xml.readElementText();
     }
     r.well_formed = !xml.hasError();
     r.error = xml.errorString();
@@ -72,16 +78,16 @@ TEST(VectorFigures, AnyTitleLeavesTheSvgWellFormedAndTheTitleText) {
     const prepared_function::Prepared p(prepared_function::state_of({.nr = 9}));
     for (const HostileTitle& t : titles) {
         SCOPED_TRACE(t.name);
-        const painter::Figure figure{views::scene_of(views::ViewKind::function, p.s, *p.d),
-                                     t.title, true};
+        const painter::Figure figure{views::scene_of(views::ViewKind::function, p.s, *p.d), t.title,
+                                     true};
         const SvgReading svg = read_svg(painter::svg_bytes(figure));
         ASSERT_TRUE(svg.well_formed) << svg.error.toStdString();
         EXPECT_EQ(svg.title, t.in_svg);
         EXPECT_FALSE(svg.elements.contains("script"));
         if (t.drawn) {
-            EXPECT_TRUE(std::any_of(svg.texts.begin(), svg.texts.end(),
-                                    [&](const QString& s) { return s.trimmed() == t.in_svg; }))
-                << "the title panel's text";
+            EXPECT_TRUE(std::any_of(svg.texts.begin(), svg.texts.end(), [&](const QString& s) {
+                return s.trimmed() == t.in_svg;
+            })) << "the title panel's text";
         }
     }
 }
@@ -90,8 +96,7 @@ TEST(VectorFigures, ThePdfTitleReadsBackAsGiven) {
     const prepared_function::Prepared p(prepared_function::state_of({.nr = 9}));
     for (const std::string title : {"(a) \\b) (c", "<a&b>\"']]>--", "Fläche ∑ (π)"}) {
         SCOPED_TRACE(title);
-        const painter::Figure figure{views::scene_of(views::ViewKind::function, p.s, *p.d),
-                                     title};
+        const painter::Figure figure{views::scene_of(views::ViewKind::function, p.s, *p.d), title};
         EXPECT_EQ(pdf_title(painter::pdf_bytes(figure)), QString::fromStdString(title));
     }
 }
