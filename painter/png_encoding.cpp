@@ -6,6 +6,7 @@
 #include <QBuffer>
 
 #include <algorithm>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,7 @@ std::optional<std::vector<QRgb>> colours_of(const QImage& rgb) {
 
 QImage indexed(const QImage& rgb, const std::vector<QRgb>& colours) {
     QImage out(rgb.size(), QImage::Format_Indexed8);
+    if (out.isNull()) throw std::bad_alloc();
     out.setColorTable(QList<QRgb>(colours.begin(), colours.end()));
     out.setDotsPerMeterX(rgb.dotsPerMeterX());
     out.setDotsPerMeterY(rgb.dotsPerMeterY());
@@ -61,6 +63,7 @@ QImage indexed(const QImage& rgb, const std::vector<QRgb>& colours) {
 
 std::string png_bytes(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull() != image.isNull()) throw std::bad_alloc();
     const std::optional<std::vector<QRgb>> colours = colours_of(rgb);
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -8,7 +8,8 @@
 
 namespace painter {
 
-// Deterministic: the same picture gives the same bytes.
+// Deterministic: the same picture gives the same bytes. Throws std::bad_alloc when the
+// memory for the palette image cannot be had.
 std::string png_bytes(const QImage& image);
 
 } // namespace painter

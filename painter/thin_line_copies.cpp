@@ -56,6 +56,7 @@ bool ThinLineCopies::draw(QImage& image, int k, const QRect& clip, const QPen& p
         scratch_.height() < size.height()) {
         scratch_ = QImage(std::max(scratch_.width(), size.width() + chunk),
                           std::max(scratch_.height(), size.height()), format);
+        if (scratch_.isNull()) return false; // no memory for it: the copies are stroked
         std::memset(scratch_.bits(), 0, static_cast<size_t>(scratch_.sizeInBytes()));
     }
     {

@@ -24,8 +24,8 @@ class ThinLineCopies {
     // Strokes lines with the cosmetic pen through stroke, on a painter with the scratch
     // image's transform, and stamps the K × K copies onto image (ratio K, no world transform),
     // clipped to clip in device pixels. False, with nothing drawn, where it cannot: the
-    // image's format is not one the raster engine writes directly, or a copy comes near the
-    // image's edge.
+    // image's format is not one the raster engine writes directly, a copy comes near the
+    // image's edge, or the scratch image's memory cannot be had.
     bool draw(QImage& image, int k, const QRect& clip, const QPen& pen,
               const std::vector<QLine>& lines, const std::function<void(QPainter&)>& stroke);
 

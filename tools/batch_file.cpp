@@ -4,8 +4,11 @@
 
 #include "tools/quoted_text.h"
 
+#include <ios>
 #include <map>
 #include <optional>
+#include <streambuf>
+#include <string_view>
 
 namespace tools {
 
@@ -45,21 +48,54 @@ std::string batch_problem(const ExportOptions& o) {
     return {};
 }
 
+enum class LineRead { line, end, too_long, failed };
+
+constexpr std::string_view byte_order_mark = "\xef\xbb\xbf";
+
+// The next line without its line feed, read byte by byte so that a line longer than
+// max_batch_line is refused after that many bytes, not held whole.
+LineRead next_line(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf* bytes = in.rdbuf();
+    try {
+        for (bool any = false;; any = true) {
+            const auto c = bytes->sbumpc();
+            if (c == std::streambuf::traits_type::eof())
+                return any ? LineRead::line : LineRead::end;
+            if (c == '\n') return LineRead::line;
+            if (text.size() == max_batch_line) return LineRead::too_long;
+            text += static_cast<char>(c);
+        }
+    } catch (const std::ios_base::failure&) { // a stream that reports read errors so
+        return LineRead::failed;
+    }
+}
+
 } // namespace
 
 BatchParse parse_batch(std::istream& in) {
     BatchParse result;
     std::map<std::string, int> written_by; // file name -> line
     std::string text;
-    for (int number = 1; std::getline(in, text); ++number) {
-        if (!text.empty() && text.back() == '\r') text.pop_back();
-        const std::size_t first = text.find_first_not_of(" \t");
-        if (first == std::string::npos || text[first] == '#') continue;
+    LineRead read = LineRead::line;
+    for (int number = 1; (read = next_line(in, text)) != LineRead::end; ++number) {
         const auto bad = [&](const std::string& problem) {
             result.jobs.clear();
             result.error = "line " + std::to_string(number) + ": " + problem;
             return result;
         };
+        if (read == LineRead::too_long)
+            return bad("longer than " + std::to_string(max_batch_line) + " bytes");
+        if (read == LineRead::failed) {
+            result.jobs.clear();
+            result.error = "cannot read the file";
+            return result;
+        }
+        if (number == 1 && text.starts_with(byte_order_mark)) text.erase(0, byte_order_mark.size());
+        if (text.find('\0') != std::string::npos) return bad("holds a NUL byte");
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string::npos || text[first] == '#') continue;
         const auto words = words_of(text);
         if (!words) return bad("a quote is not closed");
         const ParseResult parsed = parse_export_options(*words);
@@ -76,7 +112,7 @@ BatchParse parse_batch(std::istream& in) {
         }
         result.jobs.push_back({number, *parsed.options});
     }
-    if (in.bad()) result.error = "cannot read the file";
+    if (result.jobs.empty()) result.error = "holds no run";
     return result;
 }
 

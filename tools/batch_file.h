@@ -4,6 +4,7 @@
 
 #include "tools/export_options.h"
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -20,10 +21,16 @@ struct BatchParse {
     std::string error; // "line N: the problem", the first bad line's; empty when all are good
 };
 
+// The longest line a batch file may hold, in bytes; a longer one is refused unread, so that
+// a file without line breaks cannot fill the memory.
+inline constexpr std::size_t max_batch_line = 64 * 1024;
+
 // Words are separated by blanks or tabs; a word may be quoted with "..." or '...' to hold
-// blanks. Blank lines and lines whose first non-blank character is # are skipped. A line
-// must ask for at least one output and may not ask for --help, --list, --version or
-// --batch; two lines may not write one file, and only one may write standard output.
+// blanks. Blank lines and lines whose first non-blank character is # are skipped; the file
+// may start with a UTF-8 byte-order mark. A line must ask for at least one output and may
+// not ask for --help, --list, --version or --batch, nor hold a NUL byte or more than
+// max_batch_line bytes; two lines may not write one file, and only one may write standard
+// output. A file without a run is refused; so is one that cannot be read to its end.
 BatchParse parse_batch(std::istream& in);
 
 } // namespace tools

@@ -11,6 +11,8 @@
 #include "views/csv_tables.h"
 #include "views/scene.h"
 
+#include <new>
+
 namespace tools {
 
 model::ViewState state_of(const ExportOptions& o) {
@@ -51,9 +53,12 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
     for (const OutputRequest& r : o.outputs) {
         std::string content;
         switch (r.kind) {
-        case Output::png:
-            content = painter::png_bytes(painter::figure_image(figure_of(o, s, d), o.scale));
+        case Output::png: {
+            const QImage image = painter::figure_image(figure_of(o, s, d), o.scale);
+            if (image.isNull()) throw std::bad_alloc();
+            content = painter::png_bytes(image);
             break;
+        }
         case Output::svg:
             content = painter::svg_bytes(figure_of(o, s, d));
             break;

@@ -34,7 +34,7 @@ class Preparations {
 };
 
 // The outputs of one run, in the order asked for. Throws the program's range and overflow
-// errors.
+// errors, and std::bad_alloc when a picture's memory cannot be had.
 std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& preparations);
 
 } // namespace tools

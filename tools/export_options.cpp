@@ -57,6 +57,10 @@ in one run. A FILE ending in another output's format (.png .svg .pdf .csv .wav .
 is refused. --option=value is the same as --option value.
 )";
 
+const char* const no_output_line =
+    "no output; usage: welloskop-export [options] with at least one of --png, --svg, --pdf, "
+    "--ops, --data, --samples, --wav, --convergence or --wav-partial FILE (see --help)";
+
 namespace {
 
 using Apply = std::function<bool(ExportOptions&, std::string_view)>;
@@ -316,6 +320,9 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
             return {std::nullopt, arg + ": " + tools::quoted(value) + " is not accepted; expects " +
                                       std::string(rule->accepts)};
     }
+    for (const Flag& f : flags)
+        if (options.*f.field && given > 1)
+            return {std::nullopt, std::string(f.name) + ": takes no other option"};
     if (!options.batch.empty() && given > 1)
         return {std::nullopt, "--batch: takes no other option; each line of its file holds the "
                               "options of one run"};

@@ -53,6 +53,9 @@ ParseResult parse_export_options(const std::vector<std::string>& args);
 
 extern const char* const export_usage;
 
+// The line for a run that asks for no output: it would do nothing.
+extern const char* const no_output_line;
+
 // The option that asks for an output, e.g. "--png".
 const char* option_name(Output kind);
 

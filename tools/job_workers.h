@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The runs of a batch drawn on every core: each worker thread takes the next run in line
-// and keeps the prepared data of its last function; the outputs come back in line order.
+// The runs of a batch drawn on worker threads: each takes the next run in line and keeps
+// the prepared data of its last function; the outputs are handed over in line order, and
+// the workers stay only a few runs ahead, so that memory holds a few runs' outputs
+// whatever the length of the batch.
 #pragma once
 
 #include "tools/batch_file.h"
@@ -18,11 +20,15 @@ struct JobOutcome {
     std::exception_ptr failure; // what the run threw; null when it succeeded
 };
 
-// Draws the jobs on up to `workers` threads (1: in the calling thread). Once a job has
-// failed no later job is started, and every job before it is drawn, so the first failure
-// in line order is the one a run in order would meet. done(k) is called after each job
-// that succeeded, with the number done so far, one call at a time.
-std::vector<JobOutcome> render_jobs(const std::vector<BatchJob>& jobs, unsigned workers,
-                                    const std::function<void(std::size_t)>& done);
+// Called with each job's number and outcome in line order; false stops the batch.
+using Delivery = std::function<bool(std::size_t, JobOutcome&)>;
+
+// Draws the jobs on up to `workers` threads (in the calling thread when none can be
+// started) and delivers them on the calling thread. A failed job is delivered and ends
+// the batch: no later job is delivered, and none is started after it. cancelled, when
+// given, is asked between jobs and while waiting for one; true ends the batch. Returns
+// true when every job was delivered and accepted.
+bool render_jobs(const std::vector<BatchJob>& jobs, unsigned workers, const Delivery& deliver,
+                 const std::function<bool()>& cancelled = {});
 
 } // namespace tools

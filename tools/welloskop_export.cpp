@@ -8,6 +8,7 @@
 #include "tools/export_jobs.h"
 #include "tools/export_options.h"
 #include "tools/input_refusal.h"
+#include "tools/interruption.h"
 #include "tools/job_workers.h"
 #include "tools/output_writer.h"
 #include "tools/own_function_input.h"
@@ -16,12 +17,17 @@
 
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdlib>
+#include <exception>
 #include <fcntl.h>
+#include <functional>
 #include <iostream>
 #include <malloc.h>
 #include <memory>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 
@@ -29,17 +35,21 @@ namespace {
 
 constexpr int bad_input = 2;
 
+constexpr const char* out_of_memory =
+    "not enough memory to draw the run (a smaller --scale, or fewer runs at a time, may fit)";
+
 // Standard error carries only the exporter's own one-line messages; Qt's notes about the
 // headless environment (no runtime directory, no display) are not for the user.
 void quiet_qt_notes(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << '\n';
 }
 
-// A closed standard output or error gets a read-only /dev/null in its place: files opened
-// later cannot take its number, and writing to it fails as writing to a closed stream does.
+// A closed standard stream gets /dev/null in its place, open the other way round: files
+// opened later cannot take its number, and using it fails as using a closed stream does.
 void hold_closed_standard_streams() {
-    for (const int fd : {STDOUT_FILENO, STDERR_FILENO})
-        if (::fcntl(fd, F_GETFD) == -1) ::open("/dev/null", O_RDONLY);
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1)
+            ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
 }
 
 // Images and files of a few megabytes are made and dropped run after run. Kept in the heap
@@ -113,35 +123,68 @@ class Progress {
     bool shown_;
 };
 
-// Reads the own functions the jobs name, draws every job and writes all their outputs, or
-// none. A job of a batch has its line number; 0 is the command line.
-int run(std::vector<tools::BatchJob> jobs) {
-    if (const std::string error = tools::read_own_inputs(jobs); !error.empty()) {
-        std::cerr << "welloskop-export: " << error << '\n';
-        return bad_input;
+// The line and status for a run that threw: the program's range and overflow errors end
+// the command as in the window (status 1); memory that cannot be had is bad input.
+int report_failure(const tools::BatchJob& job, const std::exception_ptr& failure) {
+    const std::string line = job.line ? "line " + std::to_string(job.line) + ": " : "";
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "welloskop-export: " << line << out_of_memory << '\n';
+    } catch (const std::runtime_error& e) {
+        std::cerr << "welloskop-export: " << line << e.what() << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "welloskop-export: " << line << e.what() << '\n';
     }
+    return bad_input;
+}
+
+int refuse(const std::string& error) {
+    std::cerr << "welloskop-export: " << error << '\n';
+    return bad_input;
+}
+
+// Reads the own functions the jobs name, makes every output ready, draws every job and
+// writes all their outputs, or none. The files of a job go to their temporary files as
+// soon as it is drawn. SIGINT, SIGTERM or SIGHUP before the outputs are put in place ends
+// the run with every old file as it was and no temporary file left. A job of a batch has
+// its line number; 0 is the command line.
+int run(std::vector<tools::BatchJob> jobs) {
+    if (const std::string error = tools::read_own_inputs(jobs); !error.empty())
+        return refuse(error);
+    tools::catch_interruptions();
+    const std::function<bool()> interrupted = [] { return tools::interruption() != 0; };
+    tools::OutputWriter writer;
+    for (const tools::BatchJob& job : jobs)
+        for (const tools::OutputRequest& r : job.options.outputs)
+            if (const std::string error = writer.add(tools::option_name(r.kind), r.file);
+                !error.empty())
+                return interrupted() ? 128 + tools::interruption() : refuse(error);
     std::unique_ptr<QGuiApplication> app;
     for (const tools::BatchJob& job : jobs)
         if (draws_a_picture(job.options) && !app) app = headless_application();
     const Progress progress(jobs.size());
-    std::vector<tools::JobOutcome> outcomes = tools::render_jobs(
-        jobs, std::thread::hardware_concurrency(), [&](std::size_t done) { progress.step(done); });
-    std::vector<tools::PendingFile> files;
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        try {
-            if (outcomes[i].failure) std::rethrow_exception(outcomes[i].failure);
-        } catch (const std::runtime_error& e) { // the program's range and overflow errors
-            std::cerr << "welloskop-export: "
-                      << (jobs[i].line ? "line " + std::to_string(jobs[i].line) + ": " : "")
-                      << e.what() << '\n';
-            return 1;
+    std::size_t next_output = 0;
+    int status = 0;
+    const auto deliver = [&](std::size_t i, tools::JobOutcome& outcome) {
+        if (outcome.failure) {
+            status = report_failure(jobs[i], outcome.failure);
+            return false;
         }
-        for (tools::PendingFile& f : outcomes[i].files) files.push_back(std::move(f));
-    }
-    if (const std::string error = tools::write_all_or_nothing(files); !error.empty()) {
-        std::cerr << "welloskop-export: " << error << '\n';
-        return bad_input;
-    }
+        for (tools::PendingFile& f : outcome.files)
+            if (const std::string error = writer.write(next_output++, f.content); !error.empty()) {
+                status = refuse(error);
+                return false;
+            }
+        progress.step(i + 1);
+        return !interrupted();
+    };
+    const bool drawn =
+        tools::render_jobs(jobs, std::thread::hardware_concurrency(), deliver, interrupted);
+    if (interrupted()) return 128 + tools::interruption();
+    if (!drawn) return status;
+    if (const std::string error = writer.commit(); !error.empty()) return refuse(error);
     return 0;
 }
 
@@ -168,9 +211,11 @@ int run_batch(const std::string& file) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     hold_closed_standard_streams();
     keep_freed_memory();
+    // A reader that went away is a failed write with its own line, not a silent death.
+    std::signal(SIGPIPE, SIG_IGN);
     if (argc < 2) {
         std::cerr << tools::export_usage;
         return bad_input;
@@ -185,5 +230,8 @@ int main(int argc, char** argv) {
     if (o.version) return print("welloskop-export " WELLOSKOP_VERSION "\n", "--version");
     if (o.list) return print(function_list(), "--list");
     if (!o.batch.empty()) return run_batch(o.batch);
+    if (o.outputs.empty()) return refuse(tools::no_output_line);
     return run({{0, o}});
+} catch (const std::bad_alloc&) {
+    return refuse(out_of_memory);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The runs of a batch on worker threads: the same outputs as runs in order, and the first
-// failure in line order reported, however many workers there are.
+// The runs of a batch on worker threads: the same outputs as runs in order, delivered in
+// line order, and the first failure in line order the last delivered, however many workers
+// there are.
 #include "model/run_time_errors.h"
 #include "tools/export_jobs.h"
 #include "tools/job_workers.h"
@@ -39,38 +40,71 @@ std::vector<std::string> contents(const std::vector<tools::PendingFile>& files) 
     return c;
 }
 
+// The outcomes as delivered: in order, each job once.
+struct Delivered {
+    std::vector<std::size_t> order;
+    std::vector<tools::JobOutcome> outcomes;
+    tools::Delivery delivery() {
+        return [this](std::size_t i, tools::JobOutcome& o) {
+            order.push_back(i);
+            outcomes.push_back(std::move(o));
+            return true;
+        };
+    }
+};
+
 TEST(JobWorkers, EveryWorkerCountGivesTheOutputsOfRunsInOrder) {
     const std::vector<BatchJob> jobs = jobs_with_bad_upper_index_at(no_bad_job);
     for (const unsigned workers : {1U, 2U, 5U}) {
-        std::vector<std::size_t> counts;
-        const std::vector<tools::JobOutcome> outcomes =
-            tools::render_jobs(jobs, workers, [&](std::size_t k) { counts.push_back(k); });
-        ASSERT_EQ(outcomes.size(), jobs.size());
+        Delivered got;
+        EXPECT_TRUE(tools::render_jobs(jobs, workers, got.delivery()));
+        ASSERT_EQ(got.outcomes.size(), jobs.size());
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             tools::Preparations alone;
-            EXPECT_FALSE(outcomes[i].failure);
-            EXPECT_EQ(contents(outcomes[i].files),
+            EXPECT_EQ(got.order[i], i);
+            EXPECT_FALSE(got.outcomes[i].failure);
+            EXPECT_EQ(contents(got.outcomes[i].files),
                       contents(tools::render_outputs(jobs[i].options, alone)))
                 << "job " << i << ", " << workers << " workers";
         }
-        std::vector<std::size_t> one_by_one(jobs.size());
-        for (std::size_t k = 0; k < one_by_one.size(); ++k) one_by_one[k] = k + 1;
-        EXPECT_EQ(counts, one_by_one) << workers << " workers";
     }
 }
 
-TEST(JobWorkers, TheFirstFailureInLineIsTheOneReported) {
+TEST(JobWorkers, TheFirstFailureInLineIsTheLastDelivered) {
     for (const std::size_t bad : {0U, 5U, 11U})
         for (const unsigned workers : {1U, 2U, 5U}) {
-            const std::vector<tools::JobOutcome> outcomes =
-                tools::render_jobs(jobs_with_bad_upper_index_at(bad), workers, [](std::size_t) {});
+            Delivered got;
+            EXPECT_FALSE(
+                tools::render_jobs(jobs_with_bad_upper_index_at(bad), workers, got.delivery()));
+            ASSERT_EQ(got.outcomes.size(), bad + 1) << workers << " workers";
             for (std::size_t i = 0; i < bad; ++i) {
-                EXPECT_FALSE(outcomes[i].failure) << "job " << i;
-                EXPECT_EQ(outcomes[i].files.size(), 3U) << "job " << i;
+                EXPECT_FALSE(got.outcomes[i].failure) << "job " << i;
+                EXPECT_EQ(got.outcomes[i].files.size(), 3U) << "job " << i;
             }
-            ASSERT_TRUE(outcomes[bad].failure) << "job " << bad << ", " << workers << " workers";
-            EXPECT_THROW(std::rethrow_exception(outcomes[bad].failure), model::RangeError);
+            ASSERT_TRUE(got.outcomes[bad].failure)
+                << "job " << bad << ", " << workers << " workers";
+            EXPECT_THROW(std::rethrow_exception(got.outcomes[bad].failure), model::RangeError);
         }
+}
+
+// A delivery that refuses, or a cancellation, ends the batch: nothing after it is delivered.
+TEST(JobWorkers, ARefusedDeliveryOrACancellationEndsTheBatch) {
+    const std::vector<BatchJob> jobs = jobs_with_bad_upper_index_at(no_bad_job);
+    for (const unsigned workers : {1U, 3U}) {
+        std::size_t delivered = 0;
+        EXPECT_FALSE(tools::render_jobs(
+            jobs, workers, [&](std::size_t, tools::JobOutcome&) { return ++delivered < 4; }));
+        EXPECT_EQ(delivered, 4U);
+        delivered = 0;
+        EXPECT_FALSE(tools::render_jobs(
+            jobs, workers,
+            [&](std::size_t, tools::JobOutcome&) {
+                ++delivered;
+                return true;
+            },
+            [&] { return delivered >= 2; }));
+        EXPECT_EQ(delivered, 2U) << workers << " workers";
+    }
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Batch lines, option sets and files from strangers: the batch reader and the option
+// parser refuse each with one line before anything is drawn, and the runs that only a
+// process shows keep the contract: status 2, one line, nothing written, nothing lost.
+#include "export_run.h"
+#include "tools/batch_file.h"
+#include "tools/export_options.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+struct BatchCase {
+    const char* name;
+    std::string text;
+    std::string error; // empty: accepted
+};
+
+const std::string long_word(tools::max_batch_line, 'x');
+
+const BatchCase batch_cases[] = {
+    {"NUL after a file name", std::string("--png x.svg\0\n", 13), "line 1: holds a NUL byte"},
+    {"two names differing after a NUL", std::string("--data a\0x --wav b\n", 19),
+     "line 1: holds a NUL byte"},
+    {"line over the limit", "--data a.csv --n 3 #" + long_word + '\n',
+     "line 1: longer than 65536 bytes"},
+    {"comment over the limit", "--data a.csv\n#" + long_word, "line 2: longer than 65536 bytes"},
+    {"no line break at all", std::string(3 * tools::max_batch_line, '\0'),
+     "line 1: longer than 65536 bytes"},
+    {"byte-order mark", "\xef\xbb\xbf--function 3 --data a.csv\n", ""},
+    {"byte-order mark later", "--data a.csv\n\xef\xbb\xbf--data b.csv\n", "line 2: unknown option"},
+    {"line of the limit", "--data " + long_word.substr(7) + '\n', ""},
+    {"empty", "", "holds no run"},
+    {"only comments and blanks", "# a\n\n \t\n  # b", "holds no run"},
+    {"--help beside an output", "--help --png a.png\n", "line 1: --help: takes no other option"},
+    {"--version beside an output", "--data a.csv\n--version --data b.csv\n",
+     "line 2: --version: takes no other option"},
+    {"carriage returns", "--function 2 --data a.csv\r\n--function 3 --data b.csv\r\n", ""},
+};
+
+TEST(ExportHostile, BatchLinesAreCheckedBeforeAnythingIsDrawn) {
+    for (const BatchCase& c : batch_cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in(c.text);
+        const tools::BatchParse parsed = tools::parse_batch(in);
+        if (c.error.empty()) {
+            EXPECT_EQ(parsed.error, "");
+            EXPECT_FALSE(parsed.jobs.empty());
+        } else {
+            EXPECT_TRUE(parsed.error.starts_with(c.error)) << parsed.error;
+            EXPECT_TRUE(parsed.jobs.empty());
+        }
+    }
+}
+
+TEST(ExportHostile, AFlagThatEndsTheRunTakesNoOtherOption) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error; // empty: accepted
+    };
+    const Case cases[] = {
+        {{"--version", "--png", "a.png"}, "--version: takes no other option"},
+        {{"-h", "--n", "3"}, "--help: takes no other option"},
+        {{"--data", "-", "--list"}, "--list: takes no other option"},
+        {{"--help", "--help"}, "--help: takes no other option"},
+        {{"--version"}, ""},
+        {{"-h"}, ""},
+    };
+    for (const Case& c : cases) {
+        const tools::ParseResult r = tools::parse_export_options(c.args);
+        EXPECT_EQ(r.error, c.error) << c.args.front();
+        EXPECT_EQ(r.options.has_value(), c.error.empty());
+    }
+}
+
+// A run in a folder of its own through `sh -c SCRIPT` ("$0" is the exporter).
+struct HostileRun {
+    const char* name;
+    const char* script;
+    std::function<void(const QString& dir)> setup;
+    const char* names; // what the one line on standard error says
+    std::function<void(const QString& dir, const ProcessRun&)> check = {};
+};
+
+void write(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+void make_fifo(const QString& dir) {
+    ASSERT_EQ(::mkfifo((dir + "/fifo").toLocal8Bit().constData(), 0644), 0);
+}
+
+QStringList entries(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
+                               QDir::System);
+}
+
+const HostileRun hostile_runs[] = {
+    {"nothing asked for", R"(exec "$0" --function 1)", {}, "no output; usage: welloskop-export"},
+    {"--version beside an output", R"(exec "$0" --version --png a.png)", {}, "--version"},
+    {"empty batch", R"(exec "$0" --batch jobs)", [](const QString& d) { write(d + "/jobs", ""); },
+     "holds no run"},
+    {"closed standard input", R"(exec "$0" --batch - <&-)", {}, "cannot read the file"},
+    {"endless standard input", R"(exec "$0" --batch - </dev/zero)", {}, "longer than 65536"},
+    {"endless device", R"(exec "$0" --batch /dev/zero)", {}, "is a device"},
+    {"FIFO as the batch", R"(exec "$0" --batch fifo)", make_fifo, "is a FIFO"},
+    {"FIFO as the own function", R"(exec "$0" --own fifo --data x.csv)", make_fifo, "is a FIFO"},
+    {"FIFO nobody reads", R"(exec "$0" --png fifo)", make_fifo, "no process reads it"},
+    {"standard output twice", R"(exec "$0" --png - --data /dev/stdout)", {}, "same file"},
+    {"full device", R"(exec "$0" --function 9 --data keep.csv --png /dev/full)",
+     [](const QString& d) { write(d + "/keep.csv", "old\n"); }, "/dev/full",
+     [](const QString& d, const ProcessRun&) { EXPECT_EQ(read_file(d + "/keep.csv"), "old\n"); }},
+    {"reader gone", R"("$0" --n 30 --samples - | head -c 10 >/dev/null)", {}, "Broken pipe"},
+    {"picture larger than the memory", R"(ulimit -v 200000; exec "$0" --scale 8 --png big.png)",
+     {}, "not enough memory"},
+};
+
+TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
+    for (const HostileRun& c : hostile_runs) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        if (c.setup) c.setup(dir.path());
+        const QStringList before = entries(dir.path());
+        const ProcessRun r = run_program(
+            "bash", {"-o", "pipefail", "-c", c.script, WELLOSKOP_EXPORT}, dir.path());
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("welloskop-export: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(entries(dir.path()), before);
+        if (c.check) c.check(dir.path(), r);
+    }
+}
+
+// An own function named with markup: its SVG is XML that shows the name and runs nothing.
+TEST(ExportHostile, AnOwnFunctionsNameIsTextInTheSvg) {
+    QTemporaryDir dir;
+    write(dir.filePath("x.wsk"), "WELLOSKOP-FE 1 <script>throw 7</script>\n0,0\n0.5,1\n1,0\n");
+    const ProcessRun r =
+        run_export({"--own", "x.wsk", "--panels", "yes", "--svg", "-"}, dir.path());
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    QXmlStreamReader xml(r.out);
+    QString title;
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement()) continue;
+        EXPECT_NE(xml.name(), u"script");
+        if (xml.name() == u"title") title = xml.readElementText();
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_TRUE(title.contains("<script>throw 7</script>")) << title.toStdString();
+}
+
+} // namespace
