@@ -83,8 +83,9 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
                                                  views::ViewKind::convergence, s, d, own)));
             break;
         case Output::system_data:
-            content = views::system_csv(title_caption(s, d, own), system_option_value(o.system.kind),
-                                 o.system, d, model::system_response(o.system, d.a, d.b));
+            content =
+                views::system_csv(title_caption(s, d, own), system_option_value(o.system.kind),
+                                  o.system, d, model::system_response(o.system, d.a, d.b));
             break;
         case Output::wav_partial: {
             const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);

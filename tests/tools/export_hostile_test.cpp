@@ -120,8 +120,10 @@ const HostileRun hostile_runs[] = {
      [](const QString& d) { write(d + "/keep.csv", "old\n"); }, "/dev/full",
      [](const QString& d, const ProcessRun&) { EXPECT_EQ(read_file(d + "/keep.csv"), "old\n"); }},
     {"reader gone", R"("$0" --n 30 --samples - | head -c 10 >/dev/null)", {}, "Broken pipe"},
-    {"picture larger than the memory", R"(ulimit -v 200000; exec "$0" --scale 8 --png big.png)",
-     {}, "not enough memory"},
+    {"picture larger than the memory",
+     R"(ulimit -v 200000; exec "$0" --scale 8 --png big.png)",
+     {},
+     "not enough memory"},
 };
 
 TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
@@ -130,8 +132,8 @@ TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
         QTemporaryDir dir;
         if (c.setup) c.setup(dir.path());
         const QStringList before = entries(dir.path());
-        const ProcessRun r = run_program(
-            "bash", {"-o", "pipefail", "-c", c.script, WELLOSKOP_EXPORT}, dir.path());
+        const ProcessRun r =
+            run_program("bash", {"-o", "pipefail", "-c", c.script, WELLOSKOP_EXPORT}, dir.path());
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.startsWith("welloskop-export: ")) << r.err.toStdString();
@@ -145,7 +147,7 @@ TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
 // An own function named with markup: its SVG is XML that shows the name and runs nothing.
 TEST(ExportHostile, AnOwnFunctionsNameIsTextInTheSvg) {
     QTemporaryDir dir;
-    write(dir.filePath("x.wsk"), "WELLOSKOP-FE 1 <script>throw 7</script>\n0,0\n0.5,1\n1,0\n");
+    write(dir.filePath("x.wsk"), "WELLOSKOP-FE 1 <script>&'\"]]>\n0,0\n0.5,1\n1,0\n");
     const ProcessRun r =
         run_export({"--own", "x.wsk", "--panels", "yes", "--svg", "-"}, dir.path());
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -157,7 +159,7 @@ TEST(ExportHostile, AnOwnFunctionsNameIsTextInTheSvg) {
         if (xml.name() == u"title") title = xml.readElementText();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_TRUE(title.contains("<script>throw 7</script>")) << title.toStdString();
+    EXPECT_TRUE(title.contains("<script>&'\"]]>")) << title.toStdString();
 }
 
 } // namespace

@@ -59,7 +59,9 @@ TEST(ExportInterrupt, ABatchStoppedAnywhereLeavesAllOldOrAllNewFiles) {
         int old = 0;
         for (int k = 0; k < runs; ++k) old += read_file(dir.filePath(name_of(k))) == "old";
         EXPECT_TRUE(old == 0 || old == runs) << old << " of " << runs << " old";
-        EXPECT_TRUE(QDir(dir.path()).entryList({".welloskop-export.*"}, QDir::Files | QDir::Hidden).isEmpty());
+        EXPECT_TRUE(QDir(dir.path())
+                        .entryList({".welloskop-export.*"}, QDir::Files | QDir::Hidden)
+                        .isEmpty());
         if (p.exitStatus() == QProcess::NormalExit) {
             EXPECT_EQ(p.exitCode(), old == runs ? 128 + SIGINT : 0);
             EXPECT_TRUE(p.exitCode() == 0 || p.readAllStandardError().isEmpty());
