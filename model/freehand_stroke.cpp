@@ -61,7 +61,7 @@ std::vector<CornerPoint> at_most_two_per_t(std::vector<CornerPoint> p) {
 } // namespace
 
 std::vector<CornerPoint> simplified_stroke(std::span<const CornerPoint> stroke, GridSteps steps) {
-    const std::vector<CornerPoint> p = monotone(stroke);
+    std::vector<CornerPoint> p = monotone(stroke);
     if (p.size() < 2) return p;
     // Half a step, widened only where a stroke would need more corners than a function holds.
     for (long double tolerance = 0.5L;; tolerance *= 2) {
