@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -81,6 +82,14 @@ TEST(ExportHostile, AFlagThatEndsTheRunTakesNoOtherOption) {
 }
 
 // A run in a folder of its own through `sh -c SCRIPT` ("$0" is the exporter).
+// AddressSanitizer reserves terabytes of address space, so under it a memory limit ends
+// every run before the program starts; those rows are left to the plain build.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool under_address_sanitizer = true;
+#else
+constexpr bool under_address_sanitizer = false;
+#endif
+
 struct HostileRun {
     const char* name;
     const char* script;
@@ -129,6 +138,9 @@ const HostileRun hostile_runs[] = {
 TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
     for (const HostileRun& c : hostile_runs) {
         SCOPED_TRACE(c.name);
+        if (under_address_sanitizer &&
+            std::string_view(c.script).find("ulimit -v") != std::string_view::npos)
+            continue;
         QTemporaryDir dir;
         if (c.setup) c.setup(dir.path());
         const QStringList before = entries(dir.path());
