@@ -32,7 +32,7 @@ QString as_table(const QString& text) {
 
 } // namespace
 
-Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nein) {
+Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool yes_no) {
     QMessageBox box(parent_);
     switch (kind) {
     case DialogKind::information:
@@ -59,7 +59,7 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
         box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     QPushButton* ja = nullptr;
-    if (ja_nein) {
+    if (yes_no) {
         ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
@@ -67,7 +67,7 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool ja_nei
         box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     }
     box.exec();
-    if (!ja_nein) return Answer::ok;
+    if (!yes_no) return Answer::ok;
     return box.clickedButton() == ja ? Answer::ja : Answer::nein;
 }
 

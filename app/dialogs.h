@@ -17,8 +17,8 @@ enum class Answer { ok, ja, nein };
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
-    // Shows text and waits. ja_nein: the buttons "&Ja" and "&Nein" instead of "OK".
-    virtual Answer show(DialogKind kind, const QString& text, bool ja_nein = false) = 0;
+    // Shows text and waits. yes_no: the buttons "&Ja" and "&Nein" instead of "OK".
+    virtual Answer show(DialogKind kind, const QString& text, bool yes_no = false) = 0;
     // Asks for the name of a file to write, offering suggested and the file types filters
     // (Qt's name filters; a name without suffix gets the chosen type's); empty: cancelled.
     virtual QString file_to_save(const QString& title, const QString& suggested,
@@ -30,7 +30,7 @@ class MessageBoxDialogs : public Dialogs {
   public:
     explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
-    Answer show(DialogKind kind, const QString& text, bool ja_nein = false) override;
+    Answer show(DialogKind kind, const QString& text, bool yes_no = false) override;
     // Qt's own file dialog, in German like the program whatever the desktop's dialogs speak.
     QString file_to_save(const QString& title, const QString& suggested,
                          const QStringList& filters) override;

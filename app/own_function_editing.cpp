@@ -16,36 +16,36 @@ constexpr long double t_step = 1.0L / 24, y_step = 0.05L;
 
 } // namespace
 
-model::CornerPoint clamped(model::CornerPoint p) {
+model::PeriodCorner clamped(model::PeriodCorner p) {
     return {std::clamp(p.t, 0.0L, 1.0L), std::clamp(p.y, -model::own_y_limit, model::own_y_limit)};
 }
 
-model::CornerPoint snapped(model::CornerPoint p) {
-    const model::CornerPoint c = clamped(p);
+model::PeriodCorner snapped(model::PeriodCorner p) {
+    const model::PeriodCorner c = clamped(p);
     return clamped({std::nearbyint(c.t / t_step) / 24, std::nearbyint(c.y / y_step) / 20});
 }
 
-PointEditing::PointEditing(std::vector<model::CornerPoint> points) : points_(std::move(points)) {
+PointEditing::PointEditing(std::vector<model::PeriodCorner> points) : points_(std::move(points)) {
     if (model::check_points(points_).fault != model::PointFault::none) throw model::RangeError();
 }
 
-int PointEditing::add(model::CornerPoint p) {
-    std::vector<model::CornerPoint> next = points_;
+int PointEditing::add(model::PeriodCorner p) {
+    std::vector<model::PeriodCorner> next = points_;
     const auto at =
         std::upper_bound(next.begin(), next.end(), p.t,
-                         [](long double t, const model::CornerPoint& q) { return t < q.t; });
+                         [](long double t, const model::PeriodCorner& q) { return t < q.t; });
     const int index = static_cast<int>(at - next.begin());
     next.insert(at, clamped(p));
     return commit(std::move(next), true) ? index : -1;
 }
 
-bool PointEditing::move(int index, model::CornerPoint p, bool starts_gesture) {
+bool PointEditing::move(int index, model::PeriodCorner p, bool starts_gesture) {
     if (starts_gesture) gesture_recorded_ = false;
     if (index < 0 || index >= static_cast<int>(points_.size())) return false;
-    std::vector<model::CornerPoint> next = points_;
+    std::vector<model::PeriodCorner> next = points_;
     const long double lo = index > 0 ? next[index - 1].t : 0;
     const long double hi = index + 1 < static_cast<int>(next.size()) ? next[index + 1].t : 1;
-    const model::CornerPoint c = clamped(p);
+    const model::PeriodCorner c = clamped(p);
     next[index] = {std::clamp(c.t, lo, hi), c.y};
     // The gesture's first real change is its one step of undo.
     const std::size_t steps = undo_.size();
@@ -56,20 +56,20 @@ bool PointEditing::move(int index, model::CornerPoint p, bool starts_gesture) {
 
 bool PointEditing::remove(int index) {
     if (index < 0 || index >= static_cast<int>(points_.size())) return false;
-    std::vector<model::CornerPoint> next = points_;
+    std::vector<model::PeriodCorner> next = points_;
     next.erase(next.begin() + index);
     return commit(std::move(next), true);
 }
 
-void PointEditing::replace(std::vector<model::CornerPoint> points) {
+void PointEditing::replace(std::vector<model::PeriodCorner> points) {
     if (!commit(std::move(points), true)) throw model::RangeError();
 }
 
-bool PointEditing::replace_if_valid(std::vector<model::CornerPoint> points) {
+bool PointEditing::replace_if_valid(std::vector<model::PeriodCorner> points) {
     return commit(std::move(points), true);
 }
 
-bool PointEditing::commit(std::vector<model::CornerPoint> points, bool record) {
+bool PointEditing::commit(std::vector<model::PeriodCorner> points, bool record) {
     if (model::check_points(points).fault != model::PointFault::none) return false;
     if (points == points_) return true;
     if (record) {

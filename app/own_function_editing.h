@@ -10,29 +10,29 @@
 namespace app {
 
 // The grid a point snaps to: T/24 in t and 0.05 in value, inside the allowed range.
-model::CornerPoint snapped(model::CornerPoint p);
+model::PeriodCorner snapped(model::PeriodCorner p);
 // Only into the allowed range: t in [0, 1], value in [−1.5, 1.5].
-model::CornerPoint clamped(model::CornerPoint p);
+model::PeriodCorner clamped(model::PeriodCorner p);
 
 class PointEditing {
   public:
-    explicit PointEditing(std::vector<model::CornerPoint> points);
+    explicit PointEditing(std::vector<model::PeriodCorner> points);
 
-    const std::vector<model::CornerPoint>& points() const { return points_; }
+    const std::vector<model::PeriodCorner>& points() const { return points_; }
 
     // Inserts p after the points at the same or earlier t; its index, or −1 where the list
     // would not be valid (a third point at one t, more than 64 points).
-    int add(model::CornerPoint p);
+    int add(model::PeriodCorner p);
     // Moves point index to p, its t kept between its neighbours' t. A gesture (a drag) is
     // one step of undo: starts_gesture marks its first move. False where the list would not
     // be valid.
-    bool move(int index, model::CornerPoint p, bool starts_gesture);
+    bool move(int index, model::PeriodCorner p, bool starts_gesture);
     // False where fewer than two points would remain.
     bool remove(int index);
     // All points at once (a starting shape, an opened file); they must be valid.
-    void replace(std::vector<model::CornerPoint> points);
+    void replace(std::vector<model::PeriodCorner> points);
     // All points at once where they are valid (a drawn stroke); false and unchanged if not.
-    bool replace_if_valid(std::vector<model::CornerPoint> points);
+    bool replace_if_valid(std::vector<model::PeriodCorner> points);
 
     bool can_undo() const { return !undo_.empty(); }
     bool can_redo() const { return !redo_.empty(); }
@@ -40,10 +40,10 @@ class PointEditing {
     void redo();
 
   private:
-    bool commit(std::vector<model::CornerPoint> points, bool record);
+    bool commit(std::vector<model::PeriodCorner> points, bool record);
 
-    std::vector<model::CornerPoint> points_;
-    std::vector<std::vector<model::CornerPoint>> undo_, redo_;
+    std::vector<model::PeriodCorner> points_;
+    std::vector<std::vector<model::PeriodCorner>> undo_, redo_;
     bool gesture_recorded_ = false;
 };
 

@@ -96,19 +96,19 @@ class OwnFunctionCanvas : public QWidget {
     }
 
     // A point's place at zoom 1, and the point at a place at zoom 1.
-    static QPointF position(model::CornerPoint p) {
+    static QPointF position(model::PeriodCorner p) {
         const long double x = left + p.t * (right - left);
         const long double y =
             top + (model::own_y_limit - p.y) / (2 * model::own_y_limit) * (bottom - top);
         return {static_cast<double>(x), static_cast<double>(y)};
     }
-    static model::CornerPoint point_at(QPointF q) {
+    static model::PeriodCorner point_at(QPointF q) {
         return {(q.x() - left) / static_cast<long double>(right - left),
                 model::own_y_limit - (q.y() - top) / static_cast<long double>(bottom - top) * 2 *
                                          model::own_y_limit};
     }
 
-    QPointF on_screen(model::CornerPoint p) const { return position(p) * zoom_; }
+    QPointF on_screen(model::PeriodCorner p) const { return position(p) * zoom_; }
 
     int selected() const { return selected_; }
 
@@ -151,8 +151,8 @@ class OwnFunctionCanvas : public QWidget {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(QColor(0, 0, 190), 2));
         QPolygonF curve;
-        for (const views::Corner& c : views::own_period_curve(editor_.editing_.points()))
-            curve << position({c.t, c.v});
+        for (const model::PeriodCorner& c : views::own_period_curve(editor_.editing_.points()))
+            curve << position(c);
         p.drawPolyline(curve);
         if (drawing_) {
             p.setPen(QPen(QColor(120, 120, 120), 1));
@@ -263,7 +263,7 @@ class OwnFunctionCanvas : public QWidget {
     }
 
   private:
-    void add_at(model::CornerPoint p) {
+    void add_at(model::PeriodCorner p) {
         const int added = editor_.editing_.add(p);
         if (added < 0)
             editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
@@ -274,7 +274,7 @@ class OwnFunctionCanvas : public QWidget {
 
     // The stroke as a polyline of few corners, in place of the points under it.
     void finish_stroke() {
-        std::vector<model::CornerPoint> drawn;
+        std::vector<model::PeriodCorner> drawn;
         for (const QPointF& q : stroke_) drawn.push_back(point_at(q));
         const auto points =
             model::with_polyline(editor_.editing_.points(), model::simplified_stroke(drawn));
@@ -288,8 +288,8 @@ class OwnFunctionCanvas : public QWidget {
     }
 
     // Where the mouse asks for a point: on the grid unless Shift is held.
-    model::CornerPoint wanted(const QMouseEvent* e) const {
-        const model::CornerPoint p = point_at(e->position() / zoom_);
+    model::PeriodCorner wanted(const QMouseEvent* e) const {
+        const model::PeriodCorner p = point_at(e->position() / zoom_);
         return e->modifiers() & Qt::ShiftModifier ? clamped(p) : snapped(p);
     }
 
@@ -313,15 +313,15 @@ class OwnFunctionCanvas : public QWidget {
     }
 
     // One key press is one step of undo.
-    void nudge(model::CornerPoint by) {
-        const model::CornerPoint p = editor_.editing_.points()[selected_];
+    void nudge(model::PeriodCorner by) {
+        const model::PeriodCorner p = editor_.editing_.points()[selected_];
         editor_.editing_.move(selected_, {p.t + by.t, p.y + by.y}, true);
         editor_.edited();
     }
 
     void insert_after(int index) {
         const auto& points = editor_.editing_.points();
-        const model::CornerPoint p = points[index];
+        const model::PeriodCorner p = points[index];
         const long double next_t =
             index + 1 < static_cast<int>(points.size()) ? points[index + 1].t : 1;
         const long double t = (p.t + next_t) / 2;
@@ -355,7 +355,7 @@ QString choose_wsk_file(bool for_saving, QWidget* parent) {
 
 OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     : QDialog(nullptr), dialogs_(dialogs), choose_(std::move(choose)),
-      editing_(views::catalogue_corner_points(start_shape)) {
+      editing_(model::catalogue_corner_points(start_shape)) {
     // A window of its own beside the main window: not kept on top of it, minimised on its
     // own, and no reason to keep the program running once the main window is closed.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -373,10 +373,10 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     shapes_ = new QComboBox(this);
     shapes_->setObjectName(QStringLiteral("shape"));
     shapes_->setAccessibleName(QStringLiteral("Startform"));
-    for (int nr = 1; nr <= 22; ++nr)
-        if (!views::catalogue_corner_points(nr).empty())
+    for (int nr = 1; nr <= model::function_count; ++nr)
+        if (!model::catalogue_corner_points(nr).empty())
             shapes_->addItem(QStringLiteral("F%1  %2").arg(nr).arg(
-                                 text_of(model::catalogue_entry(model::fkt_typ(nr)).titel_t)),
+                                 text_of(model::catalogue_entry(model::fkt_typ(nr)).title_t)),
                              nr);
     shapes_->setCurrentIndex(shapes_->findData(start_shape));
     // Narrow in its row, the titles whole in the list that drops down.
@@ -448,7 +448,7 @@ QWidget* OwnFunctionEditor::canvas() const {
     return canvas_;
 }
 
-QPoint OwnFunctionEditor::position_of(model::CornerPoint p) const {
+QPoint OwnFunctionEditor::position_of(model::PeriodCorner p) const {
     return canvas_->on_screen(p).toPoint();
 }
 
@@ -525,7 +525,7 @@ void OwnFunctionEditor::apply_click() {
 }
 
 void OwnFunctionEditor::copy_click() {
-    editing_.replace(views::catalogue_corner_points(shapes_->currentData().toInt()));
+    editing_.replace(model::catalogue_corner_points(shapes_->currentData().toInt()));
     edited(true);
 }
 

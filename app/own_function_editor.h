@@ -41,7 +41,7 @@ class OwnFunctionEditor : public QDialog {
     const PointEditing& editing() const { return editing_; }
     // The canvas and the place of a point on it, for driving the editor with the mouse.
     QWidget* canvas() const;
-    QPoint position_of(model::CornerPoint p) const;
+    QPoint position_of(model::PeriodCorner p) const;
     // The index of the point the keys act on; −1 for none.
     int selected_point() const;
 

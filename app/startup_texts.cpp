@@ -2,7 +2,7 @@
 // Start-up texts, exactly as the program shows them ("\r" is a line break).
 #include "app/startup_texts.h"
 
-#include "painter/text_panels.h"
+#include "views/info_line.h"
 
 namespace app {
 
@@ -16,8 +16,8 @@ QString window_title(const QString& notice) {
 }
 
 QString info_caption() {
-    return QString::fromUtf8(painter::info_line.data(),
-                             static_cast<qsizetype>(painter::info_line.size()));
+    return QString::fromUtf8(views::info_line.data(),
+                             static_cast<qsizetype>(views::info_line.size()));
 }
 
 std::optional<QString> display_warning(const ScreenFacts& f) {

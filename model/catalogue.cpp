@@ -13,81 +13,82 @@ namespace model {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 22> fkt_typ_tabelle{1, 5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
-                                                       9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
+constexpr std::array<std::uint8_t, function_count> display_number_entries{
+    1, 5, 13, 7, 14, 15, 8, 6, 2, 3, 4, 9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
 
 constexpr long double r = trapez_rampe;
 
 // Corner points of the straight-line entries over one whole period, and the fixed segments
 // of the sampled entries 16, 17 and 21.
-constexpr std::array<Corner, 4> sawtooth{{{0, 0}, {pi, 1}, {pi, -1}, {2 * pi, 0}}};
-constexpr std::array<Corner, 6> odd_square{
+constexpr std::array<RadianCorner, 4> sawtooth{{{0, 0}, {pi, 1}, {pi, -1}, {2 * pi, 0}}};
+constexpr std::array<RadianCorner, 6> odd_square{
     {{0, -1}, {0, 1}, {pi, 1}, {pi, -1}, {2 * pi, -1}, {2 * pi, 1}}};
-constexpr std::array<Corner, 6> even_square{
+constexpr std::array<RadianCorner, 6> even_square{
     {{0, 1}, {pi / 2, 1}, {pi / 2, -1}, {3 * pi / 2, -1}, {3 * pi / 2, 1}, {2 * pi, 1}}};
-constexpr std::array<Corner, 10> quarter_pulses{{{0, 0},
-                                                 {0, 1},
-                                                 {pi / 2, 1},
-                                                 {pi / 2, 0},
-                                                 {pi, 0},
-                                                 {pi, -1},
-                                                 {3 * pi / 2, -1},
-                                                 {3 * pi / 2, 0},
-                                                 {2 * pi, 0},
-                                                 {2 * pi, 1}}};
-constexpr std::array<Corner, 4> triangle{{{0, 0}, {pi / 2, 1}, {3 * pi / 2, -1}, {2 * pi, 0}}};
-constexpr std::array<Corner, 6> trapezoid{
+constexpr std::array<RadianCorner, 10> quarter_pulses{{{0, 0},
+                                                       {0, 1},
+                                                       {pi / 2, 1},
+                                                       {pi / 2, 0},
+                                                       {pi, 0},
+                                                       {pi, -1},
+                                                       {3 * pi / 2, -1},
+                                                       {3 * pi / 2, 0},
+                                                       {2 * pi, 0},
+                                                       {2 * pi, 1}}};
+constexpr std::array<RadianCorner, 4> triangle{
+    {{0, 0}, {pi / 2, 1}, {3 * pi / 2, -1}, {2 * pi, 0}}};
+constexpr std::array<RadianCorner, 6> trapezoid{
     {{0, 0}, {r, 1}, {2 * r, 1}, {4 * r, -1}, {5 * r, -1}, {2 * pi, 0}}};
-constexpr std::array<Corner, 6> pulse_half{
+constexpr std::array<RadianCorner, 6> pulse_half{
     {{0, 1}, {pi / 2, 1}, {pi / 2, 0}, {3 * pi / 2, 0}, {3 * pi / 2, 1}, {2 * pi, 1}}};
-constexpr std::array<Corner, 6> pulse_quarter{
+constexpr std::array<RadianCorner, 6> pulse_quarter{
     {{0, 1}, {pi / 4, 1}, {pi / 4, 0}, {7 * pi / 4, 0}, {7 * pi / 4, 1}, {2 * pi, 1}}};
-constexpr std::array<Corner, 6> pulse_eighth{
+constexpr std::array<RadianCorner, 6> pulse_eighth{
     {{0, 1}, {pi / 8, 1}, {pi / 8, 0}, {15 * pi / 8, 0}, {15 * pi / 8, 1}, {2 * pi, 1}}};
-constexpr std::array<Corner, 6> pulse_sixteenth{
+constexpr std::array<RadianCorner, 6> pulse_sixteenth{
     {{0, 1}, {pi / 16, 1}, {pi / 16, 0}, {31 * pi / 16, 0}, {31 * pi / 16, 1}, {2 * pi, 1}}};
-constexpr std::array<Corner, 10> centred_pulses{{{0, 1},
-                                                 {pi / 4, 1},
-                                                 {pi / 4, 0},
-                                                 {3 * pi / 4, 0},
-                                                 {3 * pi / 4, -1},
-                                                 {5 * pi / 4, -1},
-                                                 {5 * pi / 4, 0},
-                                                 {7 * pi / 4, 0},
-                                                 {7 * pi / 4, 1},
-                                                 {2 * pi, 1}}};
-constexpr std::array<Corner, 10> eighth_pulses{{{0, 0},
-                                                {0, 1},
-                                                {pi / 4, 1},
-                                                {pi / 4, 0},
-                                                {pi, 0},
-                                                {pi, -1},
-                                                {5 * pi / 4, -1},
-                                                {5 * pi / 4, 0},
-                                                {2 * pi, 0},
-                                                {2 * pi, 1}}};
-constexpr std::array<Corner, 5> single_pulse{
+constexpr std::array<RadianCorner, 10> centred_pulses{{{0, 1},
+                                                       {pi / 4, 1},
+                                                       {pi / 4, 0},
+                                                       {3 * pi / 4, 0},
+                                                       {3 * pi / 4, -1},
+                                                       {5 * pi / 4, -1},
+                                                       {5 * pi / 4, 0},
+                                                       {7 * pi / 4, 0},
+                                                       {7 * pi / 4, 1},
+                                                       {2 * pi, 1}}};
+constexpr std::array<RadianCorner, 10> eighth_pulses{{{0, 0},
+                                                      {0, 1},
+                                                      {pi / 4, 1},
+                                                      {pi / 4, 0},
+                                                      {pi, 0},
+                                                      {pi, -1},
+                                                      {5 * pi / 4, -1},
+                                                      {5 * pi / 4, 0},
+                                                      {2 * pi, 0},
+                                                      {2 * pi, 1}}};
+constexpr std::array<RadianCorner, 5> single_pulse{
     {{0, 0}, {0, 1}, {pi / 4, 1}, {pi / 4, 0}, {2 * pi, 0}}};
-constexpr std::array<Corner, 4> shifted_sawtooth{
+constexpr std::array<RadianCorner, 4> shifted_sawtooth{
     {{0, -0.5L}, {pi, 0.5L}, {pi, -1.5L}, {2 * pi, -0.5L}}};
-const std::array<Corner, 2> exponential_jump{{{0, std::exp(-2.0L)}, {0, 1}}};
-constexpr std::array<Corner, 1> exponential_closing{{{two_pi, 1}}};
-const std::array<Corner, 3> half_wave_step{
+const std::array<RadianCorner, 2> exponential_jump{{{0, std::exp(-2.0L)}, {0, 1}}};
+constexpr std::array<RadianCorner, 1> exponential_closing{{{two_pi, 1}}};
+const std::array<RadianCorner, 3> half_wave_step{
     {{0, 0}, {halbwelle_ab, 0}, {halbwelle_ab, std::sin(halbwelle_ab)}}};
-const std::array<Corner, 3> controlled_step{
+const std::array<RadianCorner, 3> controlled_step{
     {{0, 0}, {anschnitt_ab, 0}, {anschnitt_ab, std::sin(anschnitt_ab)}}};
 
 // Entry 16: the jump at 0, the samples, and the segment back up at 2π.
 const EntryShape exponential{ShapeKind::sampled, exponential_jump, exponential_closing};
 
-constexpr EntryShape straight(std::span<const Corner> corners, long double pulse = 0) {
+constexpr EntryShape straight(std::span<const RadianCorner> corners, long double pulse = 0) {
     return {ShapeKind::straight_line, corners, {}, pulse};
 }
-constexpr EntryShape sampled(std::span<const Corner> corners = {}) {
+constexpr EntryShape sampled(std::span<const RadianCorner> corners = {}) {
     return {ShapeKind::sampled, corners};
 }
 
-const std::array<CatalogueEntry, 22> entries{{
+const std::array<CatalogueEntry, function_count> entries{{
     {"BIPOLARE SÄGEZAHN- SCHWINGUNG", "BIPOLARE SÄGEZAHN- SCHWINGUNG", "k = 62.6 %", "0.5774", -1,
      1, straight(sawtooth)},
     {"UNGERADER BIPOLARER RECHTECK- PULS", "UNGERADER BIPOLARER RECHTECK- PULS", "k = 43.5 %",
@@ -143,12 +144,33 @@ long double unipolar_pulse(long double d, long double x) {
 
 int fkt_typ(int nr) {
     if (nr < 1 || nr > function_count) throw RangeError();
-    return fkt_typ_tabelle[nr - 1];
+    return display_number_entries[nr - 1];
 }
 
 const CatalogueEntry& catalogue_entry(int e) {
     if (e < 1 || e > function_count) throw RangeError();
     return entries[e - 1];
+}
+
+std::span<const RadianCorner> straight_line_curve(int e) {
+    const EntryShape& shape = catalogue_entry(e).shape;
+    if (shape.kind != ShapeKind::straight_line) return {};
+    return shape.corners;
+}
+
+std::vector<PeriodCorner> catalogue_corner_points(int nr) {
+    std::vector<PeriodCorner> points;
+    if (nr < 1 || nr > function_count) return points;
+    for (const RadianCorner& c : straight_line_curve(fkt_typ(nr)))
+        points.push_back({c.t / two_pi, c.y});
+    // A jump drawn at the start of the period whose first value the end repeats, or a jump
+    // drawn at both ends, is one jump: the period's end gives the value before it.
+    const std::size_t n = points.size();
+    if (n > 2 && points[0].t == 0 && points[1].t == 0 && points.back().t == 1) {
+        if (points.back().y != points[0].y && points[n - 2].t == 1) points.pop_back();
+        points.erase(points.begin());
+    }
+    return points;
 }
 
 std::string rms_text(int e) {
@@ -165,7 +187,7 @@ std::string rms_text(int e) {
     return fixed(value, 6, 4);
 }
 
-long double fkt_wert(int e, long double x) {
+long double function_value(int e, long double x) {
     switch (e) {
     case 1:
         return x < pi ? x / pi : x / pi - 2;

@@ -109,7 +109,7 @@ void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
     start_preparation(s, d);
     const int e = fkt_typ(nr);
     const CatalogueEntry& entry = catalogue_entry(e);
-    d.fkt_name = s.arg_t ? entry.titel_t : entry.titel_x;
+    d.fkt_name = s.arg_t ? entry.title_t : entry.title_x;
     d.k_text = entry.k_text;
     d.eff_text = rms_text(e);
     if (s.xmax == 1) {

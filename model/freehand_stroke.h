@@ -19,13 +19,13 @@ struct GridSteps {
 // (Ramer–Douglas–Peucker, distances in grid steps). The stroke is first made a function of
 // t: points clamped into the period and its value range, and a point that goes back in t
 // dropped. Never more than own_max_points corners; at most two at one t.
-std::vector<CornerPoint> simplified_stroke(std::span<const CornerPoint> stroke,
-                                           GridSteps steps = {});
+std::vector<PeriodCorner> simplified_stroke(std::span<const PeriodCorner> stroke,
+                                            GridSteps steps = {});
 
 // The points with the polyline in place of those within its t span; the polyline's ends
 // stay, an old point at the same t as one of them goes. Empty where the result would not be
 // a valid list.
-std::vector<CornerPoint> with_polyline(std::span<const CornerPoint> points,
-                                       std::span<const CornerPoint> polyline);
+std::vector<PeriodCorner> with_polyline(std::span<const PeriodCorner> points,
+                                        std::span<const PeriodCorner> polyline);
 
 } // namespace model

@@ -21,7 +21,7 @@ constexpr int golden_steps = 80; // the bracket shrinks below 1E-16 of its width
 constexpr long double same_jump = 1E-12L;
 
 // S_n(x) − F(x).
-long double excess(std::span<const CornerPoint> points, const CoefficientArray& a,
+long double excess(std::span<const PeriodCorner> points, const CoefficientArray& a,
                    const CoefficientArray& b, int n, long double x) {
     const long double c1 = std::cos(x), s1 = std::sin(x);
     long double c = c1, s = s1, sum = a[0];
@@ -35,7 +35,7 @@ long double excess(std::span<const CornerPoint> points, const CoefficientArray& 
 }
 
 // The maximum of excess between lo and hi around a grid peak.
-long double refined_peak(std::span<const CornerPoint> points, const CoefficientArray& a,
+long double refined_peak(std::span<const PeriodCorner> points, const CoefficientArray& a,
                          const CoefficientArray& b, int n, long double lo, long double hi) {
     const long double ratio = (std::sqrt(5.0L) - 1) / 2;
     long double x1 = hi - ratio * (hi - lo), x2 = lo + ratio * (hi - lo);
@@ -61,7 +61,7 @@ struct Side {
 };
 
 // max (S_n − F) on a side for every n, in % of its jump.
-std::array<long double, coefficient_count> side_overshoot(std::span<const CornerPoint> points,
+std::array<long double, coefficient_count> side_overshoot(std::span<const PeriodCorner> points,
                                                           const CoefficientArray& a,
                                                           const CoefficientArray& b,
                                                           const Side& side) {
@@ -104,7 +104,7 @@ std::array<long double, coefficient_count> side_overshoot(std::span<const Corner
 
 } // namespace
 
-std::vector<OwnJump> own_jumps(std::span<const CornerPoint> points) {
+std::vector<OwnJump> own_jumps(std::span<const PeriodCorner> points) {
     if (check_points(points).fault != PointFault::none) throw RangeError();
     std::vector<OwnJump> out;
     // t = 1 is t = 0 of the next period.
@@ -118,7 +118,7 @@ std::vector<OwnJump> own_jumps(std::span<const CornerPoint> points) {
     return out;
 }
 
-ConvergenceFigures own_convergence_figures(std::span<const CornerPoint> points,
+ConvergenceFigures own_convergence_figures(std::span<const PeriodCorner> points,
                                            const CoefficientArray& a, const CoefficientArray& b) {
     ConvergenceFigures out = convergence_figures(a, b, own_bounds(points));
     const std::vector<OwnJump> jumps = own_jumps(points);

@@ -26,12 +26,12 @@ struct Piece {
 };
 
 // The straight pieces of a period, jumps left out; the last runs into the next period.
-std::vector<Piece> pieces(std::span<const CornerPoint> p) {
+std::vector<Piece> pieces(std::span<const PeriodCorner> p) {
     if (check_points(p).fault != PointFault::none) throw RangeError();
     std::vector<Piece> out;
     for (std::size_t k = 0; k + 1 < p.size(); ++k)
         if (p[k + 1].t > p[k].t) out.push_back({p[k].t, p[k + 1].t - p[k].t, p[k].y, p[k + 1].y});
-    const CornerPoint& last = p.back();
+    const PeriodCorner& last = p.back();
     const long double wrap = 1 - last.t + p.front().t;
     if (wrap > 0) out.push_back({last.t, wrap, last.y, p.front().y});
     return out;
@@ -61,11 +61,11 @@ bool negligible_fundamental(const CoefficientArray& a, const CoefficientArray& b
 }
 
 // F(x) of points that passed check_points.
-long double value_at(std::span<const CornerPoint> points, long double x) {
+long double value_at(std::span<const PeriodCorner> points, long double x) {
     long double t = x / two_pi;
     if (t < 0 || t > 1) t -= std::floor(t);
-    const CornerPoint& first = points.front();
-    const CornerPoint& last = points.back();
+    const PeriodCorner& first = points.front();
+    const PeriodCorner& last = points.back();
     // The piece from the last point to the first of the next period.
     const auto wrap = [&](long double s) {
         const long double length = 1 - last.t + first.t;
@@ -75,19 +75,19 @@ long double value_at(std::span<const CornerPoint> points, long double x) {
     if (t >= last.t) return wrap(t);
     // The first point beyond t ends the piece: after a jump, the later of its two points.
     const auto end = std::upper_bound(points.begin(), points.end(), t,
-                                      [](long double v, const CornerPoint& p) { return v < p.t; });
-    const CornerPoint& p = *(end - 1);
-    const CornerPoint& q = *end;
+                                      [](long double v, const PeriodCorner& p) { return v < p.t; });
+    const PeriodCorner& p = *(end - 1);
+    const PeriodCorner& q = *end;
     return p.y + (q.y - p.y) * (t - p.t) / (q.t - p.t);
 }
 
 } // namespace
 
-PointCheck check_points(std::span<const CornerPoint> points) {
+PointCheck check_points(std::span<const PeriodCorner> points) {
     const int count = static_cast<int>(points.size());
     int at_period_start = 0; // points at t = 0 or t = 1
     for (int i = 0; i < count; ++i) {
-        const CornerPoint& p = points[i];
+        const PeriodCorner& p = points[i];
         if (i >= own_max_points) return {PointFault::too_many, i};
         if (!(p.t >= 0 && p.t <= 1)) return {PointFault::t_outside, i};
         if (!(std::fabs(p.y) <= own_y_limit)) return {PointFault::y_outside, i};
@@ -120,7 +120,7 @@ std::string_view point_fault_text(PointFault fault) {
     return "";
 }
 
-void own_coefficients(std::span<const CornerPoint> points, CoefficientArray& a,
+void own_coefficients(std::span<const PeriodCorner> points, CoefficientArray& a,
                       CoefficientArray& b) {
     a.fill(0);
     b.fill(0);
@@ -153,14 +153,14 @@ void own_coefficients(std::span<const CornerPoint> points, CoefficientArray& a,
             if (std::fabs(v) < own_residue) v = 0;
 }
 
-FunctionBounds own_bounds(std::span<const CornerPoint> points) {
+FunctionBounds own_bounds(std::span<const PeriodCorner> points) {
     FunctionBounds f;
     for (const Piece& piece : pieces(points))
         f.mean_square +=
             piece.dt * (piece.y0 * piece.y0 + piece.y0 * piece.y1 + piece.y1 * piece.y1) / 3;
     const auto [lo, hi] =
         std::minmax_element(points.begin(), points.end(),
-                            [](const CornerPoint& p, const CornerPoint& q) { return p.y < q.y; });
+                            [](const PeriodCorner& p, const PeriodCorner& q) { return p.y < q.y; });
     f.inf = lo->y;
     f.sup = hi->y;
     for (std::size_t k = 0; k + 1 < points.size(); ++k)
@@ -171,13 +171,13 @@ FunctionBounds own_bounds(std::span<const CornerPoint> points) {
     return f;
 }
 
-long double own_value(std::span<const CornerPoint> points, long double x) {
+long double own_value(std::span<const PeriodCorner> points, long double x) {
     long double value = 0;
     own_values(points, std::span(&x, 1), std::span(&value, 1));
     return value;
 }
 
-void own_values(std::span<const CornerPoint> points, std::span<const long double> x,
+void own_values(std::span<const PeriodCorner> points, std::span<const long double> x,
                 std::span<long double> values) {
     if (check_points(points).fault != PointFault::none || values.size() < x.size())
         throw RangeError();

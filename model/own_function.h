@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/coefficients.h"
+#include "model/corner.h"
 #include "model/fkt_daten.h"
 #include "model/function_bounds.h"
 #include "model/own_function_name.h"
@@ -18,19 +19,13 @@
 
 namespace model {
 
-struct CornerPoint {
-    long double t = 0; // time / T, 0..1
-    long double y = 0; // value, −1.5..1.5
-    friend bool operator==(const CornerPoint&, const CornerPoint&) = default;
-};
-
 inline constexpr int own_min_points = 2;
 inline constexpr int own_max_points = 64;
 inline constexpr long double own_y_limit = 1.5L;
 
 struct OwnFunction {
     std::string name;
-    std::vector<CornerPoint> points;
+    std::vector<PeriodCorner> points; // values within ±own_y_limit
     friend bool operator==(const OwnFunction&, const OwnFunction&) = default;
 };
 
@@ -52,7 +47,7 @@ struct PointCheck {
 };
 
 // The first fault in the order of the points.
-PointCheck check_points(std::span<const CornerPoint> points);
+PointCheck check_points(std::span<const PeriodCorner> points);
 
 // The reason in German, for messages: "t liegt nicht zwischen 0 und 1", ...
 std::string_view point_fault_text(PointFault fault);
@@ -63,18 +58,18 @@ std::string_view point_fault_text(PointFault fault);
 // own_residue is the rounding residue of terms that cancel (the cosine terms of an odd
 // shape) and is 0, as the catalogue's closed forms give it.
 inline constexpr long double own_residue = 1E-15L;
-void own_coefficients(std::span<const CornerPoint> points, CoefficientArray& a,
+void own_coefficients(std::span<const PeriodCorner> points, CoefficientArray& a,
                       CoefficientArray& b);
 
 // F_eff², sup, inf and the largest jump.
-FunctionBounds own_bounds(std::span<const CornerPoint> points);
+FunctionBounds own_bounds(std::span<const PeriodCorner> points);
 
 // F(x) for the angle x, 0 <= x <= 2π (reduced into the period outside): right-continuous at
 // a jump, and at x = 2π the value at the end of the last piece, as the catalogue's pieces.
-long double own_value(std::span<const CornerPoint> points, long double x);
+long double own_value(std::span<const PeriodCorner> points, long double x);
 
 // F at every x, into values (at least as long as x): the points are checked once.
-void own_values(std::span<const CornerPoint> points, std::span<const long double> x,
+void own_values(std::span<const PeriodCorner> points, std::span<const long double> x,
                 std::span<long double> values);
 
 // "EIGENE FUNKTION <name>", the k text in the catalogue's format ("k = 43.5 %", or "k

@@ -36,12 +36,12 @@ std::optional<long double> number(std::string_view s) {
     return v;
 }
 
-std::optional<CornerPoint> point(std::string_view line) {
+std::optional<PeriodCorner> point(std::string_view line) {
     const std::size_t comma = line.find(',');
     if (comma == std::string_view::npos) return std::nullopt;
     const auto t = number(line.substr(0, comma)), y = number(line.substr(comma + 1));
     if (!t || !y) return std::nullopt;
-    return CornerPoint{*t, *y};
+    return PeriodCorner{*t, *y};
 }
 
 // The lines of the text, each without its "\n" or "\r\n".
@@ -131,7 +131,7 @@ std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view tex
     for (; i < lines.size() && f.points.size() <= own_max_points; ++i) {
         if (trimmed(lines[i]).empty()) continue;
         if (version == 2 && is_end_line(lines[i])) break;
-        const std::optional<CornerPoint> p = point(lines[i]);
+        const std::optional<PeriodCorner> p = point(lines[i]);
         if (!p) {
             if (auto fault = fault_before()) return *fault;
             // In version 2 a broken last line is where the file was cut.
@@ -164,7 +164,7 @@ std::string write_own_function_file(const OwnFunction& f) {
     if (!valid_own_name(f.name) || check_points(f.points).fault != PointFault::none)
         throw RangeError();
     std::string text = std::string(header_v2) + " " + f.name + "\n";
-    for (const CornerPoint& p : f.points) text += shortest(p.t) + "," + shortest(p.y) + "\n";
+    for (const PeriodCorner& p : f.points) text += shortest(p.t) + "," + shortest(p.y) + "\n";
     return text + std::string(end_word) + " " + std::to_string(f.points.size()) + "\n";
 }
 

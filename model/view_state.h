@@ -30,8 +30,8 @@ struct ViewState {
 // Deepest interval: one period / 2^20. Below it the value scale of an odd function's
 // nearly flat partial sum would leave the 32-bit pixel range; at 2^-20 every label,
 // coordinate and integer of every view stays well inside its range.
-inline constexpr int max_halbierungen = 20;
-inline constexpr long double xmax_min = 1.0L / (1L << max_halbierungen);
+inline constexpr int max_halvings = 20;
+inline constexpr long double xmax_min = 1.0L / (1L << max_halvings);
 
 struct ColourScheme {
     bool weiss;

@@ -5,6 +5,7 @@
 #include "painter/painter_surface.h"
 #include "painter/text_panels.h"
 #include "views/canvas.h"
+#include "views/info_line.h"
 
 namespace painter {
 
@@ -28,7 +29,7 @@ class FigureSurface : public PainterSurface {
     void show_panels(const std::string& title) {
         QPainter& p = unclipped_painter();
         paint_text_panel(p, title_text_panel, title);
-        paint_text_panel(p, info_text_panel, info_line);
+        paint_text_panel(p, info_text_panel, views::info_line);
         finish();
     }
 

@@ -23,11 +23,6 @@ struct TextPanel {
 inline constexpr TextPanel title_text_panel{views::title_panel, 20, 10, "Liberation Sans", 13};
 inline constexpr TextPanel info_text_panel{views::info_panel, 20, 8, "Liberation Sans Narrow", 13};
 
-// The text of the info panel, set at start-up.
-inline constexpr std::string_view info_line =
-    "  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, "
-    "NICHTSINUSFÖRMIGER FUNKTIONEN";
-
 // A bevel of the given width: light top and left, dark bottom and right (raised), or the
 // reverse (lowered), drawn inside rect.
 void bevel(QPainter& p, QRect rect, int width, bool raised);

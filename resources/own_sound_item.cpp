@@ -23,7 +23,7 @@ QByteArray own_sound_item(const model::OwnFunction& f) {
     for (int j = 0; j < period; ++j) phases[j] = model::two_pi * (j + 1) / period;
     model::own_values(f.points, phases, levels);
     long double largest = 1;
-    for (const model::CornerPoint& p : f.points) largest = std::max(largest, std::fabs(p.y));
+    for (const model::PeriodCorner& p : f.points) largest = std::max(largest, std::fabs(p.y));
     std::vector<std::int16_t> samples(count);
     for (int k = 0; k + 1 < count; ++k)
         samples[k] = model::pcm_sample(levels[k % period] / largest);

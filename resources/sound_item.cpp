@@ -9,8 +9,8 @@ namespace resources {
 
 QByteArray sound_item(int fktnr) {
     // Function 22 has no item of its own and sounds like function 1.
-    const int nummer = fktnr == 22 ? 1 : fktnr;
-    QFile item(QStringLiteral(":/WAVE/W_SKOP%1").arg(nummer, 2, 10, QLatin1Char('0')));
+    const int number = fktnr == 22 ? 1 : fktnr;
+    QFile item(QStringLiteral(":/WAVE/W_SKOP%1").arg(number, 2, 10, QLatin1Char('0')));
     if (!item.open(QIODevice::ReadOnly)) return {};
     return item.readAll();
 }

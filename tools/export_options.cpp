@@ -2,6 +2,7 @@
 // Parsing of welloskop-export's options: every value checked against what it accepts.
 #include "tools/export_options.h"
 
+#include "model/constants.h"
 #include "model/view_state.h"
 #include "tools/quoted_text.h"
 
@@ -214,12 +215,12 @@ const std::vector<OptionRule>& rules() {
             {"--function", "a display number from 1 to 22",
              [](ExportOptions& o, std::string_view v) {
                  o.function_given = true;
-                 return whole_number(&ExportOptions::function, 1, 22)(o, v);
+                 return whole_number(&ExportOptions::function, 1, model::function_count)(o, v);
              }},
             {"--own", "a .wsk file name", own},
             {"--n", "a whole number from 0 to 30", whole_number(&ExportOptions::n, 0, 30)},
             {"--halvings", "a whole number from 0 to 20",
-             whole_number(&ExportOptions::halvings, 0, model::max_halbierungen)},
+             whole_number(&ExportOptions::halvings, 0, model::max_halvings)},
             {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
             {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
             {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},

@@ -2,6 +2,7 @@
 // welloskop-export: renders any view for any state without a window and writes the
 // numbers behind it. The state is reached as the window's commands reach it.
 #include "files/input_file.h"
+#include "model/constants.h"
 #include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "tools/batch_file.h"
@@ -80,7 +81,7 @@ std::unique_ptr<QGuiApplication> headless_application() {
 // the function after selecting it.
 std::string function_list() {
     std::string list;
-    for (int nr = 1; nr <= 22; ++nr) {
+    for (int nr = 1; nr <= model::function_count; ++nr) {
         model::ViewState s = model::initial_view_state();
         s.fktnr = nr;
         auto d = std::make_unique<model::SignalData>();

@@ -235,7 +235,7 @@ DegreeTable fill_fwert(int e) {
     if (model::catalogue_entry(e).shape.kind != model::ShapeKind::sampled)
         throw model::RangeError();
     DegreeTable f;
-    for (int k = 0; k <= 360; ++k) f[k] = model::fkt_wert(e, radians(k));
+    for (int k = 0; k <= 360; ++k) f[k] = model::function_value(e, radians(k));
     for (int k = -360; k <= -1; ++k) f[k] = f[k + 360];
     return f;
 }

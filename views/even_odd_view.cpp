@@ -5,6 +5,7 @@
 #include "views/even_odd_view.h"
 
 #include "model/catalogue.h"
+#include "model/constants.h"
 #include "model/number_format.h"
 #include "views/canvas.h"
 #include "views/even_odd_curve.h"
@@ -71,7 +72,7 @@ constexpr std::array<ArgumentText, 7> argument_texts{{
 }};
 
 // Per catalogue entry 1..22, the boxes of F, g and u.
-constexpr std::array<std::array<SymmetryBox, rows>, 22> symmetries{{
+constexpr std::array<std::array<SymmetryBox, rows>, model::function_count> symmetries{{
     {{{"UNGERADE", ""}, {"############", ""}, {"UNGERADE", ""}}},
     {{{"UNGERADE  und", "UNGERADE HP- SYMM."},
       {"############", ""},

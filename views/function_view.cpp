@@ -148,9 +148,9 @@ void argument_axis(Surface& g, std::string_view label, const model::ViewState& s
                       partial_sum_text.x);
 }
 
-void corner_polyline(Surface& g, const Mapping& map, std::span<const model::Corner> corners) {
+void corner_polyline(Surface& g, const Mapping& map, std::span<const model::RadianCorner> corners) {
     g.move_to(map.xc(corners[0].t), map.y(corners[0].y));
-    for (const model::Corner& c : corners.subspan(1)) g.line_to(map.xc(c.t), map.y(c.y));
+    for (const model::RadianCorner& c : corners.subspan(1)) g.line_to(map.xc(c.t), map.y(c.y));
 }
 
 // Samples F of entry e on the grid, as the sampling loop of the preparation walks it.
@@ -158,7 +158,7 @@ void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState
     long double x_arg = -s.dx;
     for (int i = 0; i < grid_size; ++i) {
         x_arg += s.dx;
-        const int x = Mapping::xs(i), y = map.y(model::fkt_wert(e, x_arg));
+        const int x = Mapping::xs(i), y = map.y(model::function_value(e, x_arg));
         if (i == 0)
             g.move_to(x, y);
         else
@@ -174,7 +174,7 @@ void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s
         return corner_polyline(g, map, shape.corners);
     if (!shape.corners.empty()) corner_polyline(g, map, shape.corners);
     sampled_curve(g, map, e, s);
-    for (const model::Corner& c : shape.closing) g.line_to(map.xc(c.t), map.y(c.y));
+    for (const model::RadianCorner& c : shape.closing) g.line_to(map.xc(c.t), map.y(c.y));
 }
 
 void sample_polyline(Surface& g, const Mapping& map, const model::GridValues& values) {
@@ -262,15 +262,9 @@ std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, S
                      [&](const Mapping& map) { curve_of_f(g, map, e, s); });
 }
 
-std::string zeichne_fkt(std::string_view label, std::span<const model::Corner> curve,
+std::string zeichne_fkt(std::string_view label, std::span<const model::RadianCorner> curve,
                         const model::ViewState& s, const model::SignalData& d, Surface& g) {
     return draw_view(label, s, d, g, [&](const Mapping& map) { corner_polyline(g, map, curve); });
-}
-
-std::span<const model::Corner> straight_line_curve(int e) {
-    const model::EntryShape& shape = model::catalogue_entry(e).shape;
-    if (shape.kind != model::ShapeKind::straight_line) return {};
-    return shape.corners;
 }
 
 } // namespace views

@@ -22,15 +22,11 @@ std::string fkt_text_caption(const model::ViewState& s, const model::SignalData&
 
 // The view of a function outside the catalogue: label is its name in the texts ("FE"), curve
 // its ideal curve over one period, drawn as the straight-line entries' curves.
-std::string zeichne_fkt(std::string_view label, std::span<const model::Corner> curve,
+std::string zeichne_fkt(std::string_view label, std::span<const model::RadianCorner> curve,
                         const model::ViewState& s, const model::SignalData& d, Surface& surface);
 
 // The title label's caption for the function named label ("F9", "FE").
 std::string fkt_text_caption(std::string_view label, const model::ViewState& s,
                              const model::SignalData& d);
-
-// The corners of catalogue entry e's ideal curve over one period where it is made of straight
-// pieces only; empty for the other entries.
-std::span<const model::Corner> straight_line_curve(int e);
 
 } // namespace views

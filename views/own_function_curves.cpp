@@ -5,7 +5,6 @@
 // piece between their common corners.
 #include "views/own_function_curves.h"
 
-#include "model/catalogue.h"
 #include "model/constants.h"
 #include "model/own_convergence.h"
 #include "views/pixel.h"
@@ -24,20 +23,20 @@ enum class Side { left, right };
 using Signal = std::function<long double(long double t, Side side)>;
 
 // The limit of the period curve at t from the given side; the curve repeats with period 1.
-long double curve_value(const std::vector<Corner>& curve, long double t, Side side) {
+long double curve_value(const std::vector<model::PeriodCorner>& curve, long double t, Side side) {
     // Into [0, 1) for a limit from the right, into (0, 1] for one from the left.
     long double u = t - std::floor(t);
     if (side == Side::left && u == 0) u = 1;
-    const auto after = [](long double v, const Corner& c) { return v < c.t; };
-    const auto not_before = [](const Corner& c, long double v) { return c.t < v; };
+    const auto after = [](long double v, const model::PeriodCorner& c) { return v < c.t; };
+    const auto not_before = [](const model::PeriodCorner& c, long double v) { return c.t < v; };
     // The piece from curve[j − 1] to curve[j] that holds u on the given side.
     const auto it = side == Side::right
                         ? std::upper_bound(curve.begin(), curve.end(), u, after)
                         : std::lower_bound(curve.begin(), curve.end(), u, not_before);
     const std::size_t j = std::clamp<std::size_t>(it - curve.begin(), 1, curve.size() - 1);
-    const Corner& p = curve[j - 1];
-    const Corner& q = curve[j];
-    return p.v + (q.v - p.v) * (u - p.t) / (q.t - p.t);
+    const model::PeriodCorner& p = curve[j - 1];
+    const model::PeriodCorner& q = curve[j];
+    return p.y + (q.y - p.y) * (u - p.t) / (q.t - p.t);
 }
 
 Side opposite(Side side) {
@@ -46,11 +45,11 @@ Side opposite(Side side) {
 
 // F, F(−t), g and u, and the corner places of F within a period.
 struct Parts {
-    std::vector<Corner> curve;
+    std::vector<model::PeriodCorner> curve;
     std::vector<long double> corners; // of F in [0, 1)
 
-    explicit Parts(std::span<const model::CornerPoint> points) : curve(own_period_curve(points)) {
-        for (const Corner& c : curve) corners.push_back(c.t - std::floor(c.t));
+    explicit Parts(std::span<const model::PeriodCorner> points) : curve(own_period_curve(points)) {
+        for (const model::PeriodCorner& c : curve) corners.push_back(c.t - std::floor(c.t));
     }
 
     Signal signal(Curve c) const {
@@ -145,17 +144,17 @@ SymmetryBox symmetry_box(const std::vector<long double>& places, const Signal& h
 
 } // namespace
 
-std::vector<Corner> own_period_curve(std::span<const model::CornerPoint> points) {
-    std::vector<Corner> curve;
+std::vector<model::PeriodCorner> own_period_curve(std::span<const model::PeriodCorner> points) {
+    std::vector<model::PeriodCorner> curve;
     // own_value checks the points; at 0 and 2π it gives the piece into the next period.
     if (const long double start = model::own_value(points, 0); points.front().t > 0)
         curve.push_back({0, start});
-    for (const model::CornerPoint& p : points) curve.push_back({p.t, p.y});
+    curve.insert(curve.end(), points.begin(), points.end());
     if (points.back().t < 1) curve.push_back({1, model::own_value(points, model::two_pi)});
     return curve;
 }
 
-std::array<SymmetryBox, 3> own_symmetry_boxes(std::span<const model::CornerPoint> points) {
+std::array<SymmetryBox, 3> own_symmetry_boxes(std::span<const model::PeriodCorner> points) {
     const Parts parts(points);
     const std::vector<long double> places = parts.all_corners();
     return {symmetry_box(places, parts.signal(Curve::f)),
@@ -163,7 +162,8 @@ std::array<SymmetryBox, 3> own_symmetry_boxes(std::span<const model::CornerPoint
             symmetry_box(places, parts.signal(Curve::u))};
 }
 
-std::vector<Corner> own_even_odd_corners(std::span<const model::CornerPoint> points, Curve c) {
+std::vector<model::PeriodCorner> own_even_odd_corners(std::span<const model::PeriodCorner> points,
+                                                      Curve c) {
     constexpr long double from = -0.5L, to = 1;
     const Parts parts(points);
     const Signal h = parts.signal(c);
@@ -175,7 +175,7 @@ std::vector<Corner> own_even_odd_corners(std::span<const model::CornerPoint> poi
     std::sort(places.begin(), places.end());
     places.erase(std::unique(places.begin(), places.end()), places.end());
 
-    std::vector<Corner> out{{from, h(from, Side::right)}};
+    std::vector<model::PeriodCorner> out{{from, h(from, Side::right)}};
     for (const long double t : places) {
         const long double before = h(t, Side::left), after = h(t, Side::right);
         out.push_back({t, before});
@@ -185,25 +185,11 @@ std::vector<Corner> own_even_odd_corners(std::span<const model::CornerPoint> poi
     return out;
 }
 
-std::vector<model::CornerPoint> catalogue_corner_points(int nr) {
-    std::vector<model::CornerPoint> points;
-    if (nr < 1 || nr > 22) return points;
-    for (const model::Corner& c : straight_line_curve(model::fkt_typ(nr)))
-        points.push_back({c.t / model::two_pi, c.y});
-    // A jump drawn at the start of the period whose first value the end repeats, or a jump
-    // drawn at both ends, is one jump: the period's end gives the value before it.
-    const std::size_t n = points.size();
-    if (n > 2 && points[0].t == 0 && points[1].t == 0 && points.back().t == 1) {
-        if (points.back().y != points[0].y && points[n - 2].t == 1) points.pop_back();
-        points.erase(points.begin());
-    }
-    return points;
-}
-
 std::string zeichne_fkt(const model::OwnFunction& f, const model::ViewState& s,
                         const model::SignalData& d, Surface& surface) {
-    std::vector<model::Corner> curve;
-    for (const Corner& c : own_period_curve(f.points)) curve.push_back({model::two_pi * c.t, c.v});
+    std::vector<model::RadianCorner> curve;
+    for (const model::PeriodCorner& c : own_period_curve(f.points))
+        curve.push_back({model::two_pi * c.t, c.y});
     return zeichne_fkt(own_label, curve, s, d, surface);
 }
 
@@ -213,7 +199,7 @@ void zeichne_ger_unger(const model::OwnFunction& f, const model::ViewState& s, S
     // above F's largest magnitude, which g and u never exceed either.
     constexpr long double pixels_per_unit = 76;
     long double peak = 1;
-    for (const model::CornerPoint& p : f.points) peak = std::max(peak, std::fabs(p.y));
+    for (const model::PeriodCorner& p : f.points) peak = std::max(peak, std::fabs(p.y));
     const long double top = peak > 1 ? std::ceil(peak * 10 - 1E-9L) / 10 : 1;
     const std::array<SymmetryBox, 3> boxes = own_symmetry_boxes(f.points);
     // An even F(−t) covers F(t): it sits a pixel right and down so that both stay visible.
@@ -221,9 +207,9 @@ void zeichne_ger_unger(const model::OwnFunction& f, const model::ViewState& s, S
     const auto curve = [&](Curve c, int y0, Surface& g) {
         const int shift = c == Curve::f_minus ? mirror_shift : 0;
         bool first = true;
-        for (const Corner& corner : own_even_odd_corners(f.points, c)) {
+        for (const model::PeriodCorner& corner : own_even_odd_corners(f.points, c)) {
             const int x = even_odd_x0 + shift + rnd(360 * corner.t);
-            const int y = y0 + shift - rnd(pixels_per_unit * corner.v / top);
+            const int y = y0 + shift - rnd(pixels_per_unit * corner.y / top);
             if (first)
                 g.move_to(x, y);
             else

@@ -23,30 +23,20 @@ namespace views {
 // FE's name in the texts of the views, where a catalogue function has "F9".
 inline constexpr std::string_view own_label = "FE";
 
-// A corner of a curve: argument in periods (t / T) and value.
-struct Corner {
-    long double t, v;
-    friend bool operator==(const Corner&, const Corner&) = default;
-};
-
 // The ideal curve from t = 0 to t = 1: the points, with the value of the piece that runs
 // into the next period added at 0 and 1 where no point lies there. Points that fail
 // check_points are a range error.
-std::vector<Corner> own_period_curve(std::span<const model::CornerPoint> points);
+std::vector<model::PeriodCorner> own_period_curve(std::span<const model::PeriodCorner> points);
 
 // The symmetry boxes of F, g and u: "GERADE" (F(−t) = F(t)), "UNGERADE" (F(−t) = −F(t)),
 // "UNGERADE HP-SYMM." (F(t + T/2) = −F(t)), "GERADE HP-SYMM." (F(t + T/2) = F(t)), two of
 // them joined by "und", "KEINE" where none holds, and "############" for a part that is 0.
-std::array<SymmetryBox, 3> own_symmetry_boxes(std::span<const model::CornerPoint> points);
+std::array<SymmetryBox, 3> own_symmetry_boxes(std::span<const model::PeriodCorner> points);
 
 // The corners of curve c of the even/odd view from t = −1/2 to t = 1; a jump is two corners
 // at one t.
-std::vector<Corner> own_even_odd_corners(std::span<const model::CornerPoint> points, Curve c);
-
-// The corner points of display number nr's ideal curve where it is made of straight pieces
-// only (a starting shape for FE), with a jump at the period's start once, at t = 0; empty
-// for the other functions.
-std::vector<model::CornerPoint> catalogue_corner_points(int nr);
+std::vector<model::PeriodCorner> own_even_odd_corners(std::span<const model::PeriodCorner> points,
+                                                      Curve c);
 
 // The function view of FE from the data prepared for it; returns the title label's caption.
 std::string zeichne_fkt(const model::OwnFunction& f, const model::ViewState& s,

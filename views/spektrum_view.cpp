@@ -85,8 +85,8 @@ struct Form {
     Series upper, lower;
     std::string_view header;
     Text left_title, right_title;
-    bool gleichanteil;    // the right cell of row 0 names the constant component
-    bool grey_separators; // else the lines between row groups take the foreground colour
+    bool names_constant_component; // the right cell of row 0 names the constant component
+    bool grey_separators;          // else the lines between row groups take the foreground colour
 };
 
 constexpr std::array<int, 13> real_axis_numbers{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 30};
@@ -353,7 +353,7 @@ void table(Surface& g, const Form& f, const ViewState& s, const SignalData& d) {
         const std::string index = index_text(r, n);
         g.set_font_colour(left);
         g.text_out(r.left_column_x, y, row_text(f.upper, index, value_at(f.upper, d, n)));
-        if (n == 0 && f.gleichanteil) { // in the left column's colour
+        if (n == 0 && f.names_constant_component) { // in the left column's colour
             g.text_out(right_column_x, y, "<--- GLEICHANTEIL");
         } else {
             g.set_font_colour(right);

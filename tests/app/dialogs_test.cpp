@@ -34,7 +34,7 @@ struct Seen {
 TEST(Dialogs, KindsHaveGermanTitlesAndButtons) {
     struct Case {
         DialogKind kind;
-        bool ja_nein;
+        bool yes_no;
         const char* click;
         QString title;
         QStringList buttons;
@@ -63,7 +63,7 @@ TEST(Dialogs, KindsHaveGermanTitlesAndButtons) {
             ASSERT_NE(target, nullptr);
             target->click();
         });
-        const Answer answer = dialogs.show(c.kind, "eins\rzwei", c.ja_nein);
+        const Answer answer = dialogs.show(c.kind, "eins\rzwei", c.yes_no);
         EXPECT_EQ(answer, c.answer) << c.title.toStdString();
         EXPECT_EQ(seen.title, c.title);
         EXPECT_EQ(seen.text, "eins\nzwei");

@@ -36,8 +36,8 @@
 #include <unistd.h>
 
 using namespace app;
-using model::CornerPoint;
-using Points = std::vector<CornerPoint>;
+using model::PeriodCorner;
+using Points = std::vector<PeriodCorner>;
 
 namespace {
 
@@ -49,11 +49,11 @@ struct Editor {
     OwnFunctionEditor e{dialogs, [this](bool, QWidget*) { return chosen; }};
 
     void click(const char* name) { e.findChild<QPushButton*>(name)->click(); }
-    void press(CornerPoint p, Qt::MouseButton b = Qt::LeftButton,
+    void press(PeriodCorner p, Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::mouseClick(e.canvas(), b, m, e.position_of(p));
     }
-    void drag(CornerPoint from, CornerPoint to, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    void drag(PeriodCorner from, PeriodCorner to, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::mousePress(e.canvas(), Qt::LeftButton, m, e.position_of(from));
         QTest::mouseMove(e.canvas(), e.position_of(to));
         QTest::mouseRelease(e.canvas(), Qt::LeftButton, m, e.position_of(to));
@@ -69,7 +69,7 @@ TEST(PointEditing, EditsKeepTheListValidAndUndoStepByStep) {
     EXPECT_EQ(p.add({0.5L, 0}), -1) << "a third point at t = 1/2";
     // t is held between its neighbours: at t = 1/2 it would be a third point there.
     EXPECT_FALSE(p.move(1, {0.75L, 0}, true));
-    EXPECT_EQ(p.points()[1], (CornerPoint{0.25L, 0.5L}));
+    EXPECT_EQ(p.points()[1], (PeriodCorner{0.25L, 0.5L}));
     EXPECT_TRUE(p.move(1, {0.3L, 0.1L}, false));
     EXPECT_TRUE(p.move(1, {0.4L, 0.2L}, false));
     EXPECT_TRUE(p.remove(0));
@@ -77,13 +77,13 @@ TEST(PointEditing, EditsKeepTheListValidAndUndoStepByStep) {
     p.undo(); // the removal
     EXPECT_EQ(p.points().size(), 5u);
     p.undo(); // the whole drag
-    EXPECT_EQ(p.points()[1], (CornerPoint{0.25L, 0.5L}));
+    EXPECT_EQ(p.points()[1], (PeriodCorner{0.25L, 0.5L}));
     p.undo(); // the addition
     EXPECT_EQ(p.points(), square);
     EXPECT_FALSE(p.can_undo());
     p.redo();
     p.redo();
-    EXPECT_EQ(p.points()[1], (CornerPoint{0.4L, 0.2L}));
+    EXPECT_EQ(p.points()[1], (PeriodCorner{0.4L, 0.2L}));
     EXPECT_EQ(p.add({0.9L, 0}), 4);
     EXPECT_FALSE(p.can_redo()) << "a new edit ends the redo";
 
@@ -94,7 +94,7 @@ TEST(PointEditing, EditsKeepTheListValidAndUndoStepByStep) {
 
 TEST(PointEditing, SnapsToTwentyFourthsAndTwentiethsInsideTheRange) {
     const struct {
-        CornerPoint in, out;
+        PeriodCorner in, out;
     } cases[] = {
         {{0.26L, 0.52L}, {0.25L, 0.5L}},
         {{0.02L, -0.024L}, {0, 0}},
@@ -102,7 +102,7 @@ TEST(PointEditing, SnapsToTwentyFourthsAndTwentiethsInsideTheRange) {
         {{1.2L, -1.53L}, {1, -1.5L}},
     };
     for (const auto& c : cases) {
-        const CornerPoint s = snapped(c.in);
+        const PeriodCorner s = snapped(c.in);
         EXPECT_NEAR(static_cast<double>(s.t), static_cast<double>(c.out.t), 1E-18);
         EXPECT_NEAR(static_cast<double>(s.y), static_cast<double>(c.out.y), 1E-18);
     }
@@ -114,7 +114,7 @@ TEST(OwnFunctionEditor, MouseAndKeysEditThePoints) {
     ASSERT_EQ(ed.points(), square);
     ed.press({0.26L, 0.49L});
     ASSERT_EQ(ed.points().size(), 5u);
-    EXPECT_EQ(ed.points()[1], (CornerPoint{0.25L, 0.5L})) << "snapped";
+    EXPECT_EQ(ed.points()[1], (PeriodCorner{0.25L, 0.5L})) << "snapped";
     ed.drag({0.25L, 0.5L}, {0.3L, 0.7L});
     EXPECT_NEAR(static_cast<double>(ed.points()[1].y), 0.7, 1E-15);
     EXPECT_NEAR(static_cast<double>(ed.points()[1].t * 24), 7, 1E-12);
@@ -155,7 +155,7 @@ TEST(OwnFunctionEditor, SavesAtomicallyAfterConfirmingAndRefusesABadFile) {
         e.findChild<QPushButton*>("copy")->click();
         e.findChild<QPushButton*>("save")->click();
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_TRUE(dialogs.shown[0].ja_nein);
+        EXPECT_TRUE(dialogs.shown[0].yes_no);
         EXPECT_TRUE(dialogs.shown[0].text.contains("eigen.wsk"));
         if (answer == Answer::nein) {
             EXPECT_EQ(content(), "alt");
@@ -269,7 +269,7 @@ TEST(OwnFunctionEditor, TakesTheMainWindowsZoom) {
     QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));
     ASSERT_EQ(e->editing().points().size(), before + 1);
     EXPECT_TRUE(std::find(e->editing().points().begin(), e->editing().points().end(),
-                          CornerPoint{0.25L, 0.5L}) != e->editing().points().end());
+                          PeriodCorner{0.25L, 0.5L}) != e->editing().points().end());
 }
 
 TEST(OwnFunctionEditor, GermanNamesForScreenReaders) {
@@ -599,7 +599,7 @@ TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
     OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return fifo; });
     e.save_click();
     ASSERT_EQ(dialogs.shown.size(), 1u) << "only the question";
-    EXPECT_TRUE(dialogs.shown[0].ja_nein);
+    EXPECT_TRUE(dialogs.shown[0].yes_no);
     std::string received(4096, '\0');
     received.resize(static_cast<std::size_t>(
         std::max<ssize_t>(0, ::read(reader, received.data(), received.size()))));

@@ -14,7 +14,7 @@
 struct ShownDialog {
     app::DialogKind kind;
     QString text;
-    bool ja_nein;
+    bool yes_no;
 };
 
 class RecordingDialogs : public app::Dialogs {
@@ -22,10 +22,10 @@ class RecordingDialogs : public app::Dialogs {
     explicit RecordingDialogs(app::Answer to_questions = app::Answer::ja)
         : to_questions_(to_questions) {}
 
-    app::Answer show(app::DialogKind kind, const QString& text, bool ja_nein) override {
-        shown.push_back({kind, text, ja_nein});
+    app::Answer show(app::DialogKind kind, const QString& text, bool yes_no) override {
+        shown.push_back({kind, text, yes_no});
         if (on_show) on_show(text);
-        return ja_nein ? to_questions_ : app::Answer::ok;
+        return yes_no ? to_questions_ : app::Answer::ok;
     }
 
     // The name given to a question for a file: the next of to_save, or empty (cancelled).

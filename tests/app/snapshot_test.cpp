@@ -33,7 +33,7 @@ const QString question_text =
     "Möchten Sie die aktuelle Bildschirm- Anzeige\r\r  wirklich als  BITMAP- DATEI  abspeichern "
     "?\r\r              [ Dateigröße ca. 3-5 MB ] \r\r";
 
-const QString keine_nummer =
+const QString no_free_number =
     "     Keine freie Nummner für  BITMAP- DATEI  vorhanden.\r      Alle Nummern von 01 mit 99 "
     "sind bereits belegt.\r\r Die Bildschirm- Anzeige kann  N I C H T  gespeichert "
     "werden.\r\r    Abhilfe: Löschen Sie eine nicht mehr benötigte Datei.";
@@ -43,7 +43,7 @@ QString gespeichert(const QString& name) {
            name + "<<  abgespeichert.";
 }
 
-QString nicht_gespeichert(const QString& name) {
+QString not_saved(const QString& name) {
     return "Die Bildschirm- Anzeige konnte  N I C H T  als Datei  >>" + name +
            "<<  gespeichert werden.\r\rGrund: ";
 }
@@ -105,16 +105,16 @@ class Snapshot : public ::testing::Test {
     }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
-    QString path(int nummer) const { return path(snapshot_file_name(nummer)); }
+    QString path(int number) const { return path(snapshot_file_name(number)); }
 
-    void put(int nummer, const QByteArray& content = "alt") const {
-        QFile file(path(nummer));
+    void put(int number, const QByteArray& content = "alt") const {
+        QFile file(path(number));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
 
-    QByteArray content(int nummer) const {
-        QFile file(path(nummer));
+    QByteArray content(int number) const {
+        QFile file(path(number));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
     }
 
@@ -126,9 +126,9 @@ class Snapshot : public ::testing::Test {
     void run(const QString& directory) { save_snapshot(dialogs_, screen_, cursor_, directory); }
     void run() { run(dir_.path()); }
 
-    // The question, then the file written as number `nummer`, then the success message.
-    void expect_saved_as(int nummer) {
-        const QString name = snapshot_file_name(nummer);
+    // The question, then the file written as number `number`, then the success message.
+    void expect_saved_as(int number) {
+        const QString name = snapshot_file_name(number);
         const QImage saved(path(name), "BMP");
         ASSERT_FALSE(saved.isNull()) << name.toStdString();
         EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), test_picture());
@@ -137,18 +137,18 @@ class Snapshot : public ::testing::Test {
         EXPECT_EQ(file.read(2), "BM");
         ASSERT_EQ(dialogs_.shown.size(), 2u);
         EXPECT_EQ(dialogs_.shown[1].kind, DialogKind::confirmation);
-        EXPECT_FALSE(dialogs_.shown[1].ja_nein);
+        EXPECT_FALSE(dialogs_.shown[1].yes_no);
         EXPECT_EQ(dialogs_.shown[1].text, gespeichert(name));
         EXPECT_EQ(events_.log,
                   QStringList({"question", "hourglass", "grab", "restore", "message"}));
     }
 
     // The question, then a warning that names the file and gives a reason; no success.
-    void expect_failed_for(int nummer) {
+    void expect_failed_for(int number) {
         ASSERT_EQ(dialogs_.shown.size(), 2u);
         EXPECT_EQ(dialogs_.shown[1].kind, DialogKind::warning);
         const QString text = dialogs_.shown[1].text;
-        const QString start = nicht_gespeichert(snapshot_file_name(nummer));
+        const QString start = not_saved(snapshot_file_name(number));
         EXPECT_TRUE(text.startsWith(start)) << text.toStdString();
         EXPECT_GT(text.size(), start.size()) << "no reason given";
         EXPECT_EQ(events_.log,
@@ -195,7 +195,7 @@ TEST_F(Snapshot, AsksFirst) {
     run();
     ASSERT_FALSE(dialogs_.shown.empty());
     EXPECT_EQ(dialogs_.shown[0].kind, DialogKind::confirmation);
-    EXPECT_TRUE(dialogs_.shown[0].ja_nein);
+    EXPECT_TRUE(dialogs_.shown[0].yes_no);
     EXPECT_EQ(dialogs_.shown[0].text, question_text);
 }
 
@@ -229,8 +229,8 @@ TEST_F(Snapshot, AllNinetyNineTakenWarnsAndWritesNothing) {
     run();
     ASSERT_EQ(dialogs_.shown.size(), 2u);
     EXPECT_EQ(dialogs_.shown[1].kind, DialogKind::warning);
-    EXPECT_FALSE(dialogs_.shown[1].ja_nein);
-    EXPECT_EQ(dialogs_.shown[1].text, keine_nummer);
+    EXPECT_FALSE(dialogs_.shown[1].yes_no);
+    EXPECT_EQ(dialogs_.shown[1].text, no_free_number);
     EXPECT_EQ(entries(), before);
     for (int i = 1; i <= 99; ++i) EXPECT_EQ(content(i), "alt") << i;
     EXPECT_EQ(events_.log, QStringList({"question", "message"})); // no grab, cursor untouched

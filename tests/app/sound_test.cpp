@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound command: the message without a sound device, and which item each function plays.
 #include "app/sound.h"
+#include "model/constants.h"
 #include "resources/sound_item.h"
 
 #include "recording_audio.h"
@@ -35,14 +36,14 @@ TEST(WavFileClick, WithoutSoundDeviceTellsSoAndPlaysNothing) {
         EXPECT_TRUE(audio.played.empty());
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, DialogKind::information);
-        EXPECT_FALSE(dialogs.shown[0].ja_nein);
+        EXPECT_FALSE(dialogs.shown[0].yes_no);
         EXPECT_EQ(dialogs.shown[0].text, "Da bei Ihrem Rechner keine Soundkarte gefunden wurde\r"
                                          "können keine WAV-Files ausgegeben werden!\r");
     }
 }
 
 TEST(WavFileClick, EachFunctionPlaysItsItem) {
-    for (int fktnr = 1; fktnr <= 22; ++fktnr) {
+    for (int fktnr = 1; fktnr <= model::function_count; ++fktnr) {
         const QByteArray played = played_for(fktnr);
         EXPECT_EQ(played, sound_item(fktnr)) << fktnr;
         EXPECT_TRUE(played.startsWith("RIFF")) << fktnr;
@@ -59,10 +60,10 @@ TEST(WavFileClick, FunctionsOfOneShapeSoundAlikeAndNoOthers) {
                 if (member == fktnr) return static_cast<int>(g);
         return 100 + fktnr;
     };
-    std::vector<QByteArray> sounds(23);
-    for (int fktnr = 1; fktnr <= 22; ++fktnr) sounds[fktnr] = played_for(fktnr);
-    for (int f = 1; f <= 22; ++f)
-        for (int g = f + 1; g <= 22; ++g)
+    std::vector<QByteArray> sounds(model::function_count + 1);
+    for (int fktnr = 1; fktnr <= model::function_count; ++fktnr) sounds[fktnr] = played_for(fktnr);
+    for (int f = 1; f <= model::function_count; ++f)
+        for (int g = f + 1; g <= model::function_count; ++g)
             EXPECT_EQ(sounds[f] == sounds[g], group_of(f) == group_of(g)) << f << " " << g;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Catalogue texts as the preparation leaves them, and the display-number table.
 #include "model/catalogue.h"
+#include "model/constants.h"
 #include "model/run_time_errors.h"
 #include "prepared_function.h"
 
@@ -14,7 +15,8 @@ using prepared_function::Prepared;
 TEST(Catalogue, DisplayNumbersMapToEntries) {
     const int expected[] = {1, 5,  13, 7,  14, 15, 8,  6,  2,  3,  4,
                             9, 10, 11, 12, 16, 17, 18, 19, 20, 21, 22};
-    for (int nr = 1; nr <= 22; ++nr) EXPECT_EQ(fkt_typ(nr), expected[nr - 1]) << nr;
+    for (int nr = 1; nr <= model::function_count; ++nr)
+        EXPECT_EQ(fkt_typ(nr), expected[nr - 1]) << nr;
     EXPECT_THROW(fkt_typ(0), RangeError);
     EXPECT_THROW(fkt_typ(23), RangeError);
 }

@@ -79,7 +79,7 @@ template <class Weight> long double integrate(int e, Weight w) {
             const long double mid = edges[k] + (p + 0.5L) * h;
             for (int j = 0; j < 5; ++j) {
                 const long double x = mid + nodes[j] * h / 2;
-                sum += weights[j] * h / 2 * fkt_wert(e, x) * w(x);
+                sum += weights[j] * h / 2 * function_value(e, x) * w(x);
             }
         }
     }
@@ -89,7 +89,7 @@ template <class Weight> long double integrate(int e, Weight w) {
 } // namespace
 
 TEST(Coefficients, MatchNumericalIntegrationOfEveryDefinition) {
-    for (int e = 1; e <= 22; ++e) {
+    for (int e = 1; e <= model::function_count; ++e) {
         CoefficientArray a, b;
         fill_coefficients(e, a, b);
         EXPECT_TRUE(near(a[0], integrate(e, [](long double) { return 1.0L; }) / (2 * pi), 1e-6))
@@ -104,7 +104,7 @@ TEST(Coefficients, MatchNumericalIntegrationOfEveryDefinition) {
             EXPECT_TRUE(near(b[n], bn, 1e-6)) << "entry " << e << " b[" << n << "]";
         }
         const long double rms =
-            std::sqrt(integrate(e, [e](long double x) { return fkt_wert(e, x); }) / (2 * pi));
+            std::sqrt(integrate(e, [e](long double x) { return function_value(e, x); }) / (2 * pi));
         EXPECT_EQ(fixed(rms, 6, 4), rms_text(e)) << "entry " << e;
     }
 }

@@ -48,7 +48,7 @@ Integrals integrate_entry(int e) {
     fill_coefficients(e, a, b);
     Integrals r;
     period_quadrature([&](long double x, long double w) {
-        const long double f = fkt_wert(e, x);
+        const long double f = function_value(e, x);
         const auto sums = partial_sums(a, b, x);
         r.mean_square += w * f * f;
         for (int n = 0; n < coefficient_count; ++n) r.error[n] += w * (f - sums[n]) * (f - sums[n]);

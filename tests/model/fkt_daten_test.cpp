@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sampling, partial sums and the vertical range.
 #include "model/catalogue.h"
+#include "model/constants.h"
 #include "prepared_function.h"
 #include "tolerance.h"
 
@@ -70,7 +71,7 @@ TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
 // Every sample of every harmonic stays within 1e-15 of the direct extended formula.
 TEST(FktDaten, SamplesMatchTheDirectFormula) {
     for (int halvings : {0, 3}) {
-        for (int nr = 1; nr <= 22; ++nr) {
+        for (int nr = 1; nr <= model::function_count; ++nr) {
             const Prepared p({.nr = nr, .n = 30, .halvings = halvings});
             long double worst = 0;
             for (int m = 0; m <= 30; ++m) {
@@ -87,7 +88,7 @@ TEST(FktDaten, SamplesMatchTheDirectFormula) {
 }
 
 TEST(FktDaten, RangeSpansHarmonicsAndPartialSum) {
-    for (int nr = 1; nr <= 22; ++nr) {
+    for (int nr = 1; nr <= model::function_count; ++nr) {
         const Prepared p({.nr = nr, .n = 7, .halvings = 1});
         long double lo = 1e100L, hi = -1e100L;
         for (int i = 0; i < grid_size; ++i) {

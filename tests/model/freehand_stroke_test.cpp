@@ -9,7 +9,7 @@
 #include <functional>
 
 using namespace model;
-using Points = std::vector<CornerPoint>;
+using Points = std::vector<PeriodCorner>;
 
 namespace {
 
@@ -29,10 +29,10 @@ Points stroke(long double t0, long double t1, int count,
 // The largest distance, in grid steps, of a stroke point from the polyline.
 long double largest_deviation(const Points& stroke, const Points& polyline) {
     long double worst = 0;
-    for (const CornerPoint& p : stroke) {
+    for (const PeriodCorner& p : stroke) {
         long double nearest = INFINITY;
         for (std::size_t k = 0; k + 1 < polyline.size(); ++k) {
-            const CornerPoint a = polyline[k], b = polyline[k + 1];
+            const PeriodCorner a = polyline[k], b = polyline[k + 1];
             const long double ax = a.t / steps.t, ay = a.y / steps.y;
             const long double dx = b.t / steps.t - ax, dy = b.y / steps.y - ay;
             const long double px = p.t / steps.t - ax, py = p.y / steps.y - ay;
@@ -70,7 +70,7 @@ TEST(FreehandStroke, FewCornersWithinHalfAGridStep) {
         EXPECT_GE(corners.size(), 2u);
         EXPECT_EQ(check_points(corners).fault, PointFault::none);
         Points clamped = c.stroke;
-        for (CornerPoint& p : clamped) p.y = std::clamp(p.y, -own_y_limit, own_y_limit);
+        for (PeriodCorner& p : clamped) p.y = std::clamp(p.y, -own_y_limit, own_y_limit);
         EXPECT_LE(largest_deviation(clamped, corners), 0.5L);
     }
 }

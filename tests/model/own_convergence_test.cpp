@@ -17,7 +17,7 @@ namespace {
 // 100·(Si(π)/π − 1/2): where the overshoot at a jump settles, in % of the jump.
 constexpr long double gibbs_limit = 8.948987223608362L;
 
-ConvergenceFigures figures_of(const std::vector<CornerPoint>& points) {
+ConvergenceFigures figures_of(const std::vector<PeriodCorner>& points) {
     CoefficientArray a, b;
     own_coefficients(points, a, b);
     return own_convergence_figures(points, a, b);
@@ -26,9 +26,9 @@ ConvergenceFigures figures_of(const std::vector<CornerPoint>& points) {
 // max (S_n − F) for every n on a grid of 50000 points from the angle `from` over `width`
 // (negative: to the left), in % of jump; cos kx and sin kx by the Chebyshev recurrence. The
 // grid misses a peak by at most h²/8 · max |S_n''|, here below 1E-5 %.
-std::array<long double, coefficient_count> scanned_overshoot(const std::vector<CornerPoint>& points,
-                                                             long double from, long double width,
-                                                             long double jump) {
+std::array<long double, coefficient_count>
+scanned_overshoot(const std::vector<PeriodCorner>& points, long double from, long double width,
+                  long double jump) {
     CoefficientArray a, b;
     own_coefficients(points, a, b);
     constexpr int count = 50000;
@@ -56,7 +56,7 @@ std::array<long double, coefficient_count> scanned_overshoot(const std::vector<C
 TEST(OwnConvergence, JumpsInTheOrderOfTimeWithTheEndAtZero) {
     struct Row {
         const char* name;
-        std::vector<CornerPoint> points;
+        std::vector<PeriodCorner> points;
         std::vector<long double> t, before, after;
     };
     const std::vector<Row> rows = {
@@ -95,7 +95,7 @@ TEST(OwnConvergence, SquareWaveHasTheCatalogueSquareWavesFigures) {
 TEST(OwnConvergence, OvershootIsTheGibbsOvershootAtTheLargestJump) {
     struct Row {
         const char* name;
-        std::vector<CornerPoint> points;
+        std::vector<PeriodCorner> points;
         // The higher side: from jump_x over width, halfway to the next jump on that side.
         long double jump_x, width, jump;
     };

@@ -23,7 +23,7 @@ using namespace model;
 
 namespace {
 
-using Points = std::vector<CornerPoint>;
+using Points = std::vector<PeriodCorner>;
 
 const Points square{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}};
 

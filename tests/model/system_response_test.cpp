@@ -65,7 +65,7 @@ std::array<long double, model::grid_size> steady_state(const LinearSystem& s, in
     constexpr int per_sample = 10, steps = per_sample * (model::grid_size - 1);
     constexpr long double h = 2 * pi / steps, inside = 1E-9L;
     const auto u = [&](int k, long double c) {
-        return model::fkt_wert(entry, (k + std::clamp(c, inside, 1 - inside)) * h);
+        return model::function_value(entry, (k + std::clamp(c, inside, 1 - inside)) * h);
     };
     std::array<long double, 2> y{0, 0};
     std::array<long double, model::grid_size> out{};

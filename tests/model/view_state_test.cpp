@@ -63,7 +63,7 @@ TEST(ViewState, IntervalHalvesDoublesAndStopsAtItsLimits) {
     EXPECT_EQ(s.xmax, xmax_min);
     EXPECT_EQ(s.xmax, 1.0L / 1048576);
     EXPECT_EQ(s.xmax_rad, 6.283185307179586477L * xmax_min);
-    for (int k = 0; k < max_halbierungen; ++k) xmax_dopp(s);
+    for (int k = 0; k < max_halvings; ++k) xmax_dopp(s);
     EXPECT_EQ(s.xmax, 1.0L);
 }
 

@@ -232,7 +232,7 @@ struct LongText {
 ViewState halved(bool arg_t) {
     ViewState s = scheme(1);
     s.arg_t = arg_t;
-    for (int k = 0; k < model::max_halbierungen; ++k) model::xmax_halb(s);
+    for (int k = 0; k < model::max_halvings; ++k) model::xmax_halb(s);
     return s;
 }
 

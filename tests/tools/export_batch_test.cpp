@@ -105,8 +105,6 @@ TEST(ExportBatch, BatchItselfIsCheckedFirst) {
     const Case cases[] = {
         {{"--batch", "missing"}, "cannot read"},
         {{"--batch", "jobs", "--png", "a.png"}, "--batch"},
-        {{"--n", "3", "--batch", "jobs"}, "--batch"},
-        {{"--batch"}, "--batch"},
     };
     QTemporaryDir dir;
     write(dir.filePath("jobs"), line_of(good_jobs[0]) + '\n');

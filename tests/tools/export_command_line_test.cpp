@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export's command line beyond the outputs: --list, --version, -h, --option=value,
-// and the runs it refuses before anything is written.
+// and the contract of a run it refuses before anything is written.
 #include "export_run.h"
+#include "model/constants.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,7 +23,7 @@ TEST(ExportCommandLine, ListGivesEachFunctionsNumberAndTitleLine) {
     const ProcessRun r = run_export({"--list"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QList<QByteArray> lines = r.out.split('\n');
-    ASSERT_EQ(lines.size(), 22 + 1);
+    ASSERT_EQ(lines.size(), model::function_count + 1);
     for (const int nr : {1, 2, 13, 22})
         EXPECT_EQ(lines[nr - 1], QByteArray::number(nr) + '\t' + title_of(nr));
     EXPECT_EQ(lines[1], "2\tF2 ( t ) : COSINUS NACH EINWEG- GLEICHRICHTUNG ,   k = 39.9 % ,    "
@@ -60,23 +61,18 @@ TEST(ExportCommandLine, NoArgumentsGiveTheUsageOnStandardError) {
     EXPECT_EQ(r.err, run_export({"--help"}).out);
 }
 
+// The contract of a refused run, on one row of each kind of refusal (every refused command
+// line and its message: export_options_test.cpp): status 2, the parser's line on standard
+// error, nothing on standard output and nothing written, not even the good output beside it.
 TEST(ExportCommandLine, RefusedRunsWriteNothing) {
     struct Case {
         QStringList args;
         const char* names; // the option the message must name
     };
     const Case cases[] = {
-        {{"--png", "-", "--data", "-"}, "--data"},
-        {{"--data", "-", "--ops", "-"}, "--ops"},
-        {{"--png", "x.svg"}, "--png"},
-        {{"--png", "x.pdf"}, "--png"},
-        {{"--png", "x.csv"}, "--png"},
-        {{"--data", "x.png"}, "--data"},
-        {{"--samples", "X.PNG"}, "--samples"},
-        {{"--wav", "x.csv"}, "--wav"},
-        {{"--ops", "x.wav"}, "--ops"},
-        {{"--help=yes"}, "--help"},
-        {{"--n="}, "--n"},
+        {{"--n", "31"}, "--n: '31' is not accepted"},
+        {{"--png", "x.svg"}, "--png: 'x.svg' names another format"},
+        {{"--png", "-", "--data", "-"}, "--data: standard output is already taken by --png"},
     };
     QTemporaryDir dir;
     for (const Case& c : cases)

@@ -108,27 +108,10 @@ TEST(ExportConvergence, ViewOpsAreTheDisplayListAndThePngIsDrawn) {
     }
 }
 
-TEST(ExportConvergence, RefusedRunsAreOneLineWithStatusTwoAndWriteNothing) {
-    struct Case {
-        QStringList args;
-        const char* names; // the option the message must name
-    };
-    const Case cases[] = {
-        {{"--convergence"}, "--convergence"},
-        {{"--wav-partial"}, "--wav-partial"},
-        {{"--convergence", "x.png"}, "--convergence"},
-        {{"--convergence", "x.wav"}, "--convergence"},
-        {{"--wav-partial", "x.csv"}, "--wav-partial"},
-        {{"--wav-partial", "no/such/folder/x.wav"}, "--wav-partial"},
-        {{"--convergence", "-", "--data", "-"}, "--data"},
-        {{"--wav-partial", "-", "--convergence", "-"}, "--convergence"},
-        {{"--view", "konvergenz"}, "--view"},
-        {{"--view", "convergence", "--n", "31"}, "--n"},
-    };
+// A partial sum that cannot be written is refused before anything is (the parser's refusals:
+// export_options_test.cpp).
+TEST(ExportConvergence, AnUnwritablePartialSumWritesNothing) {
     QTemporaryDir dir;
-    for (const Case& c : cases)
-        expect_refused(QStringList{"--wav", "keep.wav"} + c.args, dir.path(), c.names);
-    const ProcessRun help = run_export({"--help"});
-    for (const char* option : {"--convergence", "--wav-partial", "convergence"})
-        EXPECT_TRUE(help.out.contains(option)) << option;
+    expect_refused({"--wav", "keep.wav", "--wav-partial", "no/such/folder/x.wav"}, dir.path(),
+                   "--wav-partial");
 }

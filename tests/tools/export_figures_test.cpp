@@ -6,6 +6,7 @@
 #include "painter/png_encoding.h"
 #include "painter/text_panels.h"
 #include "tools/view_rendering.h"
+#include "views/info_line.h"
 
 #include <QDir>
 #include <QImage>
@@ -210,7 +211,7 @@ TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QByteArray data = read_file(dir.filePath("p.csv"));
     const QString title = QString::fromUtf8(data.mid(7, data.indexOf('\n') - 8)).trimmed();
-    const QString info = QString::fromUtf8(painter::info_line.data()).trimmed();
+    const QString info = QString::fromUtf8(views::info_line.data()).trimmed();
 
     const QImage png(dir.filePath("p.png"));
     for (const painter::TextPanel& panel : {painter::title_text_panel, painter::info_text_panel}) {
@@ -234,26 +235,4 @@ TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {
         QString::fromUtf8(run_program(pdftotext, {"p.pdf", "-"}, dir.path()).out).simplified();
     EXPECT_TRUE(text.contains(info.simplified())) << text.toStdString();
     EXPECT_TRUE(text.contains(title.simplified())) << text.toStdString();
-}
-
-TEST(ExportFigures, BadFigureOptionsAreRefusedAndWriteNothing) {
-    struct Case {
-        QStringList args;
-        const char* names;
-    };
-    const Case cases[] = {
-        {{"--scale", "0", "--png", "a.png"}, "--scale"},
-        {{"--scale", "9", "--png", "a.png"}, "--scale"},
-        {{"--scale", "2x", "--png", "a.png"}, "--scale"},
-        {{"--scale="}, "--scale"},
-        {{"--panels", "ja", "--svg", "a.svg"}, "--panels"},
-        {{"--svg", "a.png"}, "--svg"},
-        {{"--pdf", "a.svg"}, "--pdf"},
-        {{"--png", "a.pdf"}, "--png"},
-        {{"--svg", ""}, "--svg"},
-        {{"--svg", "-", "--pdf", "-"}, "--pdf"},
-    };
-    QTemporaryDir dir;
-    for (const Case& c : cases)
-        expect_refused(c.args + QStringList{"--wav", "keep.wav"}, dir.path(), c.names);
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Batch lines, option sets and files from strangers: the batch reader and the option
-// parser refuse each with one line before anything is drawn, and the runs that only a
-// process shows keep the contract: status 2, one line, nothing written, nothing lost.
+// Batch lines and files from strangers: the batch reader refuses each with one line before
+// anything is drawn (the option parser's refusals: export_options_test.cpp), and the runs
+// that only a process shows keep the contract: status 2, one line, nothing written, nothing
+// lost.
 #include "export_run.h"
 #include "tools/batch_file.h"
-#include "tools/export_options.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,26 +58,6 @@ TEST(ExportHostile, BatchLinesAreCheckedBeforeAnythingIsDrawn) {
             EXPECT_TRUE(parsed.error.starts_with(c.error)) << parsed.error;
             EXPECT_TRUE(parsed.jobs.empty());
         }
-    }
-}
-
-TEST(ExportHostile, AFlagThatEndsTheRunTakesNoOtherOption) {
-    struct Case {
-        std::vector<std::string> args;
-        std::string error; // empty: accepted
-    };
-    const Case cases[] = {
-        {{"--version", "--png", "a.png"}, "--version: takes no other option"},
-        {{"-h", "--n", "3"}, "--help: takes no other option"},
-        {{"--data", "-", "--list"}, "--list: takes no other option"},
-        {{"--help", "--help"}, "--help: takes no other option"},
-        {{"--version"}, ""},
-        {{"-h"}, ""},
-    };
-    for (const Case& c : cases) {
-        const tools::ParseResult r = tools::parse_export_options(c.args);
-        EXPECT_EQ(r.error, c.error) << c.args.front();
-        EXPECT_EQ(r.options.has_value(), c.error.empty());
     }
 }
 

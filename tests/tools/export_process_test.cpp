@@ -121,37 +121,17 @@ TEST(Export, PngHoldsTheLastCurveDrawn) {
     EXPECT_EQ(image.pixel(last[3].toInt(), last[4].toInt()), qRgb(0, 255, 0));
 }
 
-TEST(Export, BadInputIsOneLineWithStatusTwoAndNoFile) {
-    struct Case {
-        QStringList args;
-        const char* names; // the option the message must name
-    };
-    const Case cases[] = {
-        {{"--colour", "red"}, "--colour"},
-        {{"--n"}, "--n"},
-        {{"--n", "31"}, "--n"},
-        {{"--n", "-1"}, "--n"},
-        {{"--n", "5x"}, "--n"},
-        {{"--function", "0"}, "--function"},
-        {{"--function", "zwei"}, "--function"},
-        {{"--halvings", "21"}, "--halvings"},
-        {{"--argument", "x"}, "--argument"},
-        {{"--single", "ja"}, "--single"},
-        {{"--scheme", "4"}, "--scheme"},
-        {{"--view", "table"}, "--view"},
-        {{"--form", "polar"}, "--form"},
-        {{"--png", "/nonexistent-folder/out.png"}, "--png"},
-    };
+// An output that cannot be written is one line with status 2, and the good output beside it is
+// not written either (the parser's refusals: export_options_test.cpp).
+TEST(Export, AnUnwritableOutputIsOneLineWithStatusTwoAndNoFile) {
     QTemporaryDir dir;
     const QString out = dir.filePath("out.csv");
-    for (const Case& c : cases) {
-        const ProcessRun r = run_export(c.args + QStringList{"--data", out});
-        EXPECT_EQ(r.status, 2) << c.args.join(' ').toStdString();
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
-        EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_FALSE(QFile::exists(out)) << c.args.join(' ').toStdString();
-    }
+    const ProcessRun r = run_export({"--png", "/nonexistent-folder/out.png", "--data", out});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("--png")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 TEST(Export, AFailedOutputLeavesEveryOtherFileAsItWas) {

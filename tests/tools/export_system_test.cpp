@@ -72,34 +72,10 @@ TEST(ExportSystem, PicturesAreDrawn) {
     EXPECT_EQ(image.pixel(300, 36), qRgb(128, 128, 128)); // the grey frame
 }
 
-TEST(ExportSystem, RefusedRunsAreOneLineWithStatusTwoAndWriteNothing) {
-    struct Case {
-        QStringList args;
-        const char* names; // the option the message must name
-    };
-    const Case cases[] = {
-        {{"--system", "tiefpass"}, "--system"},
-        {{"--system"}, "--system"},
-        {{"--fc", "0.09"}, "--fc"},
-        {{"--fc", "30.5"}, "--fc"},
-        {{"--fc", "1k"}, "--fc"},
-        {{"--fc", "nan"}, "--fc"},
-        {{"--fc", ""}, "--fc"},
-        {{"--q", "0.4"}, "--q"},
-        {{"--q", "21"}, "--q"},
-        {{"--q", "2"}, "--q"}, // the RC low-pass by default
-        {{"--system", "highpass1", "--q", "2", "--view", "system"}, "--q"},
-        {{"--q", "2", "--system", "lowpass1"}, "--q"},
-        {{"--view", "systems"}, "--view"},
-        {{"--system-data"}, "--system-data"},
-        {{"--system-data", "x.png"}, "--system-data"},
-        {{"--system-data", "no/such/folder/x.csv"}, "--system-data"},
-        {{"--system-data", "-", "--data", "-"}, "--data"},
-    };
+// System data that cannot be written is refused before anything is (the parser's refusals:
+// export_options_test.cpp).
+TEST(ExportSystem, UnwritableSystemDataWritesNothing) {
     QTemporaryDir dir;
-    for (const Case& c : cases)
-        expect_refused(QStringList{"--wav", "keep.wav"} + c.args, dir.path(), c.names);
-    const ProcessRun help = run_export({"--help"});
-    for (const char* option : {"--system", "--fc", "--q", "--system-data", "bandpass"})
-        EXPECT_TRUE(help.out.contains(option)) << option;
+    expect_refused({"--wav", "keep.wav", "--system-data", "no/such/folder/x.csv"}, dir.path(),
+                   "--system-data");
 }

@@ -4,6 +4,7 @@
 #include "even_odd_support.h"
 
 #include "model/catalogue.h"
+#include "model/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ const Points zero_line{{-180, 0}, {360, 0}};
 
 // Display number of catalogue entry e.
 int display_number(int e) {
-    for (int nr = 1; nr <= 22; ++nr)
+    for (int nr = 1; nr <= model::function_count; ++nr)
         if (model::fkt_typ(nr) == e) return nr;
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "even_odd_support.h"
 
 #include "model/catalogue.h"
+#include "model/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 // F of entry e at phase k degrees, any whole k.
 long double f_at(int e, int k) {
     const int degrees = ((k % 360) + 360) % 360;
-    return model::fkt_wert(e, degrees * std::numbers::pi_v<long double> / 180);
+    return model::function_value(e, degrees * std::numbers::pi_v<long double> / 180);
 }
 
 long double curve_value(int e, int slot, int k) {
@@ -40,7 +41,7 @@ bool near_jump(int e, int k) {
     for (int q = 4 * k - 12; q < 4 * k + 12; ++q) {
         const auto f = [&](int quarter) {
             const long double deg = std::fmod(std::fmod(quarter / 4.0L, 360) + 360, 360);
-            return model::fkt_wert(e, deg * std::numbers::pi_v<long double> / 180);
+            return model::function_value(e, deg * std::numbers::pi_v<long double> / 180);
         };
         if (std::fabs(f(q + 1) - f(q)) > 0.05L) return true;
     }
@@ -67,7 +68,7 @@ std::vector<long double> ys_at(const std::vector<views::Op>& segments, int y0, i
 } // namespace
 
 TEST(EvenOddShape, CurvesFollowTheDefinitionsAwayFromJumps) {
-    for (int nr = 1; nr <= 22; ++nr) {
+    for (int nr = 1; nr <= model::function_count; ++nr) {
         const int e = model::fkt_typ(nr);
         const auto ops = draw(nr);
         for (int slot = 6; slot <= 9; ++slot) {

@@ -4,6 +4,7 @@
 #include "even_odd_support.h"
 
 #include "model/catalogue.h"
+#include "model/constants.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ constexpr const char* even_and = "GERADE  und";
 constexpr const char* odd_hp = "UNGERADE HP- SYMM.";
 constexpr const char* odd_hp_tight = "UNGERADE HP-SYMM.";
 
-const std::array<Boxes, 22> table{{
+const std::array<Boxes, model::function_count> table{{
     {1, {"UNGERADE", nullptr, hashes, nullptr, "UNGERADE", nullptr}},
     {2, {odd_and, odd_hp, hashes, nullptr, odd_and, odd_hp}},
     {3, {even_and, odd_hp, even_and, odd_hp, hashes, nullptr}},
@@ -69,7 +70,7 @@ std::string expected_text(int x, int y, int slot, const char* text) {
 } // namespace
 
 TEST(EvenOddSymmetry, EveryDisplayNumberWritesItsEntrysTexts) {
-    for (int nr = 1; nr <= 22; ++nr) {
+    for (int nr = 1; nr <= model::function_count; ++nr) {
         const Boxes& b = table[model::fkt_typ(nr) - 1];
         ASSERT_EQ(b.entry, model::fkt_typ(nr));
         std::vector<std::string> expected;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The function view, asserted on its recorded drawing operations.
 #include "model/catalogue.h"
+#include "model/constants.h"
 #include "model/prepared_function.h"
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
@@ -241,10 +242,10 @@ TEST(FunctionView, TwoDigitNumbersAndArgumentX) {
 // At the deepest interval every function draws at every upper index without a range or
 // overflow error.
 TEST(FunctionView, DeepestIntervalDrawsEverywhere) {
-    for (int nr = 1; nr <= 22; ++nr)
+    for (int nr = 1; nr <= model::function_count; ++nr)
         for (int n : {0, 1, 2, 5, 30})
             for (bool arg_t : {true, false}) {
-                Drawn v(nr, n, max_halbierungen);
+                Drawn v(nr, n, max_halvings);
                 v.s.arg_t = arg_t;
                 EXPECT_NO_THROW(v.prepare().draw()) << "F" << nr << " n " << n;
             }
@@ -286,7 +287,7 @@ TEST(PixelRounding, HalvesGoToTheEvenNeighbour) {
 // of each segment that is not a jump. A corner moved or a level changed fails here.
 TEST(FunctionView, CornerCurvesLieOnTheDefinition) {
     int straight = 0;
-    for (int nr = 1; nr <= 22; ++nr) {
+    for (int nr = 1; nr <= model::function_count; ++nr) {
         Drawn v(nr, 0);
         v.prepare().draw();
         std::vector<Op> f;
@@ -300,7 +301,7 @@ TEST(FunctionView, CornerCurvesLieOnTheDefinition) {
             const long double p = (x - 82) / 628 * two_pi, step = two_pi / 628;
             for (long double q : {p - step, p, p + step}) {
                 q = q < 0 ? q + two_pi : q > two_pi ? q - two_pi : q;
-                if (std::fabs(617 - (fkt_wert(e, q) - lo) / (hi - lo) * 571 - y) <= 1.5L)
+                if (std::fabs(617 - (function_value(e, q) - lo) / (hi - lo) * 571 - y) <= 1.5L)
                     return true;
             }
             return false;

@@ -3,6 +3,7 @@
 // and the symmetry names, against shapes whose symmetries are known.
 #include "model/catalogue.h"
 #include "model/coefficients.h"
+#include "model/constants.h"
 #include "model/convergence.h"
 #include "model/fkt_daten.h"
 #include "picture_queries.h"
@@ -17,14 +18,13 @@
 
 using namespace model;
 using namespace picture_queries;
-using OwnCorner = views::Corner;
 using views::Curve;
 using views::PenStyle;
 using views::ViewKind;
 
 namespace {
 
-using Points = std::vector<CornerPoint>;
+using Points = std::vector<PeriodCorner>;
 
 const Points odd_square{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}};
 const Points sawtooth{{0, 0}, {0.5L, 1}, {0.5L, -1}, {1, 0}};
@@ -89,8 +89,8 @@ TEST(OwnFunctionView, TitleAndTextsNameFeForBothArguments) {
 // the same ideal curve, and coefficients close enough for the same pixels.
 TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
     int compared = 0;
-    for (int nr = 1; nr <= 22; ++nr) {
-        const Points points = views::catalogue_corner_points(nr);
+    for (int nr = 1; nr <= model::function_count; ++nr) {
+        const Points points = model::catalogue_corner_points(nr);
         if (points.empty()) continue;
         ASSERT_EQ(check_points(points).fault, PointFault::none) << "F" << nr;
         CoefficientArray a{}, b{}, ca{}, cb{};
@@ -101,7 +101,7 @@ TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
             EXPECT_NEAR(static_cast<double>(b[n]), static_cast<double>(cb[n]), 1E-15) << nr;
         }
         // Where the catalogue draws its jump at t = 0 at both ends, FE draws it at one.
-        const std::span<const model::Corner> drawn = views::straight_line_curve(fkt_typ(nr));
+        const std::span<const model::RadianCorner> drawn = model::straight_line_curve(fkt_typ(nr));
         // And where the catalogue's vertical preset is not FE's, the scales differ.
         const CatalogueEntry& entry = catalogue_entry(fkt_typ(nr));
         const FunctionEntry own = own_function_entry({"", points});
@@ -123,11 +123,11 @@ TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
 TEST(OwnFunctionView, PeriodCurveAddsTheWrapPieceAtBothEnds) {
     // The triangle given by its peaks only: the piece from −1 at 3/4 runs to 1 at 5/4.
     EXPECT_EQ(views::own_period_curve(Points{{0.25L, 1}, {0.75L, -1}}),
-              (std::vector<OwnCorner>{{0, 0}, {0.25L, 1}, {0.75L, -1}, {1, 0}}));
+              (std::vector<PeriodCorner>{{0, 0}, {0.25L, 1}, {0.75L, -1}, {1, 0}}));
     EXPECT_EQ(views::own_period_curve(odd_square),
-              (std::vector<OwnCorner>{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}}));
+              (std::vector<PeriodCorner>{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}}));
     EXPECT_EQ(views::own_period_curve(Points{{0, 1}, {0.5L, 0}}),
-              (std::vector<OwnCorner>{{0, 1}, {0.5L, 0}, {1, 1}}));
+              (std::vector<PeriodCorner>{{0, 1}, {0.5L, 0}, {1, 1}}));
 }
 
 TEST(OwnFunctionView, EvenOddCornersFromMinusHalfToOnePeriod) {
@@ -135,7 +135,7 @@ TEST(OwnFunctionView, EvenOddCornersFromMinusHalfToOnePeriod) {
         const char* name;
         Points points;
         Curve curve;
-        std::vector<OwnCorner> corners;
+        std::vector<PeriodCorner> corners;
     };
     const Case cases[] = {
         {"square F",

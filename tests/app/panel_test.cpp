@@ -6,6 +6,7 @@
 #include "recording_audio.h"
 #include "recording_dialogs.h"
 #include "views/function_view.h"
+#include "views/info_line.h"
 
 #include <QImage>
 #include <QPainter>
@@ -13,7 +14,7 @@
 
 using namespace app;
 
-TEST(TextPanels, WindowShowsThePanelsTheViewsPaint) {
+TEST(Panel, WindowShowsThePanelsOfTheFigures) {
     RecordingDialogs dialogs;
     RecordingAudio audio{true};
     MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
@@ -25,7 +26,7 @@ TEST(TextPanels, WindowShowsThePanelsTheViewsPaint) {
     QPainter p(&painted);
     const std::string title = views::fkt_text_caption(w.state(), w.data());
     painter::paint_text_panel(p, painter::title_text_panel, title);
-    painter::paint_text_panel(p, painter::info_text_panel, painter::info_line);
+    painter::paint_text_panel(p, painter::info_text_panel, views::info_line);
     p.end();
     // The canvas part of both panels; the control panel covers their last column.
     for (const painter::TextPanel& panel : {painter::title_text_panel, painter::info_text_panel}) {

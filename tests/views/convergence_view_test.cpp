@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The convergence view, read back from its display list: the frame, the three charts with
 // their markers where the figures put them, the marks of the current n, the limit line of
-// functions with a jump, the table around n, and every text whole inside the picture area.
+// functions with a jump and the table around n (its texts measured in the window's font:
+// tests/painter/view_text_widths_test.cpp).
 #include "views/convergence_view.h"
 
 #include "model/catalogue.h"
@@ -10,12 +11,10 @@
 #include "model/own_function.h"
 #include "model/prepared_function.h"
 #include "model/run_time_errors.h"
-#include "painter/painter_surface.h"
 #include "views/picture.h"
 #include "views/picture_queries.h"
 #include "views/scene.h"
 
-#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,32 +78,6 @@ const Op* marker(const Picture& p, int x, ChartRows c) {
 // A triangle's edge on row y + 2·direction across column x: the mark of a value beyond.
 bool beyond_mark(const Picture& p, int x, int edge, int direction) {
     return has_line(p, x - 3, edge - 2 * direction, x + 3, edge - 2 * direction);
-}
-
-int width_of(const Op& text) {
-    return QFontMetrics(painter::PainterSurface::font_for_height(text.font_height))
-        .horizontalAdvance(QString::fromStdString(text.text));
-}
-
-// Each text whole in the picture area left of the control panel, between the title and the
-// info panel, in a colour that shows on the window colour; every line of the view's own in
-// the picture area (only the frame, as the line spectrum's, runs on under the panels).
-void expect_whole_in_picture_area(const Picture& p, const ViewState& s) {
-    const std::vector<Op>& ops = p.ops();
-    for (std::size_t i = 5; i < ops.size(); ++i) {
-        const Op& op = ops[i];
-        if (op.kind == Op::Kind::text) {
-            EXPECT_GE(op.x1, 0) << op.text;
-            EXPECT_LE(op.x1 + width_of(op), 751) << op.text;
-            EXPECT_GE(op.y1, 38) << op.text;
-            EXPECT_LE(op.y1 + 12, 678) << op.text;
-            EXPECT_FALSE(op.colour == s.window_colour) << op.text;
-        } else {
-            EXPECT_LE(std::max(op.x1, op.x2), 750) << op.to_string();
-            EXPECT_GE(std::min(op.y1, op.y2), 38) << op.to_string();
-            EXPECT_LE(std::max(op.y1, op.y2), 634) << op.to_string();
-        }
-    }
 }
 
 std::string two_digits(int n) {
@@ -228,17 +201,6 @@ TEST(ConvergenceView, DistortionFactorFromTheCoefficients) {
     EXPECT_NE(find_text(Drawn(8, 5).p, "   AUS DEN KOEFFIZIENTEN:  k = 100.00 %"), nullptr);
 }
 
-// Every function at both ends of n and between, in every scheme.
-TEST(ConvergenceView, EveryTextWholeAndVisibleInThePictureArea) {
-    for (int scheme = 1; scheme <= 3; ++scheme)
-        for (int nr = 1; nr <= 22; ++nr)
-            for (int n : {0, 5, 30}) {
-                const Drawn v(nr, n, scheme);
-                SCOPED_TRACE(testing::Message() << "F" << nr << " n = " << n);
-                expect_whole_in_picture_area(v.p, v.s);
-            }
-}
-
 // A constant own function has no alternating part: the reason stands whole on a line of its
 // own below the heading.
 TEST(ConvergenceView, ConstantOwnFunctionSaysWhyThereIsNoDistortionFactor) {
@@ -256,7 +218,6 @@ TEST(ConvergenceView, ConstantOwnFunctionSaysWhyThereIsNoDistortionFactor) {
         ASSERT_NE(reason, nullptr);
         EXPECT_EQ(reason->x1, heading->x1);
         EXPECT_EQ(reason->y1, heading->y1 + 16);
-        expect_whole_in_picture_area(p, s);
     }
 }
 

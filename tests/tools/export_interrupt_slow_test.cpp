@@ -2,6 +2,7 @@
 // SIGINT to a running batch at a random moment: no temporary file is left, and the batch's
 // files are either all old or all new, never a mix.
 #include "export_run.h"
+#include "model/constants.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,7 +34,7 @@ TEST(ExportInterrupt, ABatchStoppedAnywhereLeavesAllOldOrAllNewFiles) {
     QByteArray jobs;
     for (int k = 0; k < runs; ++k)
         jobs += QString("--function %1 --n %2 --svg %3\n")
-                    .arg(1 + k % 22)
+                    .arg(1 + k % model::function_count)
                     .arg(k % 31)
                     .arg(name_of(k))
                     .toUtf8();
