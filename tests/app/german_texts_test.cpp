@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every German text a user meets, in the window and in the documents, is free of words shaped
-// like identifiers: a rename in the code must not leak into what people read or hear.
+// Every German text a user meets, in the windows, their messages and the documents, is free
+// of words shaped like identifiers: a rename in the code must not leak into what people read
+// or hear.
+#include "app/input_refusal_text.h"
+#include "app/own_function_editor.h"
 #include "app/picture_menu.h"
 #include "app/shortcuts.h"
+#include "app/snapshot_reason.h"
 #include "app/sound.h"
 #include "app/startup_texts.h"
+#include "model/own_function.h"
 
 #include "test_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,20 +47,52 @@ QString source_file(const char* path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// What the window shows and says: captions, tooltips, the screen reader's names and
-// descriptions, the picture menu and the help.
-QStringList window_texts() {
-    TestWindow t;
-    QStringList texts{t.w.windowTitle(), app::help_text(5), app::picture_hint(5)};
-    for (QWidget* widget : t.w.findChildren<QWidget*>()) {
+// What a window and its children show and say: captions, tooltips, the screen reader's names
+// and descriptions.
+QStringList widget_texts(const QWidget& window) {
+    QStringList texts{window.windowTitle(), window.accessibleName(),
+                      window.accessibleDescription()};
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
         texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription()
               << widget->whatsThis() << widget->statusTip();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
         if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
         if (auto* group = qobject_cast<QGroupBox*>(widget)) texts << group->title();
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) texts << line->placeholderText();
+        if (auto* box = qobject_cast<QComboBox*>(widget))
+            for (int k = 0; k < box->count(); ++k) texts << box->itemText(k);
     }
-    for (QAction* action : t.w.findChildren<QAction*>())
+    for (QAction* action : window.findChildren<QAction*>())
         texts << action->text() << action->toolTip() << action->statusTip();
+    return texts;
+}
+
+// The main window and the own function's editor, the picture menu's every entry and the help.
+QStringList window_texts() {
+    TestWindow t;
+    QStringList texts = widget_texts(t.w);
+    texts << app::help_text(5) << app::picture_hint(5);
+    for (const app::PictureMenuEntry& entry : app::picture_menu_entries)
+        texts << app::picture_menu_text(entry, 5);
+    const app::OwnFunctionEditor editor(t.dialogs);
+    return texts + widget_texts(editor);
+}
+
+// The reasons the messages give for a file that cannot be written or read, and for points the
+// own function cannot take.
+QStringList reason_texts() {
+    QStringList texts;
+    for (const int error : {ENOSPC, EACCES, EROFS, EEXIST, ENOENT, EISDIR, EPIPE, ENOMEM})
+        texts << app::snapshot_failure_reason(error);
+    for (const files::InputRefusal refusal :
+         {files::InputRefusal::directory, files::InputRefusal::fifo, files::InputRefusal::device,
+          files::InputRefusal::socket})
+        texts << app::input_refusal_text({refusal, 0});
+    for (const model::PointFault fault :
+         {model::PointFault::t_outside, model::PointFault::t_decreasing,
+          model::PointFault::three_at_one_t, model::PointFault::y_outside,
+          model::PointFault::too_few, model::PointFault::too_many})
+        texts << QString::fromUtf8(model::point_fault_text(fault));
     return texts;
 }
 
@@ -138,7 +178,7 @@ TEST(GermanTexts, IdentifierShapedWordsAreFound) {
     };
     const std::vector<Row> rows = {
         {"Zeigt das Linienspektrum der Fourier-CoefficientArray", {"CoefficientArray"}},
-        {"Wert aus fkt_wert und fillCoefficients", {"fkt_wert", "fillCoefficients"}},
+        {"Wert aus function_value und fillCoefficients", {"function_value", "fillCoefficients"}},
         {"Programm   WELLOSKOP   beenden, F ( t ), Re + j Im, | c | , PHI", {}},
         {"Überschwingen bei n = 30: 8.95 %, WAV-Files, F1 … F22", {}},
     };
@@ -156,6 +196,7 @@ TEST(GermanTexts, NoIdentifierInAnyGermanText) {
     const std::vector<Source> sources = {
         {"window", window_texts()},
         {"messages", message_texts()},
+        {"reasons", reason_texts()},
         {"README", readme_german_cells()},
         {"man page", man_page_captions()},
         {"AppStream", appstream_german("packaging/de.welloskop.Welloskop.metainfo.xml.in")},
