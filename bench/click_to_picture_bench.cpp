@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
 // every harmonic into the window's image, for every function, at zoom 1 and at zoom 2.
+#include "model/constants.h"
 #include "model/fkt_daten.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"
 #include "views/scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -43,22 +42,14 @@ void BM_click_to_picture_zoom_2(benchmark::State& state) {
     click_to_picture(state, 2);
 }
 
+// Each function, in milliseconds.
+void every_function(benchmark::internal::Benchmark* b) {
+    b->DenseRange(1, model::function_count)->ArgName("F")->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 // Repetitions as the command line asks, e.g. --benchmark_repetitions=10
 // --benchmark_report_aggregates_only=true for the medians.
-BENCHMARK(BM_click_to_picture_zoom_2)
-    ->DenseRange(1, 22)
-    ->ArgName("F")
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_click_to_picture)->DenseRange(1, 22)->ArgName("F")->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_click_to_picture_zoom_2)->Apply(every_function);
+BENCHMARK(BM_click_to_picture)->Apply(every_function);

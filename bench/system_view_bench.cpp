@@ -4,16 +4,15 @@
 // it and draws the system view (the RC low-pass, and the band-pass on the third harmonic),
 // into the window's image. The time reported is the system view's; the counters give both
 // and their ratio. Target: a ratio of at most 1.
+#include "model/constants.h"
 #include "model/fkt_daten.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"
 #include "views/scene.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -59,26 +58,17 @@ void BM_system_view_bandpass(benchmark::State& state) {
     system_over_function(state, {model::SystemKind::bandpass, 3, 10});
 }
 
+// Each function, timed by the iterations themselves, in milliseconds.
+void every_function(benchmark::internal::Benchmark* b) {
+    b->DenseRange(1, model::function_count)
+        ->ArgName("F")
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 // Repetitions as the command line asks, e.g. --benchmark_repetitions=5
 // --benchmark_report_aggregates_only=true for the medians.
-BENCHMARK(BM_system_view_lowpass1)
-    ->DenseRange(1, 22)
-    ->ArgName("F")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_system_view_bandpass)
-    ->DenseRange(1, 22)
-    ->ArgName("F")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK(BM_system_view_lowpass1)->Apply(every_function);
+BENCHMARK(BM_system_view_bandpass)->Apply(every_function);

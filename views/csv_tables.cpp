@@ -5,6 +5,7 @@
 #include "model/number_format.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace views {
 
@@ -19,12 +20,9 @@ std::string csv_quoted(const std::string& text) {
     return q + '"';
 }
 
-} // namespace
-
-std::string data_csv(const std::string& title, const model::SignalData& d) {
-    std::string out = "title," + csv_quoted(title) + "\nn,a,b,A,phi,c_re,c_im,c_betrag,c_phi\n";
-    const model::CoefficientArray* columns[] = {&d.a,    &d.b,    &d.A,        &d.phi,
-                                                &d.c_re, &d.c_im, &d.c_betrag, &d.c_phi};
+// The rows n = 0..30: n, then each column's coefficient n.
+std::string coefficient_rows(std::initializer_list<const model::CoefficientArray*> columns) {
+    std::string out;
     for (int n = 0; n < model::coefficient_count; ++n) {
         out += std::to_string(n);
         for (const model::CoefficientArray* column : columns)
@@ -32,6 +30,13 @@ std::string data_csv(const std::string& title, const model::SignalData& d) {
         out += '\n';
     }
     return out;
+}
+
+} // namespace
+
+std::string data_csv(const std::string& title, const model::SignalData& d) {
+    return "title," + csv_quoted(title) + "\nn,a,b,A,phi,c_re,c_im,c_betrag,c_phi\n" +
+           coefficient_rows({&d.a, &d.b, &d.A, &d.phi, &d.c_re, &d.c_im, &d.c_betrag, &d.c_phi});
 }
 
 std::string convergence_csv(const std::string& title, const model::ConvergenceFigures& f) {
@@ -60,19 +65,10 @@ std::string samples_csv(int summind, const model::SignalData& d) {
 std::string system_csv(const std::string& title, const std::string& system,
                        const model::LinearSystem& s, const model::SignalData& d,
                        const model::SystemResponse& r) {
-    std::string out = "title," + csv_quoted(title) + "\nsystem," + system + ",fc," +
-                      model::exact(s.fc) + ",q," +
-                      (model::texts_of(s.kind).second_order ? model::exact(s.q) : "") +
-                      "\nn,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi\n";
-    const model::CoefficientArray* columns[] = {&r.h_abs, &r.h_arg, &d.a, &d.b,
-                                                &r.a,     &r.b,     &r.A, &r.phi};
-    for (int n = 0; n < model::coefficient_count; ++n) {
-        out += std::to_string(n);
-        for (const model::CoefficientArray* column : columns)
-            out += ',' + model::exact((*column)[n]);
-        out += '\n';
-    }
-    return out;
+    return "title," + csv_quoted(title) + "\nsystem," + system + ",fc," + model::exact(s.fc) +
+           ",q," + (model::texts_of(s.kind).second_order ? model::exact(s.q) : "") +
+           "\nn,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi\n" +
+           coefficient_rows({&r.h_abs, &r.h_arg, &d.a, &d.b, &r.a, &r.b, &r.A, &r.phi});
 }
 
 } // namespace views
