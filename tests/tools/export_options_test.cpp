@@ -26,8 +26,7 @@ std::string missing(const std::string& option, const std::string& accepts) {
     return option + ": missing value; expects " + accepts;
 }
 std::string taken(const std::string& second, const std::string& first) {
-    return second + ": standard output is already taken by " + first +
-           "; one output may go there";
+    return second + ": standard output is already taken by " + first + "; one output may go there";
 }
 std::string other_format(const std::string& option, const std::string& file,
                          const std::string& ending) {
