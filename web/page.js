@@ -123,7 +123,7 @@
 
   // ---- the picture ----
   // The picture's size on the screen: a whole number of device pixels per pixel where that
-  // fits the room (sharp, every line as wide as the desktop's), else the room's width.
+  // fills most of the room (sharp, every line as wide as the desktop's), else the room.
   function fitPicture() {
     const ratio = window.devicePixelRatio || 1;
     const controls = document.getElementById('controls').offsetWidth;
@@ -131,7 +131,8 @@
     const room = upright ? document.documentElement.clientWidth
       : Math.min(document.documentElement.clientWidth - controls, (window.innerHeight * 751) / 714);
     const whole = Math.floor((room * ratio) / 751);
-    canvas.style.width = whole >= 1 ? `${(whole * 751) / ratio}px` : '100%';
+    const sharp = (whole * 751) / ratio;
+    canvas.style.width = sharp >= 0.8 * room ? `${sharp}px` : `${Math.floor(room)}px`;
   }
 
   // Device pixels per pixel of the drawing: the screen's, at least 1.
@@ -596,6 +597,7 @@
       drawPicture();
       showFacts();
       document.body.dataset.ready = 'yes';
+      performance.mark('welloskop-first-picture');
       window.addEventListener('resize', () => {
         fitPicture();
         if (scaleForCanvas() * 751 !== canvas.width) drawPicture();

@@ -144,9 +144,10 @@ EMSCRIPTEN_KEEPALIVE int wk_make_sound() {
     if (!last_outcome.play) return 0;
     return guarded([] {
         const core::SoundRequest& r = *last_outcome.play;
-        web::Sound made = r.kind == core::SoundRequest::Kind::partial_sum
-                              ? web::partial_sum_sound(r.a, r.b, r.summind)
-                              : web::catalogue_sound(r.fktnr);
+        using Kind = core::SoundRequest::Kind;
+        web::Sound made = r.kind == Kind::partial_sum ? web::partial_sum_sound(r.a, r.b, r.summind)
+                          : r.kind == Kind::own_function ? web::own_function_sound(*program.own)
+                                                         : web::catalogue_sound(r.fktnr);
         sound = std::move(made.samples);
         sound_rate = made.rate;
     });

@@ -40,8 +40,10 @@ void RasterSurface::plot(int x, int y, model::Colour c) {
 void RasterSurface::repaint(model::Colour window_colour) {
     flush_lines();
     texts_.clear();
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) plot(x, y, window_colour);
+    for (int x = 0; x < width_; ++x) plot(x, 0, window_colour);
+    const auto row = static_cast<std::ptrdiff_t>(width_) * 4;
+    for (auto at = rgba_.begin() + row; at != rgba_.end(); at += row)
+        std::copy(rgba_.begin(), rgba_.begin() + row, at);
 }
 
 void RasterSurface::draw_line(int x1, int y1, int x2, int y2) {

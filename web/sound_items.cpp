@@ -5,6 +5,7 @@
 
 #include "model/partial_sum_sound.h"
 #include "model/wave_format.h"
+#include "resources/own_sound_samples.h"
 
 #include <cstdio>
 #include <fstream>
@@ -47,6 +48,10 @@ Sound catalogue_sound(int fktnr) {
     std::snprintf(name, sizeof name, "%s/W_SKOP%02d.wav", item_folder, fktnr == 22 ? 1 : fktnr);
     std::ifstream file(name, std::ios::binary);
     return read_wave({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
+}
+
+Sound own_function_sound(const model::OwnFunction& f) {
+    return {resources::own_sound_samples(f), resources::own_sound_rate};
 }
 
 Sound partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b, int n) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sounds the page plays, made by the same code as the desktop's: the 21 sound items as
-// the build makes them, the partial sum as the model computes it.
+// the build makes them, the own function's and the partial sum's samples.
 #pragma once
 
 #include "model/coefficients.h"
+#include "model/own_function.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,9 @@ struct Sound {
 
 // The sound item of catalogue function fktnr (display number).
 Sound catalogue_sound(int fktnr);
+
+// The own function's sound.
+Sound own_function_sound(const model::OwnFunction& f);
 
 // The partial sum up to n of the coefficients a, b.
 Sound partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b, int n);
