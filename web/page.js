@@ -568,6 +568,7 @@
       open() {
         section.hidden = false;
         load();
+        section.scrollIntoView({ block: 'nearest' });
       },
     };
   })();
