@@ -4,8 +4,9 @@
   tests/web/page_test.py [PAGE_HTML] [EXPORTER]
 Opens the page from the file system, runs the main commands by their buttons and keys, and
 checks after each that the title line equals the desktop's and that the picture equals the
-desktop's PNG of the same state but for the texts' edges; then that a bad .wsk file gives the
-editor's message and changes nothing, and that the browser logged no error. Exit 0: passed."""
+desktop's PNG of the same state outside its texts; then that a bad .wsk file gives the
+editor's message and changes nothing, that the browser logged no error, and that without
+WebAssembly the page says why it cannot start. Exit 0: passed."""
 import base64
 import os
 import subprocess
@@ -136,11 +137,19 @@ def main():
                                 f"title {title()!r}")
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
+        # A browser without WebAssembly: the sentence in German and English, no blank page.
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": "delete window.WebAssembly;"})
+        driver.get("file://" + os.path.abspath(page))
+        shown = WebDriverWait(driver, 10).until(
+            lambda d: d.find_element(By.ID, "cannot-start").is_displayed())
+        if not shown or driver.find_element(By.ID, "window").is_displayed():
+            failures.append("without WebAssembly: no sentence, or the window shown")
     finally:
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    print(f"page_test: {len(steps) + 2 - len(failures)} checks of {len(steps) + 2} passed"
+    print(f"page_test: {len(steps) + 3 - len(failures)} checks of {len(steps) + 3} passed"
           if not failures else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
 
