@@ -184,16 +184,21 @@
     // Where texts lie, in pixels (x, y, width, height): the page test leaves them out when it
     // holds the picture against the desktop's, whose texts are not smoothed.
     canvas.textBoxes = [[0, 0, 752, 34], [0, 678, 752, 30]];
+    let font = '';
     for (const t of JSON.parse(api.texts())) {
-      context.font = `${t.size * scale}px "WELLOSKOP Sans"`;
+      if (font !== `${t.size * scale}px "WELLOSKOP Sans"`) {
+        font = `${t.size * scale}px "WELLOSKOP Sans"`;
+        context.font = font;
+      }
       context.fillStyle = t.colour;
+      const metrics = context.measureText(t.text);
       let x = t.x;
       if (t.right_end) {
-        const lastInk = Math.ceil(context.measureText(t.text).actualBoundingBoxRight / scale) - 1;
+        const lastInk = Math.ceil(metrics.actualBoundingBoxRight / scale) - 1;
         x = Math.min(x, t.right_end - 1 - lastInk);
       }
       context.fillText(t.text, x * scale, (t.y + t.ascent) * scale);
-      canvas.textBoxes.push([x - 1, t.y - 1, context.measureText(t.text).width / scale + 3, t.size + 5]);
+      canvas.textBoxes.push([x - 1, t.y - 1, metrics.width / scale + 3, t.size + 5]);
     }
     facts = JSON.parse(api.facts());
     title = facts.title;
