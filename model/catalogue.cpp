@@ -18,6 +18,11 @@ constexpr std::array<std::uint8_t, function_count> display_number_entries{
 
 constexpr long double r = trapez_rampe;
 
+// How far below the half-wave's start of entry 17 an angle still counts as at it: the whole
+// degree 60 is k·π/180 a rounding below π/3 where long double is IEEE quad, and right at it
+// with the x87's 80 bits.
+constexpr long double half_wave_tie = 1e-15L;
+
 // Corner points of the straight-line entries over one whole period, and the fixed segments
 // of the sampled entries 16, 17 and 21.
 constexpr std::array<RadianCorner, 4> sawtooth{{{0, 0}, {pi, 1}, {pi, -1}, {2 * pi, 0}}};
@@ -231,8 +236,9 @@ long double function_value(int e, long double x) {
         return std::cos(x);
     case 16:
         return std::exp(-x / pi);
-    case 17:
-        return (x < halbwelle_ab || x > pi) ? 0 : std::sin(x);
+    case 17: // the half-wave's start at a whole degree lands a rounding below it in the
+             // browser's quad precision: within half_wave_tie it counts as at the start
+        return (x < halbwelle_ab - half_wave_tie || x > pi) ? 0 : std::sin(x);
     case 18:
         return x > pi ? 0 : std::sin(x);
     case 19:

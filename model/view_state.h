@@ -25,6 +25,7 @@ struct ViewState {
     Colour window_colour = colours::black;
     Colour vg_farbe = colours::white;
     std::array<Colour, 10> farbe{}; // slots 1..9; slot 0 is unused
+    friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 
 // Deepest interval: one period / 2^20. Below it the value scale of an odd function's

@@ -1,33 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The own function's sound: its values at the items' 40 phases of a period, repeated.
+// The own function's sound as a WAVE file in the sound items' format.
 #include "resources/own_sound_item.h"
 
-#include "model/constants.h"
 #include "model/wave_format.h"
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <vector>
+#include "resources/own_sound_samples.h"
 
 namespace resources {
 
-namespace {
-
-constexpr int rate = 12000, period = 40, count = 24001;
-
-} // namespace
-
 QByteArray own_sound_item(const model::OwnFunction& f) {
-    std::vector<long double> phases(period), levels(period);
-    for (int j = 0; j < period; ++j) phases[j] = model::two_pi * (j + 1) / period;
-    model::own_values(f.points, phases, levels);
-    long double largest = 1;
-    for (const model::PeriodCorner& p : f.points) largest = std::max(largest, std::fabs(p.y));
-    std::vector<std::int16_t> samples(count);
-    for (int k = 0; k + 1 < count; ++k)
-        samples[k] = model::pcm_sample(levels[k % period] / largest);
-    const std::vector<unsigned char> bytes = model::wave_file(samples, rate);
+    const std::vector<unsigned char> bytes = model::wave_file(own_sound_samples(f), own_sound_rate);
     return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
 }
 

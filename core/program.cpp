@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's commands on the running program.
+#include "core/program.h"
+
+#include "core/subject.h"
+#include "model/system_response.h"
+
+namespace core {
+
+namespace {
+
+using views::ViewKind;
+
+// Prepares and shows the view on show where it follows the commands, else the function view.
+Outcome prepare_and_follow(Program& p) {
+    prepare(p);
+    return {views::follows_commands(p.shown) ? p.shown : ViewKind::function, {}, {}};
+}
+
+Outcome prepare_function(Program& p) {
+    prepare(p);
+    return {ViewKind::function, {}, {}};
+}
+
+// "<--" and "-->" first return from FE to the function it was shown in place of.
+Outcome step_function(Program& p, void (*step)(model::ViewState&)) {
+    if (p.own)
+        p.own.reset();
+    else
+        step(p.state);
+    p.capital_x = false;
+    return prepare_and_follow(p);
+}
+
+Outcome choose_argument(Program& p, bool arg_t) {
+    p.state.arg_t = arg_t;
+    p.capital_x = true;
+    return prepare_and_follow(p);
+}
+
+// The spectrum shows the coefficients of the last preparation; nothing is prepared.
+Outcome show_spectrum(Program& p, views::SpectrumForm form) {
+    views::select_spectrum_form(p.state, form);
+    return {ViewKind::spectrum, {}, {}};
+}
+
+Outcome change_system(Program& p, void (*change)(model::LinearSystem&)) {
+    change(p.system);
+    return {ViewKind::system, {}, {}};
+}
+
+// In the system view, the system's output.
+Outcome play_partial_sum(const Program& p) {
+    SoundRequest r;
+    r.kind = SoundRequest::Kind::partial_sum;
+    r.summind = p.state.summind;
+    if (p.shown == ViewKind::system) {
+        const model::SystemResponse out = model::system_response(p.system, p.data.a, p.data.b);
+        r.a = out.a;
+        r.b = out.b;
+    } else {
+        r.a = p.data.a;
+        r.b = p.data.b;
+    }
+    return {{}, r, {}};
+}
+
+Outcome scheme(Program& p, int k) {
+    model::apply_colour_scheme(p.state, k);
+    return prepare_and_follow(p);
+}
+
+} // namespace
+
+SoundRequest function_sound(const Program& p) {
+    SoundRequest r;
+    r.kind = p.own ? SoundRequest::Kind::own_function : SoundRequest::Kind::catalogue_item;
+    r.fktnr = p.state.fktnr;
+    return r;
+}
+
+Program start_program() {
+    Program p;
+    prepare(p);
+    return p;
+}
+
+Outcome prepare_function_view(Program& p) {
+    return prepare_function(p);
+}
+
+Outcome show_own_function(Program& p, const model::OwnFunction& f) {
+    p.own = f;
+    p.capital_x = false;
+    prepare(p);
+    return {p.shown, {}, {}};
+}
+
+Outcome run(Program& p, Command c) {
+    using model::LinearSystem;
+    switch (c) {
+    case Command::previous_function:
+        return step_function(p, model::fktnr_zur);
+    case Command::next_function:
+        return step_function(p, model::fktnr_vor);
+    case Command::argument_t:
+        return choose_argument(p, true);
+    case Command::argument_x:
+        return choose_argument(p, false);
+    case Command::function_view:
+        p.capital_x = false;
+        return {ViewKind::function, {}, {}};
+    case Command::single_harmonics:
+    case Command::partial_sum_only:
+        p.state.einzel = c == Command::single_harmonics;
+        return prepare_function(p);
+    case Command::fewer_harmonics:
+        model::summind_min(p.state);
+        return prepare_and_follow(p);
+    case Command::more_harmonics:
+        model::summind_plu(p.state);
+        return prepare_and_follow(p);
+    case Command::halve_interval:
+        model::xmax_halb(p.state);
+        return prepare_function(p);
+    case Command::double_interval:
+        model::xmax_dopp(p.state);
+        return prepare_function(p);
+    case Command::scheme_1:
+        return scheme(p, 1);
+    case Command::scheme_2:
+        return scheme(p, 2);
+    case Command::scheme_3:
+        return scheme(p, 3);
+    case Command::spectrum:
+    case Command::spectrum_cos_sin:
+        return show_spectrum(p, views::SpectrumForm::cos_sin);
+    case Command::spectrum_amp_phase:
+        return show_spectrum(p, views::SpectrumForm::amp_phase);
+    case Command::spectrum_re_im:
+        return show_spectrum(p, views::SpectrumForm::re_im);
+    case Command::spectrum_mag_phase:
+        return show_spectrum(p, views::SpectrumForm::mag_phase);
+    case Command::even_odd:
+        return {ViewKind::even_odd, {}, {}};
+    case Command::convergence:
+        return {ViewKind::convergence, {}, {}};
+    case Command::play_function:
+        return {{}, function_sound(p), {}};
+    case Command::play_partial_sum:
+        return play_partial_sum(p);
+    case Command::system:
+        return {ViewKind::system, {}, {}};
+    case Command::next_system:
+        return change_system(p, [](LinearSystem& s) { s.kind = model::next_system(s.kind); });
+    case Command::raise_frequency:
+        return change_system(
+            p, [](LinearSystem& s) { s.fc = model::next_step(model::fc_steps(s.kind), s.fc, 1); });
+    case Command::lower_frequency:
+        return change_system(
+            p, [](LinearSystem& s) { s.fc = model::next_step(model::fc_steps(s.kind), s.fc, -1); });
+    case Command::raise_quality:
+        return change_system(
+            p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, 1); });
+    case Command::lower_quality:
+        return change_system(
+            p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
+    case Command::snapshot:
+    case Command::save_picture:
+    case Command::copy_picture:
+    case Command::own_function_editor:
+    case Command::picture_only:
+    case Command::quit:
+        return {{}, {}, c};
+    }
+    return {};
+}
+
+} // namespace core

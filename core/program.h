@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The running program, as every front end drives it: the view state, the subject (a
+// catalogue function or the own function FE), the view on show and the system; each window
+// command as a step from one program to the next that says what to draw and what to play.
+#pragma once
+
+#include "core/commands.h"
+#include "model/coefficients.h"
+#include "model/own_function.h"
+#include "model/signal_data.h"
+#include "model/transfer_function.h"
+#include "model/view_state.h"
+#include "views/scene.h"
+
+#include <optional>
+
+namespace core {
+
+// What a sound command asks the front end to play.
+struct SoundRequest {
+    enum class Kind { catalogue_item, own_function, partial_sum };
+    Kind kind = Kind::catalogue_item;
+    int fktnr = 0;               // catalogue_item: the display number of the item
+    model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system
+    model::CoefficientArray b{}; //   view the system's output), up to summind
+    int summind = 0;
+};
+
+// What a command leaves for the front end to do.
+struct Outcome {
+    std::optional<views::ViewKind> draw; // the view to show now (its data prepared)
+    std::optional<SoundRequest> play;    // the sound to play
+    std::optional<Command> task;         // a command only a front end can do
+};
+
+struct Program {
+    model::ViewState state = model::initial_view_state();
+    std::optional<model::OwnFunction> own; // FE, shown in place of state.fktnr
+    views::ViewKind shown = views::ViewKind::function;
+    model::LinearSystem system{}; // what the system view sends the function through
+    bool capital_x = false;       // Bfkt's caption writes "( X )", as Rfktarg leaves it
+    model::SignalData data;       // what the last preparation left
+};
+
+// The program at start-up, its function view prepared.
+Program start_program();
+
+// Runs c on p: changes the state, the subject and the system, prepares where c needs it, and
+// says what to show and to play; the view on show changes when it is shown (core::show).
+// The model's range and overflow errors propagate (model::RangeError,
+// model::IntegerOverflow) and leave p as far as the command came.
+Outcome run(Program& p, Command c);
+
+// The own function's editor applied f: FE is shown in place of the selected function, in
+// the view on show.
+Outcome show_own_function(Program& p, const model::OwnFunction& f);
+
+// Prepares the subject afresh and asks for the function view, as the window does when it is
+// first activated.
+Outcome prepare_function_view(Program& p);
+
+// The sound of the subject, as the sound button plays it.
+SoundRequest function_sound(const Program& p);
+
+} // namespace core

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A program's state from settings, and the words that name views and spectrum forms.
+#include "core/settings.h"
+
+namespace core {
+
+const std::array<std::pair<std::string_view, views::ViewKind>, 5> view_words{{
+    {"function", views::ViewKind::function},
+    {"spectrum", views::ViewKind::spectrum},
+    {"evenodd", views::ViewKind::even_odd},
+    {"convergence", views::ViewKind::convergence},
+    {"system", views::ViewKind::system},
+}};
+
+const std::array<std::pair<std::string_view, views::SpectrumForm>, 4> form_words{{
+    {"cos-sin", views::SpectrumForm::cos_sin},
+    {"amp-phase", views::SpectrumForm::amp_phase},
+    {"re-im", views::SpectrumForm::re_im},
+    {"mag-phase", views::SpectrumForm::mag_phase},
+}};
+
+model::ViewState state_of(const Settings& settings) {
+    model::ViewState s = model::initial_view_state();
+    s.fktnr = settings.function;
+    s.summind = settings.n;
+    for (int k = 0; k < settings.halvings; ++k) model::xmax_halb(s);
+    s.arg_t = settings.arg_t;
+    s.einzel = settings.single;
+    model::apply_colour_scheme(s, settings.scheme);
+    views::select_spectrum_form(s, settings.form);
+    return s;
+}
+
+} // namespace core

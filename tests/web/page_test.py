@@ -1,0 +1,158 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page in headless Chromium against the desktop's exporter:
+  tests/web/page_test.py [PAGE_HTML] [EXPORTER]
+Opens the page from the file system, runs the main commands by their buttons and keys, and
+checks after each that the title line equals the desktop's and that the picture equals the
+desktop's PNG of the same state outside its texts; then that a bad .wsk file gives the
+editor's message and changes nothing, that the browser logged no error, and that without
+WebAssembly the page says why it cannot start. Exit 0: passed."""
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+page = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "build-web/welloskop.html")
+exporter = sys.argv[2] if len(sys.argv) > 2 else os.path.join(root, "build/tools/welloskop-export")
+
+# Share of the picture's pixels outside its texts that must equal the desktop's (the
+# browser smooths texts, the desktop does not); a few lines' pixels may lie one apart.
+least_share = 0.9999
+
+# Each step: what the page is told (a control to click or a key), and the desktop's state
+# after it as the exporter's options.
+steps = [
+    ("click", "Bfktnr_vor", "--function 2"),
+    ("click", "Bsummind_plu", "--function 2 --n 6"),
+    ("click", "Bspek", "--function 2 --n 6 --view spectrum"),
+    ("click", "Bre_phi", "--function 2 --n 6 --view spectrum --form amp-phase"),
+    ("click", "Bko_re", "--function 2 --n 6 --view spectrum --form re-im"),
+    ("click", "Bko_phi", "--function 2 --n 6 --view spectrum --form mag-phase"),
+    ("click", "Bger_unger", "--function 2 --n 6 --view evenodd --form mag-phase"),
+    ("click", "Bfkt", "--function 2 --n 6 --form mag-phase"),
+    ("key", "k", "--function 2 --n 6 --view convergence --form mag-phase"),
+    ("key", "s", "--function 2 --n 6 --view system --form mag-phase"),
+    ("click", "Rbunt_1", "--function 2 --n 6 --view system --form mag-phase --scheme 1"),
+    ("click", "Bfkt", "--function 2 --n 6 --form mag-phase --scheme 1"),
+    ("click", "Bxmax_halb", "--function 2 --n 6 --halvings 1 --form mag-phase --scheme 1"),
+    ("click", "Rfktarg_2", "--function 2 --n 6 --halvings 1 --argument X --form mag-phase --scheme 1"),
+]
+
+# The picture's pixels against a PNG, in the browser: the share of equal ones.
+compare_script = """
+const [png, done] = arguments;
+const image = new Image();
+image.onload = () => {
+  const c = document.createElement('canvas');
+  c.width = image.width; c.height = image.height;
+  const g = c.getContext('2d');
+  g.drawImage(image, 0, 0);
+  const want = g.getImageData(0, 0, c.width, c.height).data;
+  const shown = document.getElementById('picture');
+  if (shown.width !== c.width || shown.height !== c.height) { done(-1); return; }
+  const have = shown.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const text = new Uint8Array(c.width * c.height);
+  for (const [x, y, w, h] of shown.textBoxes)
+    for (let j = Math.max(0, Math.floor(y)); j < Math.min(c.height, y + h); ++j)
+      for (let i = Math.max(0, Math.floor(x)); i < Math.min(c.width, x + w); ++i) text[j * c.width + i] = 1;
+  let same = 0, counted = 0;
+  for (let p = 0; p < text.length; ++p) {
+    if (text[p]) continue;
+    ++counted;
+    const k = 4 * p;
+    if (want[k] === have[k] && want[k + 1] === have[k + 1] && want[k + 2] === have[k + 2]) ++same;
+  }
+  done(same / counted);
+};
+image.src = 'data:image/png;base64,' + png;
+"""
+
+
+def desktop(options, scratch):
+    """The desktop's picture (with its panels) as base64 PNG, and its title line."""
+    png, data = os.path.join(scratch, "d.png"), os.path.join(scratch, "d.csv")
+    subprocess.run([exporter, *options.split(), "--panels", "yes", "--png", png, "--data", data],
+                   check=True)
+    with open(png, "rb") as f:
+        picture = base64.b64encode(f.read()).decode("ascii")
+    with open(data, encoding="utf-8") as f:
+        title = f.readline().rstrip("\n").removeprefix("title,").strip('"')
+    return picture, title
+
+
+def browser():
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,800",
+                     "--force-device-scale-factor=1", "--allow-file-access-from-files"):
+        options.add_argument(argument)
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def main():
+    failures = []
+    driver = browser()
+    try:
+        driver.set_script_timeout(20)
+        driver.get("file://" + os.path.abspath(page))
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+        title = lambda: driver.find_element(By.ID, "title").get_attribute("textContent")
+        with tempfile.TemporaryDirectory() as scratch:
+            for kind, what, options in [("start", "", "--function 1")] + steps:
+                if kind == "click":
+                    driver.find_element(By.ID, what).click()
+                elif kind == "key":
+                    driver.find_element(By.TAG_NAME, "body").send_keys(what)
+                picture, want_title = desktop(options, scratch)
+                if title() != want_title:
+                    failures.append(f"{what or 'start'}: title {title()!r}, desktop {want_title!r}")
+                share = driver.execute_async_script(compare_script, picture)
+                print(f"page_test: {what or 'start'} ({options}): {share:.6f} of the pixels equal")
+                if share < least_share:
+                    failures.append(f"{what or 'start'}: only {share:.6f} of the pixels equal")
+            # A bad .wsk file: the editor's message, nothing changed.
+            bad = os.path.join(scratch, "bad.wsk")
+            with open(bad, "w", encoding="utf-8") as f:
+                f.write("WELLOSKOP-FE 2 bad\n0,0\n2,1\nEND 2\n")
+            refusal = subprocess.run([exporter, "--own", bad, "--png", os.path.join(scratch, "x.png")],
+                                     capture_output=True, text=True).stderr
+            before = title()
+            driver.find_element(By.TAG_NAME, "body").send_keys("e")
+            driver.find_element(By.ID, "editor-file").send_keys(bad)
+            WebDriverWait(driver, 5).until(
+                lambda d: d.find_element(By.ID, "editor-message").get_attribute("textContent"))
+            message = driver.find_element(By.ID, "editor-message").get_attribute("textContent")
+            if message not in refusal or title() != before:
+                failures.append(f"bad .wsk: message {message!r} (desktop: {refusal.strip()!r}), "
+                                f"title {title()!r}")
+        errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+        failures += [f"console: {e['message']}" for e in errors]
+        # A browser without WebAssembly: the sentence in German and English, no blank page.
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": "delete window.WebAssembly;"})
+        driver.get("file://" + os.path.abspath(page))
+        shown = WebDriverWait(driver, 10).until(
+            lambda d: d.find_element(By.ID, "cannot-start").is_displayed())
+        if not shown or driver.find_element(By.ID, "window").is_displayed():
+            failures.append("without WebAssembly: no sentence, or the window shown")
+    finally:
+        driver.quit()
+    for f in failures:
+        print(f"page_test: FAILED {f}")
+    print(f"page_test: {len(steps) + 3 - len(failures)} checks of {len(steps) + 3} passed"
+          if not failures else f"page_test: {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

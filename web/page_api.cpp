@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser page calls: the running program, one command at a time through the core,
+// its picture drawn into an RGBA image with the texts beside it, the texts the page shows,
+// the sound a command asks for, and the own function's .wsk files. Plain C functions; a
+// string returned stays valid until the next call of the same function.
+#include "core/commands.h"
+#include "core/drawing.h"
+#include "core/program.h"
+#include "core/subject.h"
+#include "model/own_function_file.h"
+#include "model/partial_sum_sound.h"
+#include "model/run_time_errors.h"
+#include "views/canvas.h"
+#include "web/json_text.h"
+#include "web/raster_surface.h"
+#include "web/sound_items.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace {
+
+core::Program program;
+core::Outcome last_outcome;
+std::optional<views::ViewKind> to_show; // the view the last command asked to show
+std::string message, texts_json, facts_json, title, own_text;
+std::unique_ptr<web::RasterSurface> picture;
+std::vector<std::int16_t> sound;
+int sound_rate = 0;
+
+// The number of the colour scheme the state shows, 1..3.
+int scheme_of(const model::ViewState& s) {
+    for (std::size_t k = 0; k < model::colour_schemes.size(); ++k)
+        if (model::colour_schemes[k].window_colour == s.window_colour &&
+            model::colour_schemes[k].vg_farbe == s.vg_farbe)
+            return static_cast<int>(k) + 1;
+    return 0;
+}
+
+// Runs a step of the program; a range or overflow error leaves its message.
+template <typename Step> int guarded(Step step) {
+    message.clear();
+    try {
+        step();
+        return 0;
+    } catch (const model::RangeError& e) {
+        message = e.what();
+    } catch (const model::IntegerOverflow& e) {
+        message = e.what();
+    }
+    return 1;
+}
+
+} // namespace
+
+extern "C" {
+
+// The program at start-up, its function view to show, as the window's first activation.
+EMSCRIPTEN_KEEPALIVE int wk_start() {
+    return guarded([] {
+        program = core::start_program();
+        to_show = core::prepare_function_view(program).draw;
+    });
+}
+
+// 0: done; 1: a range error (wk_message); 2: no such command.
+EMSCRIPTEN_KEEPALIVE int wk_run(const char* name) {
+    const std::optional<core::Command> c = core::command_named(name);
+    if (!c) return 2;
+    last_outcome = {};
+    return guarded([&] {
+        last_outcome = core::run(program, *c);
+        if (last_outcome.draw) to_show = last_outcome.draw;
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* wk_message() {
+    return message.c_str();
+}
+
+// Shows the view the last command asked for, or draws the view on show afresh, at the scale
+// (device pixels per pixel); the title line takes the caption the core gives.
+EMSCRIPTEN_KEEPALIVE int wk_draw(int scale) {
+    picture =
+        std::make_unique<web::RasterSurface>(views::canvas.width, views::canvas.height, scale);
+    return guarded([] {
+        const std::optional<views::ViewKind> view = std::exchange(to_show, std::nullopt);
+        const auto caption = view ? core::show(program, *view, *picture)
+                                  : core::draw(program, program.shown, *picture);
+        if (caption) title = *caption;
+        picture->finish();
+        texts_json = web::texts_json(picture->texts());
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* wk_pixels() {
+    return picture->rgba().data();
+}
+EMSCRIPTEN_KEEPALIVE int wk_pixel_width() {
+    return picture->width();
+}
+EMSCRIPTEN_KEEPALIVE int wk_pixel_height() {
+    return picture->height();
+}
+EMSCRIPTEN_KEEPALIVE const char* wk_texts() {
+    return texts_json.c_str();
+}
+
+// What the page shows besides the picture, and what the last command left for it to do.
+EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
+    const model::ViewState& s = program.state;
+    web::JsonObject facts;
+    facts.text("title", title.empty() ? core::title_caption(program) : title);
+    facts.text("subject", core::subject_name(program));
+    facts.text("bfkt", core::function_button_caption(program));
+    facts.text("interval", core::interval_label(program));
+    facts.number("fktnr", s.fktnr);
+    facts.number("n", s.summind);
+    facts.boolean("arg_t", s.arg_t);
+    facts.boolean("einzel", s.einzel);
+    facts.number("scheme", scheme_of(s));
+    facts.boolean("own", program.own.has_value());
+    facts.text("own_name", program.own ? program.own->name : "");
+    facts.text("task", last_outcome.task ? core::name_of(*last_outcome.task) : "");
+    facts.boolean("play", last_outcome.play.has_value());
+    facts.boolean("drawn", to_show.has_value());
+    facts_json = facts.str();
+    return facts_json.c_str();
+}
+
+// The sound the last command asked for: its samples (wk_sound_samples, 16-bit mono) and
+// rate. 0: ready; 1: a range error.
+EMSCRIPTEN_KEEPALIVE int wk_make_sound() {
+    sound.clear();
+    sound_rate = 0;
+    if (!last_outcome.play) return 0;
+    return guarded([] {
+        const core::SoundRequest& r = *last_outcome.play;
+        using Kind = core::SoundRequest::Kind;
+        web::Sound made = r.kind == Kind::partial_sum ? web::partial_sum_sound(r.a, r.b, r.summind)
+                          : r.kind == Kind::own_function ? web::own_function_sound(*program.own)
+                                                         : web::catalogue_sound(r.fktnr);
+        sound = std::move(made.samples);
+        sound_rate = made.rate;
+    });
+}
+EMSCRIPTEN_KEEPALIVE const std::int16_t* wk_sound_samples() {
+    return sound.data();
+}
+EMSCRIPTEN_KEEPALIVE int wk_sound_length() {
+    return static_cast<int>(sound.size());
+}
+EMSCRIPTEN_KEEPALIVE int wk_sound_rate() {
+    return sound_rate;
+}
+
+// Shows the own function of a .wsk file's text; 0: shown; 1: refused, the editor's message
+// in wk_message, the program unchanged.
+EMSCRIPTEN_KEEPALIVE int wk_open_own(const char* text) {
+    auto read = model::read_own_function_file(text);
+    if (const auto* fault = std::get_if<model::FileFault>(&read)) {
+        message = model::fault_message(*fault);
+        return 1;
+    }
+    core::Program before = program;
+    const int result = guarded([&] {
+        last_outcome = core::show_own_function(program, std::get<model::OwnFunction>(read));
+        to_show = last_outcome.draw;
+    });
+    if (result != 0) program = std::move(before);
+    return result;
+}
+
+// Shows the own function drawn in the page's editor: its name and its points, one "t y" a
+// line. 0: shown; 1: refused with the editor's reason in wk_message, the program unchanged.
+EMSCRIPTEN_KEEPALIVE int wk_show_own(const char* name, const char* points) {
+    model::OwnFunction f{name, {}};
+    for (const char* p = points; *p != '\0';) {
+        char* end = nullptr;
+        const long double t = std::strtold(p, &end);
+        if (end == p) break;
+        p = end;
+        const long double y = std::strtold(p, &end);
+        if (end == p) break;
+        p = end;
+        f.points.push_back({t, y});
+    }
+    if (const model::NameFault fault = model::own_name_fault(f.name);
+        fault != model::NameFault::none) {
+        message = model::name_fault_text(fault);
+        return 1;
+    }
+    if (const model::PointCheck check = model::check_points(f.points);
+        check.fault != model::PointFault::none) {
+        message = std::string(model::point_fault_text(check.fault));
+        return 1;
+    }
+    core::Program before = program;
+    const int result = guarded([&] {
+        last_outcome = core::show_own_function(program, f);
+        to_show = last_outcome.draw;
+    });
+    if (result != 0) program = std::move(before);
+    return result;
+}
+
+// The points of the own function on show: [{"t":..,"y":..}, ...]; [] when there is none.
+EMSCRIPTEN_KEEPALIVE const char* wk_own_points() {
+    own_text = "[";
+    if (program.own)
+        for (const model::PeriodCorner& c : program.own->points) {
+            if (own_text.size() > 1) own_text += ',';
+            char point[80];
+            std::snprintf(point, sizeof point, "{\"t\":%.17g,\"y\":%.17g}",
+                          static_cast<double>(c.t), static_cast<double>(c.y));
+            own_text += point;
+        }
+    own_text += ']';
+    return own_text.c_str();
+}
+
+// The own function on show as a .wsk file's text; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* wk_own_file() {
+    own_text.clear();
+    if (program.own) guarded([] { own_text = model::write_own_function_file(*program.own); });
+    return own_text.c_str();
+}
+
+} // extern "C"
