@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the own function FE: the editor opened from the picture's menu as a
-// window beside the picture, FE shown in the view on screen as the editor changes it, and
-// the way back to the function shown before.
+// window beside the picture, and FE shown in the view on screen as the editor changes it.
 #include "app/main_window.h"
 
 #include "app/companion_placement.h"
