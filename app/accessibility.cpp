@@ -5,6 +5,7 @@
 #include "views/scene.h"
 
 #include "app/control_texts.h"
+#include "app/qt_text.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -19,22 +21,18 @@ namespace app {
 
 namespace {
 
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QAccessibleInterface* picture_area_accessible(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("app::PictureArea") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     return nullptr;
 }
 
-QString spectrum_form(bool reell, bool kart) {
-    if (reell)
-        return kart ? QStringLiteral("reelle Form, Kosinus und Sinus")
-                    : QStringLiteral("reelle Form, Amplitude und Phase");
-    return kart ? QStringLiteral("komplexe Form, Real- und Imaginärteil")
-                : QStringLiteral("komplexe Form, Betrag und Phase");
+QString spectrum_form(model::SpectrumForm form) {
+    // In the order of model::SpectrumForm.
+    constexpr std::array<std::string_view, 4> names{
+        "reelle Form, Kosinus und Sinus", "reelle Form, Amplitude und Phase",
+        "komplexe Form, Real- und Imaginärteil", "komplexe Form, Betrag und Phase"};
+    return text_of(names.at(static_cast<std::size_t>(form)));
 }
 
 // The interval is a period halved k times.
@@ -72,7 +70,7 @@ QString picture_description(const PictureFacts& f) {
         view = QStringLiteral("Funktion mit Partialsumme");
         break;
     case views::ViewKind::spectrum:
-        view = QStringLiteral("Linienspektrum, ") + spectrum_form(f.spek_reell, f.spek_kart);
+        view = QStringLiteral("Linienspektrum, ") + spectrum_form(f.form);
         break;
     case views::ViewKind::even_odd:
         view = QStringLiteral("Gerader und ungerader Anteil");

@@ -15,6 +15,9 @@
 namespace views {
 enum class ViewKind; // views/scene.h; declared here so that moc need not read the model
 }
+namespace model {
+enum class SpectrumForm; // model/view_state.h
+}
 
 namespace app {
 
@@ -25,7 +28,7 @@ void name_controls(const std::function<QWidget*(std::string_view)>& control);
 // What the picture shows, in the words of its description.
 struct PictureFacts {
     views::ViewKind view;
-    bool spek_reell, spek_kart;
+    model::SpectrumForm form;
     int summind;
     long double xmax;
     QString scheme;

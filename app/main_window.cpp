@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up, layout and the function-view commands of the main window.
+// Start-up, layout and the commands of the main window: each runs its core command, then the
+// window draws, writes, plays or opens what the outcome asks for.
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
 #include "app/control_layout.h"
 #include "app/panel.h"
 #include "app/picture_menu.h"
+#include "app/qt_text.h"
 #include "app/startup_texts.h"
 #include "app/window_palette.h"
 #include "app/zoom.h"
-#include "model/fkt_daten.h"
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "model/run_time_errors.h"
-#include "model/system_response.h"
 #include "views/canvas.h"
 
 #include <QButtonGroup>
@@ -33,10 +35,6 @@ QFont font_of(FontKind kind) {
                                    : QStringLiteral("Liberation Sans"));
     font.setPixelSize(kind == FontKind::B ? 11 : 13);
     return font;
-}
-
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 QRect rect_of(const views::Rect& r) {
@@ -168,8 +166,8 @@ void MainWindow::connect_commands() {
     }
 
     picture_menu_ = make_picture_menu(
-        this, [this](MenuCommand command) { run([this, command] { (this->*command)(); }); },
-        [this] { return state_.summind; });
+        this, [this](core::Command c) { run([this, c] { command(c); }); },
+        [this] { return program_.state.summind; });
 }
 
 void MainWindow::Form_create() {
@@ -180,11 +178,10 @@ void MainWindow::Form_create() {
     move((screen.width - outer_width) / 2, (screen.height - 28 - outer_height) / 2);
     control("Pschalter")->setGeometry(rect_of(views::control_panel));
     // The state is as model::initial_view_state() set it up; the radio item shows its scheme.
-    radio_groups_.at("Rbunt")->button(model::start_up_scheme(state_))->setChecked(true);
-    surface_.set_pen_colour(state_.vg_farbe);
-    surface_.set_font_colour(state_.vg_farbe);
-    set_bfkt_caption(false);
-    run([this] { prepare_and_draw_function(); });
+    radio_groups_.at("Rbunt")->button(model::start_up_scheme(program_.state))->setChecked(true);
+    surface_.set_pen_colour(program_.state.vg_farbe);
+    surface_.set_font_colour(program_.state.vg_farbe);
+    run([this] { carry_out(step(core::prepare_function_view)); });
     label("L_Info")->setText(info_caption());
     label("L_Info")->adjustSize();
     button("Bende")->setText(text_of(control_spec("Bende").caption));
@@ -196,7 +193,7 @@ void MainWindow::Form_create() {
 }
 
 void MainWindow::Form_active() {
-    run([this] { prepare_and_draw_function(); });
+    run([this] { carry_out(step(core::prepare_function_view)); });
 }
 
 bool MainWindow::event(QEvent* e) {
@@ -229,7 +226,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void MainWindow::show_picture_hint(const QHelpEvent& e) {
-    QToolTip::showText(e.globalPos(), picture_hint(state_.summind), this);
+    QToolTip::showText(e.globalPos(), picture_hint(program_.state.summind), this);
 }
 
 // At the picture's top-left corner, a little inside, as a right click there would open it.
@@ -258,163 +255,141 @@ void MainWindow::show_picture() {
     describe_picture();
 }
 
-void MainWindow::set_bfkt_caption(bool capital_x) {
-    const QString suffix = state_.arg_t ? QStringLiteral(" ( t )")
-                           : capital_x  ? QStringLiteral(" ( X )")
-                                        : QStringLiteral(" ( x )");
-    const QString label = own_ ? QStringLiteral("FE") : QStringLiteral("F%1").arg(state_.fktnr);
-    button("Bfkt")->setText(QStringLiteral("Darstellung der periodischen Funktion  ") + label +
-                            suffix);
+core::Outcome MainWindow::step(const std::function<core::Outcome(core::Program&)>& s) {
+    try {
+        const core::Outcome outcome = s(program_);
+        show_captions();
+        return outcome;
+    } catch (...) {
+        show_captions(); // the command came as far as its state change
+        throw;
+    }
 }
 
-void MainWindow::prepare() {
-    if (own_)
-        model::fkt_daten(model::own_function_entry(*own_), state_, *data_);
-    else
-        model::fkt_daten(static_cast<std::uint8_t>(state_.fktnr), state_, *data_);
+void MainWindow::show_captions() {
+    button("Bfkt")->setText(text_of(core::function_button_caption(program_)));
+    label("L_max")->setText(text_of(core::interval_label(program_)));
+    label("L_max")->adjustSize();
 }
 
-void MainWindow::prepare_and_draw() {
-    prepare();
-    draw_view(views::follows_commands(shown_) ? shown_ : views::ViewKind::function);
+void MainWindow::command(core::Command c) {
+    carry_out(step([c](core::Program& p) { return core::run(p, c); }));
 }
 
-void MainWindow::prepare_and_draw_function() {
-    prepare();
-    draw_view(views::ViewKind::function);
+void MainWindow::carry_out(const core::Outcome& outcome) {
+    if (outcome.draw) show_view(*outcome.draw);
+    if (outcome.play) play_sound(*outcome.play, program_, dialogs_, audio_);
+    if (outcome.task) run_task(*outcome.task);
 }
 
-views::Scene MainWindow::scene_for(views::ViewKind view) const {
-    views::Scene scene = views::scene_of(view, state_, *data_, shown_own());
-    scene.system = system_;
-    return scene;
-}
-
-void MainWindow::draw_view(views::ViewKind view) {
-    const views::Scene scene = scene_for(view);
-    std::optional<std::string> caption = views::draw(scene, surface_);
-    shown_ = view;
-    // A view that follows the commands may show another function than the title names.
-    if (!caption && views::follows_commands(view)) caption = views::title_caption(scene);
+void MainWindow::show_view(views::ViewKind v) {
+    const std::optional<std::string> caption = core::show(program_, v, surface_);
     if (!caption) return;
     QLabel* title = label("L_Fkt_text");
     title->setText(QString::fromStdString(*caption));
     title->adjustSize();
 }
 
+void MainWindow::run_task(core::Command task) {
+    switch (task) {
+    case core::Command::snapshot:
+        // The screen as it is now, picture included: nothing is redrawn first.
+        save_snapshot(dialogs_, grabber_, cursor_);
+        break;
+    case core::Command::save_picture:
+        save_picture_file();
+        break;
+    case core::Command::copy_picture:
+        copy_picture();
+        break;
+    case core::Command::own_function_editor:
+        open_own_function_editor();
+        break;
+    case core::Command::picture_only:
+        toggle_picture_only();
+        break;
+    case core::Command::quit:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
 void MainWindow::Bfktnr_zurClick() {
-    if (leave_own_function()) return;
-    model::fktnr_zur(state_);
-    set_bfkt_caption(false);
-    prepare_and_draw();
+    command(core::Command::previous_function);
 }
 
 void MainWindow::Bfktnr_vorClick() {
-    if (leave_own_function()) return;
-    model::fktnr_vor(state_);
-    set_bfkt_caption(false);
-    prepare_and_draw();
+    command(core::Command::next_function);
 }
 
 void MainWindow::RfktargClick(int item) {
-    state_.arg_t = item == 1;
-    set_bfkt_caption(true);
-    label("L_max")->setText(item == 1 ? QStringLiteral("t max") : QStringLiteral("X max"));
-    label("L_max")->adjustSize();
-    prepare_and_draw();
+    command(core::control_command("Rfktarg", item));
 }
 
 void MainWindow::BfktClick() {
-    set_bfkt_caption(false);
-    draw_view(views::ViewKind::function);
+    command(core::Command::function_view);
 }
 
 void MainWindow::ReinzelClick(int item) {
-    state_.einzel = item == 1;
-    prepare_and_draw_function();
+    command(core::control_command("Reinzel", item));
 }
 
 void MainWindow::Bsummind_minClick() {
-    model::summind_min(state_);
-    prepare_and_draw();
+    command(core::Command::fewer_harmonics);
 }
 
 void MainWindow::Bsummind_pluClick() {
-    model::summind_plu(state_);
-    prepare_and_draw();
+    command(core::Command::more_harmonics);
 }
 
 void MainWindow::Bxmax_halbClick() {
-    model::xmax_halb(state_);
-    prepare_and_draw_function();
+    command(core::Command::halve_interval);
 }
 
 void MainWindow::Bxmax_doppClick() {
-    model::xmax_dopp(state_);
-    prepare_and_draw_function();
+    command(core::Command::double_interval);
 }
 
+// The surface writes in the new scheme's colour until a view sets its own.
 void MainWindow::RbuntClick(int item) {
-    model::apply_colour_scheme(state_, item);
-    surface_.set_font_colour(state_.vg_farbe);
-    prepare_and_draw();
-}
-
-// The spectrum shows the coefficients of the last preparation; nothing is prepared here.
-void MainWindow::draw_spectrum(views::SpectrumForm form) {
-    views::select_spectrum_form(state_, form);
-    draw_view(views::ViewKind::spectrum);
+    const core::Outcome outcome = step(
+        [item](core::Program& p) { return core::run(p, core::control_command("Rbunt", item)); });
+    surface_.set_font_colour(program_.state.vg_farbe);
+    carry_out(outcome);
 }
 
 void MainWindow::BspekClick() {
-    draw_spectrum(views::SpectrumForm::cos_sin);
+    command(core::Command::spectrum);
 }
 void MainWindow::Bre_cosClick() {
-    draw_spectrum(views::SpectrumForm::cos_sin);
+    command(core::Command::spectrum_cos_sin);
 }
 void MainWindow::Bre_phiClick() {
-    draw_spectrum(views::SpectrumForm::amp_phase);
+    command(core::Command::spectrum_amp_phase);
 }
 void MainWindow::Bko_reClick() {
-    draw_spectrum(views::SpectrumForm::re_im);
+    command(core::Command::spectrum_re_im);
 }
 void MainWindow::Bko_phiClick() {
-    draw_spectrum(views::SpectrumForm::mag_phase);
+    command(core::Command::spectrum_mag_phase);
 }
 
 void MainWindow::Bger_ungerClick() {
-    draw_view(views::ViewKind::even_odd);
+    command(core::Command::even_odd);
 }
 
-// The screen as it is now, picture included: nothing is redrawn first.
 void MainWindow::BhardcopyClick() {
-    save_snapshot(dialogs_, grabber_, cursor_);
+    command(core::Command::snapshot);
 }
 
 void MainWindow::wav_file_click() {
-    if (own_)
-        play_own_sound(*own_, dialogs_, audio_);
-    else
-        app::wav_file_click(state_.fktnr, dialogs_, audio_);
+    command(core::Command::play_function);
 }
 
 void MainWindow::BendeClick() {
-    close();
-}
-
-// As the spectrum: the figures of the coefficients the last preparation left.
-void MainWindow::show_convergence() {
-    draw_view(views::ViewKind::convergence);
-}
-
-// In the system view, the output's partial sum.
-void MainWindow::play_partial_sum() {
-    if (shown_ == views::ViewKind::system) {
-        const model::SystemResponse r = model::system_response(system_, data_->a, data_->b);
-        play_partial_sum_sound(r.a, r.b, state_.summind, dialogs_, audio_);
-        return;
-    }
-    play_partial_sum_sound(data_->a, data_->b, state_.summind, dialogs_, audio_);
+    command(core::Command::quit);
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window: controls laid out from the layout table, the view state and the
-// prepared data, the picture of the current view, and one handler per control.
+// The main window: controls laid out from the layout table, the running program of the core,
+// the picture of its view, and one handler per control, each running its core command.
 #pragma once
 
 #include "app/accessibility.h"
@@ -10,13 +10,9 @@
 #include "app/snapshot_platform.h"
 #include "app/sound.h"
 #include "app/zoom.h"
-#include "model/own_function.h"
-#include "model/signal_data.h"
-#include "model/transfer_function.h"
-#include "model/view_state.h"
+#include "core/program.h"
 #include "painter/figure.h"
 #include "painter/painter_surface.h"
-#include "views/scene.h"
 
 #include <QImage>
 #include <QWidget>
@@ -46,8 +42,9 @@ class MainWindow : public QWidget {
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const model::ViewState& state() const { return state_; }
-    const model::SignalData& data() const { return *data_; }
+    const core::Program& program() const { return program_; }
+    const model::ViewState& state() const { return program_.state; }
+    const model::SignalData& data() const { return program_.data; }
     // The client area as last drawn.
     const QImage& picture() const { return image_; }
     // A control by its name, or nullptr.
@@ -73,31 +70,16 @@ class MainWindow : public QWidget {
     void BhardcopyClick();
     void wav_file_click();
     void BendeClick();
-    // Commands of the picture's context menu.
-    void show_convergence();
-    void play_partial_sum();
-    void own_function_click();
-    // The system view, and the steps of its system, characteristic frequency and Q; each
-    // shows the system view.
-    void show_system();
-    void next_system();
-    void raise_system_frequency();
-    void lower_system_frequency();
-    void raise_system_quality();
-    void lower_system_quality();
-    const model::LinearSystem& linear_system() const { return system_; }
-    // The picture alone, filling the screen; again: the window as before.
-    void picture_only_click();
-    // The picture with its title and info lines as a PNG, SVG or PDF file, or on the
-    // clipboard as an image at the window's zoom.
-    void save_picture_click();
-    void copy_picture_click();
+    // Any command of the window, as its control, key or picture-menu entry runs it: the core
+    // command, then the window's part (captions, picture, sound, task).
+    void command(core::Command c);
+    const model::LinearSystem& linear_system() const { return program_.system; }
 
-    // The own function FE: its editor (made on the first own_function_click), and FE shown
+    // The own function FE: its editor (made when it is first opened), and FE shown
     // in place of the selected function until "<--" or "-->" returns to that function.
     OwnFunctionEditor* own_function_editor() const { return editor_; }
     void show_own_function(const model::OwnFunction& f);
-    const std::optional<model::OwnFunction>& own_function() const { return own_; }
+    const std::optional<model::OwnFunction>& own_function() const { return program_.own; }
 
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
@@ -123,7 +105,6 @@ class MainWindow : public QWidget {
     void run_zoom_command(WindowCommand command);
     void lay_out(double z, QPoint origin);
     void render_picture();
-    void draw_shown_view();
     void toggle_full_screen();
     void enter_full_screen();
     void leave_full_screen();
@@ -138,23 +119,23 @@ class MainWindow : public QWidget {
     void Form_create();
     void Form_active();
 
+    // The front end's part of a command.
+    // The core step s on the program, and the captions it changes, also where it fails.
+    core::Outcome step(const std::function<core::Outcome(core::Program&)>& s);
+    void carry_out(const core::Outcome& outcome);
+    void show_captions();
+    // Draws view v, makes it the view on show and writes the title line it names.
+    void show_view(views::ViewKind v);
+    void run_task(core::Command task);
+    // The picture alone, filling the screen; again: the window as before.
+    void toggle_picture_only();
+    // The picture with its title and info lines as a PNG, SVG or PDF file, or on the
+    // clipboard as an image at the window's zoom.
+    void save_picture_file();
+    void copy_picture();
+    void open_own_function_editor();
     // The own function's editor beside the picture, where the screen has room.
     void place_editor();
-    // Leaves FE for the function it was shown in place of; false where FE was not shown.
-    bool leave_own_function();
-    const model::OwnFunction* shown_own() const { return own_ ? &*own_ : nullptr; }
-    void set_bfkt_caption(bool capital_x);
-    void prepare();
-    // Prepares the data and draws the view shown where it follows the commands, else the
-    // function view.
-    void prepare_and_draw();
-    // For the commands whose change only the function view shows (interval, harmonics).
-    void prepare_and_draw_function();
-    // The scene of view for the current state, function and system.
-    views::Scene scene_for(views::ViewKind view) const;
-    void draw_view(views::ViewKind view);
-    void change_system(const std::function<void(model::LinearSystem&)>& change);
-    void draw_spectrum(views::SpectrumForm form);
     void show_picture();
     void describe_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
@@ -165,15 +146,13 @@ class MainWindow : public QWidget {
     ScreenProbe screen_;
     ScreenGrabber grabber_{this};
     WaitCursor cursor_;
-    model::ViewState state_ = model::initial_view_state();
-    std::unique_ptr<model::SignalData> data_ = std::make_unique<model::SignalData>();
+    core::Program program_; // prepared by the start-up
     QImage image_;
     painter::PainterSurface surface_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;
     QMenu* picture_menu_ = nullptr;
-    views::ViewKind shown_ = views::ViewKind::function;
     PictureArea* picture_area_ = nullptr;
     std::unique_ptr<ZoomLayout> zoom_layout_;
     double zoom_ = 1;
@@ -181,9 +160,7 @@ class MainWindow : public QWidget {
     bool picture_only_ = false;
     QRect normal_geometry_; // before full screen
     bool was_maximised_ = false;
-    std::optional<model::OwnFunction> own_;
     OwnFunctionEditor* editor_ = nullptr;
-    model::LinearSystem system_; // for this run only
 };
 
 } // namespace app

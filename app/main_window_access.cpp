@@ -5,8 +5,8 @@
 
 #include "app/accessibility.h"
 #include "app/shortcuts.h"
+#include "core/drawing.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -24,7 +24,7 @@ void MainWindow::set_up_keys() {
 void MainWindow::run_window_command(WindowCommand command) {
     switch (command) {
     case WindowCommand::help:
-        dialogs_.show(DialogKind::information, help_text(state_.summind));
+        dialogs_.show(DialogKind::information, help_text(program_.state.summind));
         break;
     case WindowCommand::picture_menu:
         open_picture_menu();
@@ -45,16 +45,16 @@ void MainWindow::run_window_command(WindowCommand command) {
 // description, and in the spectrum the values of its table.
 void MainWindow::describe_picture() {
     QString values;
-    if (shown_ == views::ViewKind::spectrum) {
+    const model::ViewState& s = program_.state;
+    if (program_.shown == views::ViewKind::spectrum) {
         views::Picture texts;
-        views::draw(views::scene_of(views::ViewKind::spectrum, state_, *data_, shown_own()), texts);
+        core::draw(program_, views::ViewKind::spectrum, texts);
         values = picture_text(texts.ops());
     }
     const QAbstractButton* scheme = radio_groups_.at("Rbunt")->checkedButton();
-    picture_area_->describe(
-        label("L_Fkt_text")->text().simplified(),
-        picture_description({shown_, state_.spek_reell, state_.spek_kart, state_.summind,
-                             state_.xmax, scheme ? scheme->text() : QString(), values}));
+    picture_area_->describe(label("L_Fkt_text")->text().simplified(),
+                            picture_description({program_.shown, s.spectrum_form, s.summind, s.xmax,
+                                                 scheme ? scheme->text() : QString(), values}));
 }
 
 } // namespace app

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the own function FE: the editor opened from the picture's menu as a
-// window beside the picture, FE shown in the view on screen as the editor changes it, and
-// the way back to the function shown before.
+// window beside the picture, and FE shown in the view on screen as the editor changes it.
 #include "app/main_window.h"
 
 #include "app/companion_placement.h"
@@ -11,7 +10,7 @@
 
 namespace app {
 
-void MainWindow::own_function_click() {
+void MainWindow::open_own_function_editor() {
     const bool first = !editor_;
     if (first) {
         editor_ = new OwnFunctionEditor(dialogs_, choose_wsk_file);
@@ -45,22 +44,11 @@ void MainWindow::place_editor() {
     editor_->move(place.top_left);
 }
 
+// The view on screen follows: the spectrum stays the spectrum.
 void MainWindow::show_own_function(const model::OwnFunction& f) {
     run([this, &f] {
-        own_ = f;
-        set_bfkt_caption(false);
-        model::fkt_daten(model::own_function_entry(*own_), state_, *data_);
-        // The view on screen follows: the spectrum stays the spectrum.
-        draw_shown_view();
+        carry_out(step([&f](core::Program& p) { return core::show_own_function(p, f); }));
     });
-}
-
-bool MainWindow::leave_own_function() {
-    if (!own_) return false;
-    own_.reset();
-    set_bfkt_caption(false);
-    prepare_and_draw();
-    return true;
 }
 
 } // namespace app

@@ -4,6 +4,8 @@
 
 #include "app/picture_files.h"
 #include "app/snapshot_reason.h"
+#include "core/drawing.h"
+#include "core/subject.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,15 +17,15 @@
 namespace app {
 
 painter::Figure MainWindow::shown_figure() const {
-    return {scene_for(shown_), label("L_Fkt_text")->text().toStdString(), true, "WELLOSKOP"};
+    return {core::scene_of(program_, program_.shown), label("L_Fkt_text")->text().toStdString(),
+            true, "WELLOSKOP"};
 }
 
 // A PNG at the whole number of pixels per pixel nearest the zoom, so that it is as sharp as
 // the window's picture and at least as large as the 96-dpi one.
-void MainWindow::save_picture_click() {
-    const QString suggested =
-        QStringLiteral("WELLOSKOP-%1.png")
-            .arg(own_ ? QStringLiteral("FE") : QStringLiteral("F%1").arg(state_.fktnr));
+void MainWindow::save_picture_file() {
+    const QString suggested = QStringLiteral("WELLOSKOP-%1.png")
+                                  .arg(QString::fromStdString(core::subject_name(program_)));
     const QString path =
         dialogs_.file_to_save(QStringLiteral("Bild speichern"), suggested, picture_file_filters());
     if (path.isEmpty()) return;
@@ -34,7 +36,7 @@ void MainWindow::save_picture_click() {
                           QStringLiteral("\r\r") + *reason);
 }
 
-void MainWindow::copy_picture_click() {
+void MainWindow::copy_picture() {
     const QImage image = picture_at_zoom(shown_figure(), zoom_);
     if (image.isNull()) {
         dialogs_.show(DialogKind::warning,

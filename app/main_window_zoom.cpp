@@ -50,11 +50,7 @@ void MainWindow::render_picture() {
     image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(zoom_ * ratio);
     image_.fill(Qt::black);
-    run([this] { draw_shown_view(); });
-}
-
-void MainWindow::draw_shown_view() {
-    draw_view(shown_);
+    run([this] { show_view(program_.shown); });
 }
 
 // A zoom key beyond the steps or beyond what the screen holds changes nothing and says so
@@ -97,7 +93,7 @@ void MainWindow::toggle_full_screen() {
         enter_full_screen();
 }
 
-void MainWindow::picture_only_click() {
+void MainWindow::toggle_picture_only() {
     if (picture_only_) {
         leave_full_screen();
         return;
@@ -153,7 +149,7 @@ void MainWindow::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect picture(origin_, client_size(zoom_));
     if (!picture.contains(e->rect())) {
-        const model::Colour c = state_.window_colour;
+        const model::Colour c = program_.state.window_colour;
         p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
     }
     p.drawImage(QRectF(origin_, QSizeF(image_.size()) / devicePixelRatioF()), image_);

@@ -4,6 +4,7 @@
 #include "app/own_function_editor.h"
 
 #include "app/input_refusal_text.h"
+#include "app/qt_text.h"
 #include "app/snapshot_reason.h"
 #include "app/zoom.h"
 #include "files/input_file.h"
@@ -49,10 +50,6 @@ constexpr const char* help_text =
     "rechte Maustaste löscht ihn; Ziehen über freies Raster zeichnet einen Linienzug.\n"
     "Tasten: ← → Punkt wählen, ↑ ↓ Wert, Strg+← → Zeit (mit Umschalt fein), Einfg Punkt "
     "einfügen, Entf löschen, Strg+Z rückgängig, Strg+Y wiederholen.";
-
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The text of the name field as UTF-8, a surrogate without its partner left out (it has no
 // UTF-8 form and would become "?").

@@ -3,7 +3,7 @@
 // window's keys.
 #include "app/picture_menu.h"
 
-#include "app/main_window.h"
+#include "app/qt_text.h"
 
 #include <QAction>
 #include <QMenu>
@@ -11,40 +11,37 @@
 namespace app {
 
 const std::array<PictureMenuEntry, 12> picture_menu_entries{{
-    {"Konvergenz der Partialsumme", Qt::Key_K, "K", &MainWindow::show_convergence},
-    {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", &MainWindow::play_partial_sum},
-    {"Eigene Funktion …", Qt::Key_E, "E", &MainWindow::own_function_click},
-    {"Übertragung durch ein System", Qt::Key_S, "S", &MainWindow::show_system},
-    {"Nächstes System", Qt::Key_W, "W", &MainWindow::next_system},
-    {"Kennfrequenz fg, f0 höher", Qt::Key_F, "F", &MainWindow::raise_system_frequency},
+    {"Konvergenz der Partialsumme", Qt::Key_K, "K", core::Command::convergence},
+    {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", core::Command::play_partial_sum},
+    {"Eigene Funktion …", Qt::Key_E, "E", core::Command::own_function_editor},
+    {"Übertragung durch ein System", Qt::Key_S, "S", core::Command::system},
+    {"Nächstes System", Qt::Key_W, "W", core::Command::next_system},
+    {"Kennfrequenz fg, f0 höher", Qt::Key_F, "F", core::Command::raise_frequency},
     {"Kennfrequenz fg, f0 tiefer", Qt::SHIFT | Qt::Key_F, "Umschalt+F",
-     &MainWindow::lower_system_frequency},
-    {"Güte Q höher", Qt::Key_Q, "Q", &MainWindow::raise_system_quality},
-    {"Güte Q tiefer", Qt::SHIFT | Qt::Key_Q, "Umschalt+Q", &MainWindow::lower_system_quality},
+     core::Command::lower_frequency},
+    {"Güte Q höher", Qt::Key_Q, "Q", core::Command::raise_quality},
+    {"Güte Q tiefer", Qt::SHIFT | Qt::Key_Q, "Umschalt+Q", core::Command::lower_quality},
     {"Nur das Bild, bildschirmfüllend (ein und aus)", Qt::Key_F5, "F5",
-     &MainWindow::picture_only_click},
+     core::Command::picture_only},
     {"Bild speichern …", Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umschalt+S",
-     &MainWindow::save_picture_click},
-    {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", &MainWindow::copy_picture_click},
+     core::Command::save_picture},
+    {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", core::Command::copy_picture},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {
-    return QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()))
-        .replace(QStringLiteral("{n}"), QString::number(n));
+    return text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));
 }
 
 QString picture_hint(int n) {
     QString hint =
         QStringLiteral("Rechtsklick, Umschalt+F10 oder Menütaste: weitere Ansichten und Befehle\n");
     for (const PictureMenuEntry& entry : picture_menu_entries)
-        hint += QStringLiteral("\nTaste ") +
-                QString::fromUtf8(entry.german_key.data(),
-                                  static_cast<qsizetype>(entry.german_key.size())) +
-                QStringLiteral(": ") + picture_menu_text(entry, n);
+        hint += QStringLiteral("\nTaste ") + text_of(entry.german_key) + QStringLiteral(": ") +
+                picture_menu_text(entry, n);
     return hint + QStringLiteral("\n\nF1: alle Tasten");
 }
 
-QMenu* make_picture_menu(QWidget* window, const std::function<void(MenuCommand)>& run,
+QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
                          const std::function<int()>& upper_index) {
     auto* menu = new QMenu(window);
     for (const PictureMenuEntry& entry : picture_menu_entries) {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu of the picture and its keys. Each command is one row of a table: its
-// text, its key and the window's command; a row's text may name the current upper index.
+// text, its key and the core command; a row's text may name the current upper index.
 // The help and the picture's hint are made from the same rows.
 #pragma once
+
+#include "core/commands.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -17,15 +19,11 @@ class QWidget;
 
 namespace app {
 
-class MainWindow;
-
-using MenuCommand = void (MainWindow::*)();
-
 struct PictureMenuEntry {
     std::string_view text; // "{n}" stands for the current upper index
     QKeyCombination key;
     std::string_view german_key; // the key as the help and the picture's hint name it
-    MenuCommand command;
+    core::Command command;
 };
 
 extern const std::array<PictureMenuEntry, 12> picture_menu_entries;
@@ -39,7 +37,7 @@ QString picture_hint(int n);
 // The menu on window, one action per entry, each reached by its key too wherever the focus
 // is in window; run runs a chosen command, upper_index gives n for the texts when the menu
 // opens.
-QMenu* make_picture_menu(QWidget* window, const std::function<void(MenuCommand)>& run,
+QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
                          const std::function<int()>& upper_index);
 
 } // namespace app

@@ -4,6 +4,7 @@
 
 #include "app/control_texts.h"
 #include "app/picture_menu.h"
+#include "app/qt_text.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -35,10 +36,6 @@ const std::array<WindowKey, 10> window_keys{{
 }};
 
 namespace {
-
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Return and Enter press the focused button, as Space does.
 class ReturnPressesButton : public QObject {

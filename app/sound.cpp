@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound command of the button `Bwav`, the own function's sound, and the partial sum as
-// sound.
+// The sound command of the button `Bwav`, the own function's sound, the partial sum as sound,
+// and which of them a command asks for.
 #include "app/sound.h"
 
 #include "app/dialogs.h"
@@ -39,6 +39,21 @@ void play_partial_sum_sound(const model::CoefficientArray& a, const model::Coeff
     const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
     audio.play(
         QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
+}
+
+void play_sound(const core::SoundRequest& r, const core::Program& p, Dialogs& dialogs,
+                AudioOutput& audio) {
+    switch (r.kind) {
+    case core::SoundRequest::Kind::catalogue_item:
+        wav_file_click(r.fktnr, dialogs, audio);
+        break;
+    case core::SoundRequest::Kind::own_function:
+        play_own_sound(*p.own, dialogs, audio);
+        break;
+    case core::SoundRequest::Kind::partial_sum:
+        play_partial_sum_sound(r.a, r.b, r.summind, dialogs, audio);
+        break;
+    }
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 // an audio output.
 #pragma once
 
+#include "core/program.h"
 #include "model/coefficients.h"
 #include "model/own_function.h"
 
@@ -34,5 +35,9 @@ void play_own_sound(const model::OwnFunction& f, Dialogs& dialogs, AudioOutput& 
 // output and with the same message where there is no device.
 void play_partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b,
                             int n, Dialogs& dialogs, AudioOutput& audio);
+
+// The sound a command of program p asks for.
+void play_sound(const core::SoundRequest& r, const core::Program& p, Dialogs& dialogs,
+                AudioOutput& audio);
 
 } // namespace app

@@ -27,7 +27,7 @@ void click_to_picture(benchmark::State& state, qreal ratio) {
     const auto nr = static_cast<std::uint8_t>(s.fktnr);
     for (auto _ : state) {
         model::fkt_daten(nr, s, *d);
-        views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, surface);
+        views::draw(views::Scene{views::ViewKind::function, s, *d}, surface);
         surface.finish();
         benchmark::DoNotOptimize(image.constBits());
     }

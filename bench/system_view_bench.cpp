@@ -30,7 +30,7 @@ void system_over_function(benchmark::State& state, model::LinearSystem system) {
     const auto click = [&](views::ViewKind view) {
         const Clock::time_point start = Clock::now();
         model::fkt_daten(nr, s, *d);
-        views::Scene scene{view, {}, s, *d};
+        views::Scene scene{view, s, *d};
         scene.system = system;
         views::draw(scene, surface);
         surface.finish();

@@ -39,8 +39,8 @@ Outcome choose_argument(Program& p, bool arg_t) {
 }
 
 // The spectrum shows the coefficients of the last preparation; nothing is prepared.
-Outcome show_spectrum(Program& p, views::SpectrumForm form) {
-    views::select_spectrum_form(p.state, form);
+Outcome show_spectrum(Program& p, model::SpectrumForm form) {
+    p.state.spectrum_form = form;
     return {ViewKind::spectrum, {}, {}};
 }
 
@@ -134,13 +134,13 @@ Outcome run(Program& p, Command c) {
         return scheme(p, 3);
     case Command::spectrum:
     case Command::spectrum_cos_sin:
-        return show_spectrum(p, views::SpectrumForm::cos_sin);
+        return show_spectrum(p, model::SpectrumForm::cos_sin);
     case Command::spectrum_amp_phase:
-        return show_spectrum(p, views::SpectrumForm::amp_phase);
+        return show_spectrum(p, model::SpectrumForm::amp_phase);
     case Command::spectrum_re_im:
-        return show_spectrum(p, views::SpectrumForm::re_im);
+        return show_spectrum(p, model::SpectrumForm::re_im);
     case Command::spectrum_mag_phase:
-        return show_spectrum(p, views::SpectrumForm::mag_phase);
+        return show_spectrum(p, model::SpectrumForm::mag_phase);
     case Command::even_odd:
         return {ViewKind::even_odd, {}, {}};
     case Command::convergence:

@@ -12,11 +12,11 @@ const std::array<std::pair<std::string_view, views::ViewKind>, 5> view_words{{
     {"system", views::ViewKind::system},
 }};
 
-const std::array<std::pair<std::string_view, views::SpectrumForm>, 4> form_words{{
-    {"cos-sin", views::SpectrumForm::cos_sin},
-    {"amp-phase", views::SpectrumForm::amp_phase},
-    {"re-im", views::SpectrumForm::re_im},
-    {"mag-phase", views::SpectrumForm::mag_phase},
+const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words{{
+    {"cos-sin", model::SpectrumForm::cos_sin},
+    {"amp-phase", model::SpectrumForm::amp_phase},
+    {"re-im", model::SpectrumForm::re_im},
+    {"mag-phase", model::SpectrumForm::mag_phase},
 }};
 
 model::ViewState state_of(const Settings& settings) {
@@ -27,7 +27,7 @@ model::ViewState state_of(const Settings& settings) {
     s.arg_t = settings.arg_t;
     s.einzel = settings.single;
     model::apply_colour_scheme(s, settings.scheme);
-    views::select_spectrum_form(s, settings.form);
+    s.spectrum_form = settings.form;
     return s;
 }
 

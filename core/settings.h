@@ -20,7 +20,7 @@ struct Settings {
     bool arg_t = true;
     bool single = true; // the single harmonics drawn
     int scheme = 2;     // colour scheme 1..3
-    views::SpectrumForm form = views::SpectrumForm::cos_sin;
+    model::SpectrumForm form = model::SpectrumForm::cos_sin;
 };
 
 // The start-up state with the settings applied as the window's commands would apply them.
@@ -28,7 +28,7 @@ model::ViewState state_of(const Settings& s);
 
 // The words that name the views and the spectrum forms (the exporter's --view and --form).
 extern const std::array<std::pair<std::string_view, views::ViewKind>, 5> view_words;
-extern const std::array<std::pair<std::string_view, views::SpectrumForm>, 4> form_words;
+extern const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words;
 
 // The value the word w names in words; none for any other word.
 template <typename T, std::size_t N>

@@ -11,6 +11,12 @@
 
 namespace model {
 
+// The line spectrum's form, in the order of the buttons Bre_cos, Bre_phi, Bko_re, Bko_phi:
+// the real series as cosine and sine terms or as amplitude and phase, the complex series as
+// real and imaginary parts or as magnitude and phase (spek_reell and spek_kart of the
+// documents, as one value).
+enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };
+
 struct ViewState {
     int fktnr = 1;   // display number 1..22
     int summind = 5; // upper index 0..30
@@ -20,8 +26,7 @@ struct ViewState {
     bool arg_t = true;
     bool einzel = true;
     bool weiss = false;
-    bool spek_reell = true;
-    bool spek_kart = true;
+    SpectrumForm spectrum_form = SpectrumForm::cos_sin;
     Colour window_colour = colours::black;
     Colour vg_farbe = colours::white;
     std::array<Colour, 10> farbe{}; // slots 1..9; slot 0 is unused

@@ -2,96 +2,83 @@
 // From a run's options to the bytes of its outputs.
 #include "tools/export_jobs.h"
 
-#include "model/fkt_daten.h"
-#include "model/partial_sum_sound.h"
+#include "core/subject.h"
 #include "model/system_response.h"
 #include "painter/png_encoding.h"
 #include "painter/vector_figures.h"
 #include "tools/view_rendering.h"
 #include "views/csv_tables.h"
-#include "views/scene.h"
 
 #include <new>
 
 namespace tools {
 
-model::ViewState state_of(const ExportOptions& o) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = o.function;
-    s.summind = o.n;
-    for (int k = 0; k < o.halvings; ++k) model::xmax_halb(s);
-    s.arg_t = o.arg_t;
-    s.einzel = o.single;
-    model::apply_colour_scheme(s, o.scheme);
-    s.spek_reell = o.spek_reell;
-    s.spek_kart = o.spek_kart;
-    return s;
+core::Program program_of(const ExportOptions& o) {
+    core::Program p;
+    p.state = core::state_of(o);
+    if (o.own) p.own = *o.own;
+    p.shown = o.view;
+    p.system = o.system;
+    return p;
 }
 
-const model::SignalData& Preparations::prepare(model::ViewState& s, const model::OwnFunction* own) {
-    const Key key{s.fktnr, own, s.summind, s.xmax, s.arg_t};
-    if (!data_ || key != key_) {
-        data_.reset(); // a failed preparation leaves nothing to use again
-        auto d = std::make_unique<model::SignalData>();
-        if (own)
-            model::fkt_daten(model::own_function_entry(*own), s, *d);
-        else
-            model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-        data_ = std::move(d);
-        key_ = key;
-        dx_ = s.dx;
+void Preparations::prepare(core::Program& p) {
+    Key key{p.state.fktnr, p.own, p.state.summind, p.state.xmax, p.state.arg_t};
+    if (!prepared_ || key != key_) {
+        prepared_.reset(); // a failed preparation leaves nothing to use again
+        core::prepare(p);
+        prepared_ = std::make_unique<core::Program>(p);
+        key_ = std::move(key);
+        return;
     }
-    s.dx = dx_;
-    return *data_;
+    p.data = prepared_->data;
+    p.state.dx = prepared_->state.dx;
 }
 
 std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& preparations) {
-    model::ViewState s = state_of(o);
-    const model::OwnFunction* own = o.own.get();
-    const model::SignalData& d = preparations.prepare(s, own);
+    core::Program p = program_of(o);
+    preparations.prepare(p);
+    const model::SignalData& d = p.data;
     std::vector<PendingFile> files;
     for (const OutputRequest& r : o.outputs) {
         std::string content;
         switch (r.kind) {
         case Output::png: {
-            const QImage image = painter::figure_image(figure_of(o, s, d), o.scale);
+            const QImage image = painter::figure_image(figure_of(p, o.panels), o.scale);
             if (image.isNull()) throw std::bad_alloc();
             content = painter::png_bytes(image);
             break;
         }
         case Output::svg:
-            content = painter::svg_bytes(figure_of(o, s, d));
+            content = painter::svg_bytes(figure_of(p, o.panels));
             break;
         case Output::pdf:
-            content = painter::pdf_bytes(figure_of(o, s, d));
+            content = painter::pdf_bytes(figure_of(p, o.panels));
             break;
         case Output::ops:
-            content = render_ops(o, s, d);
+            content = render_ops(p);
             break;
         case Output::data:
-            content = views::data_csv(title_caption(s, d, own), d);
+            content = views::data_csv(core::title_caption(p), d);
             break;
         case Output::samples:
-            content = views::samples_csv(s.summind, d);
+            content = views::samples_csv(p.state.summind, d);
             break;
         case Output::wav:
-            content = own ? own_sound_bytes(*own) : sound_item_bytes(s.fktnr);
+            content = sound_bytes(core::function_sound(p), p);
             break;
         case Output::convergence:
-            content = views::convergence_csv(title_caption(s, d, own),
-                                             views::convergence_figures(views::scene_of(
-                                                 views::ViewKind::convergence, s, d, own)));
+            content = views::convergence_csv(core::title_caption(p), core::convergence_figures(p));
             break;
         case Output::system_data:
-            content =
-                views::system_csv(title_caption(s, d, own), system_option_value(o.system.kind),
-                                  o.system, d, model::system_response(o.system, d.a, d.b));
+            content = views::system_csv(core::title_caption(p), system_option_value(o.system.kind),
+                                        o.system, d, model::system_response(o.system, d.a, d.b));
             break;
-        case Output::wav_partial: {
-            const std::vector<unsigned char> wav = model::partial_sum_wave(d.a, d.b, s.summind);
-            content.assign(wav.begin(), wav.end());
+        case Output::wav_partial:
+            // The prepared function's partial sum, whichever view is named.
+            content = sound_bytes(
+                {core::SoundRequest::Kind::partial_sum, 0, d.a, d.b, p.state.summind}, p);
             break;
-        }
         }
         files.push_back({option_name(r.kind), r.file, std::move(content)});
     }

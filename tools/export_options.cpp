@@ -154,36 +154,15 @@ bool own(ExportOptions& o, std::string_view v) {
 }
 
 bool view(ExportOptions& o, std::string_view v) {
-    constexpr std::array<std::pair<std::string_view, View>, 5> views{
-        {{"function", View::function},
-         {"spectrum", View::spectrum},
-         {"evenodd", View::evenodd},
-         {"convergence", View::convergence},
-         {"system", View::system}}};
-    for (const auto& [name, value] : views)
-        if (v == name) {
-            o.view = value;
-            return true;
-        }
-    return false;
+    const std::optional<views::ViewKind> kind = core::word_value(core::view_words, v);
+    if (kind) o.view = *kind;
+    return kind.has_value();
 }
 
 bool form(ExportOptions& o, std::string_view v) {
-    struct Form {
-        std::string_view name;
-        bool reell, kart;
-    };
-    constexpr std::array<Form, 4> forms{{{"cos-sin", true, true},
-                                         {"amp-phase", true, false},
-                                         {"re-im", false, true},
-                                         {"mag-phase", false, false}}};
-    for (const Form& f : forms)
-        if (v == f.name) {
-            o.spek_reell = f.reell;
-            o.spek_kart = f.kart;
-            return true;
-        }
-    return false;
+    const std::optional<model::SpectrumForm> f = core::word_value(core::form_words, v);
+    if (f) o.form = *f;
+    return f.has_value();
 }
 
 // In the order of model::SystemKind.

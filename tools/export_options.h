@@ -2,8 +2,10 @@
 // The command line of welloskop-export: what to render and where to write it.
 #pragma once
 
+#include "core/settings.h"
 #include "model/own_function.h"
 #include "model/transfer_function.h"
+#include "views/scene.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +14,6 @@
 
 namespace tools {
 
-enum class View { function, spectrum, evenodd, convergence, system };
 enum class Output { png, svg, pdf, ops, data, samples, wav, convergence, wav_partial, system_data };
 
 struct OutputRequest {
@@ -20,19 +21,12 @@ struct OutputRequest {
     std::string file; // "-" is standard output
 };
 
-struct ExportOptions {
-    int function = 1;
+// --function, --n, --halvings, --argument, --single, --scheme and --form are the settings.
+struct ExportOptions : core::Settings {
     bool function_given = false; // --function named
     std::string own_file;        // --own: the own function FE's .wsk file, in place of --function
     std::shared_ptr<const model::OwnFunction> own; // read from own_file before the run
-    int n = 5;
-    int halvings = 0;
-    bool arg_t = true;
-    bool single = true;
-    int scheme = 2;
-    View view = View::function;
-    bool spek_reell = true;
-    bool spek_kart = true;
+    views::ViewKind view = views::ViewKind::function;
     model::LinearSystem system; // --system, --fc, --q
     bool q_given = false;       // --q named
     int scale = 1;              // --scale: device pixels per pixel of the PNG

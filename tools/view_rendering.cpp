@@ -1,68 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One dispatch from the chosen view to its drawing routine.
+// A prepared program's view as a display list or a figure, and its sound.
 #include "tools/view_rendering.h"
 
+#include "core/drawing.h"
+#include "core/subject.h"
+#include "model/partial_sum_sound.h"
 #include "resources/own_sound_item.h"
 #include "resources/sound_item.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <sstream>
 
 namespace tools {
 
-namespace {
-
-views::ViewKind view_kind(View v) {
-    switch (v) {
-    case View::function:
-        return views::ViewKind::function;
-    case View::spectrum:
-        return views::ViewKind::spectrum;
-    case View::evenodd:
-        return views::ViewKind::even_odd;
-    case View::convergence:
-        return views::ViewKind::convergence;
-    case View::system:
-        return views::ViewKind::system;
-    }
-    return views::ViewKind::function;
-}
-
-views::Scene scene_for(const ExportOptions& o, const model::ViewState& s,
-                       const model::SignalData& d) {
-    views::Scene scene = views::scene_of(view_kind(o.view), s, d, o.own.get());
-    scene.system = o.system;
-    return scene;
-}
-
-} // namespace
-
-std::string render_ops(const ExportOptions& o, const model::ViewState& s,
-                       const model::SignalData& d) {
+std::string render_ops(const core::Program& p) {
     views::Picture picture;
-    views::draw(scene_for(o, s, d), picture);
+    core::draw(p, p.shown, picture);
     std::ostringstream out;
     picture.write_ops(out);
     return out.str();
 }
 
-painter::Figure figure_of(const ExportOptions& o, const model::ViewState& s,
-                          const model::SignalData& d) {
-    return {scene_for(o, s, d), title_caption(s, d, o.own.get()), o.panels};
+painter::Figure figure_of(const core::Program& p, bool panels) {
+    return {core::scene_of(p, p.shown), core::title_caption(p), panels};
 }
 
-std::string title_caption(const model::ViewState& s, const model::SignalData& d,
-                          const model::OwnFunction* own) {
-    return views::title_caption(views::scene_of(views::ViewKind::function, s, d, own));
-}
-
-std::string sound_item_bytes(int fktnr) {
-    return resources::sound_item(fktnr).toStdString();
-}
-
-std::string own_sound_bytes(const model::OwnFunction& f) {
-    return resources::own_sound_item(f).toStdString();
+std::string sound_bytes(const core::SoundRequest& r, const core::Program& p) {
+    switch (r.kind) {
+    case core::SoundRequest::Kind::catalogue_item:
+        return resources::sound_item(r.fktnr).toStdString();
+    case core::SoundRequest::Kind::own_function:
+        return resources::own_sound_item(*p.own).toStdString();
+    case core::SoundRequest::Kind::partial_sum: {
+        const std::vector<unsigned char> wav = model::partial_sum_wave(r.a, r.b, r.summind);
+        return {wav.begin(), wav.end()};
+    }
+    }
+    return {};
 }
 
 } // namespace tools

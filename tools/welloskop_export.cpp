@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export: renders any view for any state without a window and writes the
 // numbers behind it. The state is reached as the window's commands reach it.
+#include "core/subject.h"
 #include "files/input_file.h"
 #include "model/constants.h"
-#include "model/fkt_daten.h"
 #include "model/run_time_errors.h"
 #include "tools/batch_file.h"
 #include "tools/export_jobs.h"
@@ -82,11 +82,10 @@ std::unique_ptr<QGuiApplication> headless_application() {
 std::string function_list() {
     std::string list;
     for (int nr = 1; nr <= model::function_count; ++nr) {
-        model::ViewState s = model::initial_view_state();
-        s.fktnr = nr;
-        auto d = std::make_unique<model::SignalData>();
-        model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
-        const std::string title = tools::title_caption(s, *d);
+        auto p = std::make_unique<core::Program>();
+        p->state.fktnr = nr;
+        core::prepare(*p);
+        const std::string title = core::title_caption(*p);
         list += std::to_string(nr) + '\t' + title.substr(title.find_first_not_of(' ')) + '\n';
     }
     return list;

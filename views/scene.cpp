@@ -30,18 +30,9 @@ bool follows_commands(ViewKind v) {
     return false;
 }
 
-SpectrumForm spectrum_form(const model::ViewState& s) {
-    return static_cast<SpectrumForm>((s.spek_reell ? 0 : 2) + (s.spek_kart ? 0 : 1));
-}
-
-void select_spectrum_form(model::ViewState& s, SpectrumForm f) {
-    s.spek_reell = f == SpectrumForm::cos_sin || f == SpectrumForm::amp_phase;
-    s.spek_kart = f == SpectrumForm::cos_sin || f == SpectrumForm::re_im;
-}
-
 Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d,
                const model::OwnFunction* own) {
-    return Scene{v, spectrum_form(s), s, d, own};
+    return Scene{v, s, d, own};
 }
 
 std::optional<std::string> draw(const Scene& scene, Surface& surface) {
@@ -50,7 +41,7 @@ std::optional<std::string> draw(const Scene& scene, Surface& surface) {
         if (scene.own) return zeichne_fkt(*scene.own, scene.state, scene.data, surface);
         return zeichne_fkt(scene.state, scene.data, surface);
     case ViewKind::spectrum:
-        zeichne_spek(scene.form, scene.state, scene.data, surface);
+        zeichne_spek(scene.state, scene.data, surface);
         return std::nullopt;
     case ViewKind::even_odd:
         if (scene.own)

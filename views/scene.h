@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one door into the views: a Scene names the view, the spectrum form, the view state
-// with its colours and the prepared data, and the own function FE where it is shown; draw()
+// The one door into the views: a Scene names the view, the view state with its colours and
+// spectrum form, the prepared data, and the own function FE where it is shown; draw()
 // paints it through a surface. The window, the exporter and the tests all draw through it.
 #pragma once
 
@@ -37,24 +37,15 @@ inline constexpr std::array<ViewKindFacts, 5> view_kind_facts{{
 
 bool follows_commands(ViewKind v);
 
-// In the order of the buttons Bre_cos, Bre_phi, Bko_re, Bko_phi.
-enum class SpectrumForm { cos_sin, amp_phase, re_im, mag_phase };
-
 struct Scene {
     ViewKind view = ViewKind::function;
-    SpectrumForm form = SpectrumForm::cos_sin;
-    const model::ViewState& state;           // selection, argument, interval and the colours
+    const model::ViewState& state;           // selection, argument, interval, form, colours
     const model::SignalData& data;           // what the last preparation left; read only
     const model::OwnFunction* own = nullptr; // FE, shown in place of state.fktnr; or none
     model::LinearSystem system{};            // what the system view sends the function through
 };
 
-// The form that spek_reell and spek_kart of s select.
-SpectrumForm spectrum_form(const model::ViewState& s);
-// Sets spek_reell and spek_kart of s to the form f.
-void select_spectrum_form(model::ViewState& s, SpectrumForm f);
-
-// A scene of view v for s and d, with the spectrum form s selects; own: FE where it is shown.
+// A scene of view v for s and d; own: FE where it is shown.
 Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d,
                const model::OwnFunction* own = nullptr);
 

@@ -368,8 +368,8 @@ void table(Surface& g, const Form& f, const ViewState& s, const SignalData& d) {
 
 } // namespace
 
-void zeichne_spek(SpectrumForm form, const ViewState& s, const SignalData& d, Surface& surface) {
-    const Form& f = forms.at(static_cast<std::size_t>(form));
+void zeichne_spek(const ViewState& s, const SignalData& d, Surface& surface) {
+    const Form& f = forms.at(static_cast<std::size_t>(s.spectrum_form));
     const IndexRange& r = *f.range;
 
     surface.repaint(s.window_colour);

@@ -11,10 +11,9 @@
 namespace views {
 
 // Draws the whole view from the coefficients that the last preparation left in d, in the
-// form f: the real series for n = 0..30 or the complex series for n = -30..30, each as its
+// form s selects: the real series for n = 0..30 or the complex series for n = -30..30, each as its
 // two parts or as magnitude and phase. Changes nothing but the surface's pen and font
 // colour, width and style. Reached through views::draw.
-void zeichne_spek(SpectrumForm f, const model::ViewState& s, const model::SignalData& d,
-                  Surface& surface);
+void zeichne_spek(const model::ViewState& s, const model::SignalData& d, Surface& surface);
 
 } // namespace views

@@ -2,18 +2,20 @@
 // The browser build's display lists: a state named with welloskop-export's options is
 // prepared and drawn by the same core, and its --ops and --data texts written exactly as
 // the exporter writes them, so that a diff compares the two builds of the core.
-#include "model/fkt_daten.h"
-#include "model/view_state.h"
+#include "core/drawing.h"
+#include "core/settings.h"
+#include "core/subject.h"
 #include "views/csv_tables.h"
 #include "views/picture.h"
 #include "views/pixel.h"
-#include "views/scene.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -26,34 +28,19 @@ namespace {
 // this close to a rounding boundary.
 constexpr long double near_tie = 1e-9L;
 
-struct Job {
-    int function = 1, n = 5, halvings = 0, scheme = 2;
-    bool arg_t = true, single = true;
+struct Job : core::Settings {
     views::ViewKind view = views::ViewKind::function;
-    views::SpectrumForm form = views::SpectrumForm::cos_sin;
     std::string ops, data, near, err; // files; empty: not written
 };
 
-template <typename T> using Words = std::vector<std::pair<std::string_view, T>>;
+const std::array<std::pair<std::string_view, bool>, 2> argument_words{{{"t", true}, {"X", false}}};
+const std::array<std::pair<std::string_view, bool>, 2> yes_no{{{"yes", true}, {"no", false}}};
 
-const Words<views::ViewKind> view_words{{"function", views::ViewKind::function},
-                                        {"spectrum", views::ViewKind::spectrum},
-                                        {"evenodd", views::ViewKind::even_odd},
-                                        {"convergence", views::ViewKind::convergence}};
-const Words<views::SpectrumForm> form_words{{"cos-sin", views::SpectrumForm::cos_sin},
-                                            {"amp-phase", views::SpectrumForm::amp_phase},
-                                            {"re-im", views::SpectrumForm::re_im},
-                                            {"mag-phase", views::SpectrumForm::mag_phase}};
-const Words<bool> argument_words{{"t", true}, {"X", false}};
-const Words<bool> yes_no{{"yes", true}, {"no", false}};
-
-template <typename T> bool word(const Words<T>& words, std::string_view v, T& out) {
-    for (const auto& [name, value] : words)
-        if (name == v) {
-            out = value;
-            return true;
-        }
-    return false;
+template <typename T, std::size_t N>
+bool word(const std::array<std::pair<std::string_view, T>, N>& words, std::string_view v, T& out) {
+    const std::optional<T> value = core::word_value(words, v);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 bool whole(std::string_view v, int low, int high, int& out) {
@@ -71,14 +58,14 @@ bool whole(std::string_view v, int low, int high, int& out) {
 using Setter = std::function<bool(Job&, std::string_view)>;
 
 const std::vector<std::pair<std::string_view, Setter>> options{
-    {"--function", [](Job& j, std::string_view v) { return whole(v, 1, 22, j.function); }},
+    {"--function", [](Job& j, std::string_view v) { return whole(v, 1, model::function_count, j.function); }},
     {"--n", [](Job& j, std::string_view v) { return whole(v, 0, 30, j.n); }},
     {"--halvings", [](Job& j, std::string_view v) { return whole(v, 0, 999, j.halvings); }},
     {"--scheme", [](Job& j, std::string_view v) { return whole(v, 1, 3, j.scheme); }},
     {"--argument", [](Job& j, std::string_view v) { return word(argument_words, v, j.arg_t); }},
     {"--single", [](Job& j, std::string_view v) { return word(yes_no, v, j.single); }},
-    {"--view", [](Job& j, std::string_view v) { return word(view_words, v, j.view); }},
-    {"--form", [](Job& j, std::string_view v) { return word(form_words, v, j.form); }},
+    {"--view", [](Job& j, std::string_view v) { return word(core::view_words, v, j.view); }},
+    {"--form", [](Job& j, std::string_view v) { return word(core::form_words, v, j.form); }},
     {"--ops", [](Job& j, std::string_view v) { return (j.ops = v, true); }},
     {"--data", [](Job& j, std::string_view v) { return (j.data = v, true); }},
     {"--near", [](Job& j, std::string_view v) { return (j.near = v, true); }},
@@ -97,34 +84,21 @@ std::string parse(const std::vector<std::string>& args, Job& job) {
     return {};
 }
 
-// The start-up state with the job's settings, as welloskop-export reaches it.
-model::ViewState state_of(const Job& job) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = job.function;
-    s.summind = job.n;
-    for (int k = 0; k < job.halvings; ++k) model::xmax_halb(s);
-    s.arg_t = job.arg_t;
-    s.einzel = job.single;
-    model::apply_colour_scheme(s, job.scheme);
-    views::select_spectrum_form(s, job.form);
-    return s;
-}
-
-std::string ops_of(const views::Scene& scene) {
+std::string ops_of(const core::Program& p, views::ViewKind view) {
     views::Picture picture;
-    views::draw(scene, picture);
+    core::draw(p, view, picture);
     std::ostringstream out;
     picture.write_ops(out);
     return out.str();
 }
 
 // The display lists with every real moved down and up by near_tie before rounding.
-std::string near_ops(const views::Scene& scene) {
+std::string near_ops(const core::Program& p, views::ViewKind view) {
     std::string out;
     for (const auto& [name, shift] : {std::pair{"down", -near_tie}, std::pair{"up", near_tie}}) {
         views::rounding_probe_shift = shift;
         try {
-            out += std::string(name) + '\n' + ops_of(scene);
+            out += std::string(name) + '\n' + ops_of(p, view);
         } catch (const std::runtime_error& e) {
             out += std::string(name) + " failed: " + e.what() + '\n';
         }
@@ -142,16 +116,14 @@ void write(const std::string& file, const std::string& content) {
 // Writes the job's files; on the program's range or overflow error its message instead,
 // and no picture or table, as the exporter does.
 void run(const Job& job) {
-    model::ViewState s = state_of(job);
-    auto d = std::make_unique<model::SignalData>();
+    auto p = std::make_unique<core::Program>();
     std::string ops, data, near;
     try {
-        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-        const views::Scene scene = views::scene_of(job.view, s, *d);
-        ops = ops_of(scene);
-        data = views::data_csv(
-            views::title_caption(views::scene_of(views::ViewKind::function, s, *d)), *d);
-        if (!job.near.empty()) near = near_ops(scene);
+        p->state = core::state_of(job);
+        core::prepare(*p);
+        ops = ops_of(*p, job.view);
+        data = views::data_csv(core::title_caption(*p), p->data);
+        if (!job.near.empty()) near = near_ops(*p, job.view);
     } catch (const std::runtime_error& e) {
         write(job.err, std::string("welloskop-export: ") + e.what() + "\nexit 1\n");
         return;

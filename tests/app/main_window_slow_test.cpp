@@ -2,11 +2,12 @@
 // The main window through ten thousand random commands: a long run, labelled slow.
 #include "model/constants.h"
 #include "test_window.h"
+#include "window_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
+#include <map>
 #include <random>
 #include <vector>
 
@@ -15,26 +16,22 @@ using Window = TestWindow;
 // Random commands through the real controls: the state stays within its rules and no
 // error box appears.
 TEST(MainWindow, TenThousandRandomCommands) {
-    const std::vector<std::function<void(Window&)>> commands = {
-        [](Window& w) { w.click("Bfktnr_zur"); },   [](Window& w) { w.click("Bfktnr_vor"); },
-        [](Window& w) { w.click("Bfkt"); },         [](Window& w) { w.click("Bsummind_min"); },
-        [](Window& w) { w.click("Bsummind_plu"); }, [](Window& w) { w.click("Bxmax_halb"); },
-        [](Window& w) { w.click("Bxmax_dopp"); },   [](Window& w) { w.click("Bspek"); },
-        [](Window& w) { w.click("Bre_cos"); },      [](Window& w) { w.click("Bre_phi"); },
-        [](Window& w) { w.click("Bko_re"); },       [](Window& w) { w.click("Bko_phi"); },
-        [](Window& w) { w.click("Bger_unger"); },   [](Window& w) { w.choose("Rfktarg", 1); },
-        [](Window& w) { w.choose("Rfktarg", 2); },  [](Window& w) { w.choose("Reinzel", 1); },
-        [](Window& w) { w.choose("Reinzel", 2); },  [](Window& w) { w.choose("Rbunt", 1); },
-        [](Window& w) { w.choose("Rbunt", 2); },    [](Window& w) { w.choose("Rbunt", 3); },
+    const std::vector<UserCommand> commands = panel_commands();
+    // Halving is more likely than doubling, so the deepest interval is reached too.
+    const std::map<core::Command, double> weights = {
+        {core::Command::previous_function, 3}, {core::Command::next_function, 3},
+        {core::Command::fewer_harmonics, 2},   {core::Command::more_harmonics, 2},
+        {core::Command::halve_interval, 4},
     };
+    std::vector<double> weight;
+    for (const UserCommand& c : commands)
+        weight.push_back(weights.contains(c.command) ? weights.at(c.command) : 1);
     std::mt19937 random(20261216);
     Window win;
-    // Halving is more likely than doubling, so the deepest interval is reached too.
-    std::discrete_distribution<std::size_t> pick(
-        {3, 3, 1, 2, 2, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+    std::discrete_distribution<std::size_t> pick(weight.begin(), weight.end());
     bool deepest = false;
     for (int k = 0; k < 10000; ++k) {
-        commands[pick(random)](win);
+        commands[pick(random)].give(win.w);
         const model::ViewState& s = win.w.state();
         ASSERT_TRUE(s.fktnr >= 1 && s.fktnr <= model::function_count) << k;
         ASSERT_TRUE(s.summind >= 0 && s.summind <= 30) << k;

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
+#include "app/own_function_editor.h"
+#include "core/drawing.h"
 #include "expected_canvas.h"
 #include "resources/sound_item.h"
 #include "test_window.h"
 #include "views/canvas.h"
+#include "views/picture.h"
 #include "views/scene.h"
+#include "window_commands.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace app;
 
@@ -266,18 +274,21 @@ TEST(MainWindow, CommandsChangeStateCaptionsAndPicture) {
          "F1 ( t )", "t max", Shown::function},
         {choose("Rbunt", 2), [](auto& s) { return !s.weiss; }, "F1 ( t )", "t max",
          Shown::function},
-        {click("Bre_phi"), [](auto& s) { return s.spek_reell && !s.spek_kart; }, "F1 ( t )",
+        {click("Bre_phi"),
+         [](auto& s) { return s.spectrum_form == model::SpectrumForm::amp_phase; }, "F1 ( t )",
          "t max", Shown::spectrum},
-        {click("Bko_re"), [](auto& s) { return !s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
-         Shown::spectrum},
-        {click("Bko_phi"), [](auto& s) { return !s.spek_reell && !s.spek_kart; }, "F1 ( t )",
+        {click("Bko_re"), [](auto& s) { return s.spectrum_form == model::SpectrumForm::re_im; },
+         "F1 ( t )", "t max", Shown::spectrum},
+        {click("Bko_phi"),
+         [](auto& s) { return s.spectrum_form == model::SpectrumForm::mag_phase; }, "F1 ( t )",
          "t max", Shown::spectrum},
-        {click("Bre_cos"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
-         Shown::spectrum},
-        {click("Bko_phi"), [](auto& s) { return !s.spek_reell; }, "F1 ( t )", "t max",
-         Shown::spectrum},
-        {click("Bspek"), [](auto& s) { return s.spek_reell && s.spek_kart; }, "F1 ( t )", "t max",
-         Shown::spectrum},
+        {click("Bre_cos"), [](auto& s) { return s.spectrum_form == model::SpectrumForm::cos_sin; },
+         "F1 ( t )", "t max", Shown::spectrum},
+        {click("Bko_phi"),
+         [](auto& s) { return s.spectrum_form == model::SpectrumForm::mag_phase; }, "F1 ( t )",
+         "t max", Shown::spectrum},
+        {click("Bspek"), [](auto& s) { return s.spectrum_form == model::SpectrumForm::cos_sin; },
+         "F1 ( t )", "t max", Shown::spectrum},
         {click("Bger_unger"), [](auto& s) { return s.fktnr == 1; }, "F1 ( t )", "t max",
          Shown::even_odd},
         {click("Bsummind_plu"), [](auto& s) { return s.summind == 6; }, "F1 ( t )", "t max",
@@ -331,4 +342,46 @@ TEST(MainWindow, EndCommandClosesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&win.w));
     win.click("Bende");
     EXPECT_FALSE(win.w.isVisible());
+}
+
+// Each button, radio item, key and row of the picture's menu runs its core command: the
+// window's program after it is the program the core makes of the same program before, and
+// the sound and the task the core names are played and done.
+TEST(MainWindow, EachInputRunsItsCoreCommand) {
+    using C = core::Command;
+    const std::map<C, std::function<bool(Window&)>> task_done = {
+        {C::snapshot, [](Window& w) { return w.dialogs.shown.size() == 1; }},
+        {C::save_picture, [](Window& w) { return w.dialogs.asked_to_save.size() == 1; }},
+        {C::copy_picture, [](Window&) { return !QGuiApplication::clipboard()->image().isNull(); }},
+        {C::own_function_editor,
+         [](Window& w) {
+             return w.w.own_function_editor() && w.w.own_function_editor()->isVisible();
+         }},
+        {C::picture_only, [](Window& w) { return w.w.isFullScreen(); }},
+        {C::quit, [](Window& w) { return !w.w.isVisible(); }},
+    };
+    for (const UserCommand& c : user_commands()) {
+        SCOPED_TRACE(c.name);
+        Window win(standard_screen, Answer::nein);
+        win.activate();
+        win.w.command(C::convergence); // a view that the commands either follow or leave
+        QGuiApplication::clipboard()->clear();
+        core::Program expected = win.w.program();
+        const core::Outcome outcome = core::run(expected, c.command);
+        views::Picture picture;
+        if (outcome.draw) core::show(expected, *outcome.draw, picture);
+
+        c.give(win.w);
+        const core::Program& after = win.w.program();
+        EXPECT_EQ(after.state, expected.state);
+        EXPECT_EQ(after.own, expected.own);
+        EXPECT_EQ(after.shown, expected.shown);
+        EXPECT_EQ(after.system, expected.system);
+        EXPECT_EQ(after.capital_x, expected.capital_x);
+        EXPECT_EQ(win.audio.played.size(), outcome.play ? 1u : 0u);
+        EXPECT_EQ(outcome.task.has_value(), task_done.contains(c.command));
+        if (outcome.task) {
+            EXPECT_TRUE(task_done.at(*outcome.task)(win));
+        }
+    }
 }

@@ -194,7 +194,7 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
         w.Bfktnr_vorClick();
         w.Bfktnr_vorClick(); // F3
-        w.own_function_click();
+        w.command(core::Command::own_function_editor);
         OwnFunctionEditor* e = w.own_function_editor();
         ASSERT_NE(e, nullptr);
         e->findChild<QLineEdit*>("name")->setText(QStringLiteral("Dreieck"));
@@ -252,7 +252,7 @@ TEST(OwnFunctionEditor, TakesTheMainWindowsZoom) {
     RecordingDialogs dialogs;
     RecordingAudio audio{true};
     MainWindow w(dialogs, audio, [] { return ScreenFacts{3840, 2160, 96}; });
-    w.own_function_click();
+    w.command(core::Command::own_function_editor);
     OwnFunctionEditor* e = w.own_function_editor();
     ASSERT_NE(e, nullptr);
     const QSize canvas_at_1 = e->canvas()->size();
@@ -435,7 +435,7 @@ TEST(OwnFunctionEditor, ACompanionWindowBesideThePicture) {
         MainWindow w(dialogs, audio, [&] { return c.screen; });
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-        w.own_function_click();
+        w.command(core::Command::own_function_editor);
         OwnFunctionEditor* e = w.own_function_editor();
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->parentWidget(), nullptr);
@@ -461,7 +461,7 @@ TEST(OwnFunctionEditor, TheWindowFollowsEachEdit) {
     RecordingAudio audio{true};
     MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
     QTest::mouseClick(w.control("Bko_phi"), Qt::LeftButton);
-    w.own_function_click();
+    w.command(core::Command::own_function_editor);
     OwnFunctionEditor* e = w.own_function_editor();
     e->findChild<QPushButton*>("copy")->click();
     QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));

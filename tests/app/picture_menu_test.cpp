@@ -3,10 +3,12 @@
 // where the menu opens, its texts, the commands its rows and keys run, and that every
 // command of the control panel leaves the convergence view as it leaves the line spectrum.
 #include "app/picture_menu.h"
+#include "core/program.h"
 #include "expected_canvas.h"
 #include "model/catalogue.h"
 #include "model/partial_sum_sound.h"
 #include "test_window.h"
+#include "window_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,7 +126,7 @@ TEST(PictureMenu, PartialSumWithoutDeviceSaysSo) {
     RecordingDialogs dialogs;
     RecordingAudio audio(false);
     MainWindow w(dialogs, audio, [] { return standard_screen; });
-    w.play_partial_sum();
+    w.command(core::Command::play_partial_sum);
     EXPECT_TRUE(audio.played.empty());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, DialogKind::information);
@@ -132,79 +134,35 @@ TEST(PictureMenu, PartialSumWithoutDeviceSaysSo) {
 }
 
 // Two windows in the same state, one showing the line spectrum and one the convergence view,
-// get the same command. The commands that change what the convergence view shows (function,
-// n, argument, scheme; by button or key) keep it up, drawn for the new state with the new n
-// marked; every other command that draws leaves it as it leaves the spectrum; the sound and
-// the snapshot leave both views alone.
+// get the same command of the control panel, by button, radio item or key. The commands that
+// change what the convergence view shows (function, n, argument, scheme) keep it up, drawn
+// for the new state with the new n marked; every other command that draws leaves it as it
+// leaves the spectrum; the sound and the snapshot leave both views alone.
 TEST(PictureMenu, TheConvergenceViewFollowsTheCommandsOfWhatItShows) {
-    enum Effect { follows, as_spectrum, none };
-    struct Command {
-        const char* name;
-        std::function<void(Window&)> act;
-        Effect effect;
-    };
-    const auto click = [](const char* name) { return [name](Window& w) { w.click(name); }; };
-    const auto choose = [](const char* group, int k) {
-        return [=](Window& w) { w.choose(group, k); };
-    };
-    const auto key = [](Qt::Key k) {
-        return [k](Window& w) {
-            w.activate();
-            QTest::keyClick(&w.w, k);
-        };
-    };
-    const Command commands[] = {
-        {"Bfktnr_zur", click("Bfktnr_zur"), follows},
-        {"Bfktnr_vor", click("Bfktnr_vor"), follows},
-        {"Bsummind_min", click("Bsummind_min"), follows},
-        {"Bsummind_plu", click("Bsummind_plu"), follows},
-        {"key +", key(Qt::Key_Plus), follows},
-        {"key -", key(Qt::Key_Minus), follows},
-        {"key PgDown", key(Qt::Key_PageDown), follows},
-        {"Rfktarg 2", choose("Rfktarg", 2), follows},
-        {"Rfktarg 1", choose("Rfktarg", 1), follows},
-        {"Rbunt 1", choose("Rbunt", 1), follows},
-        {"Rbunt 3", choose("Rbunt", 3), follows},
-        {"Rbunt 2", choose("Rbunt", 2), follows},
-        {"Bfkt", click("Bfkt"), as_spectrum},
-        {"Bxmax_halb", click("Bxmax_halb"), as_spectrum},
-        {"Bxmax_dopp", click("Bxmax_dopp"), as_spectrum},
-        {"Reinzel 2", choose("Reinzel", 2), as_spectrum},
-        {"Reinzel 1", choose("Reinzel", 1), as_spectrum},
-        {"Bspek", click("Bspek"), as_spectrum},
-        {"Bre_cos", click("Bre_cos"), as_spectrum},
-        {"Bre_phi", click("Bre_phi"), as_spectrum},
-        {"Bko_re", click("Bko_re"), as_spectrum},
-        {"Bko_phi", click("Bko_phi"), as_spectrum},
-        {"Bger_unger", click("Bger_unger"), as_spectrum},
-        {"Bwav", click("Bwav"), none},
-        {"Bhardcopy", click("Bhardcopy"), none},
-    };
-    for (const Command& c : commands) {
+    for (const UserCommand& c : user_commands()) {
+        if (c.input == UserCommand::Input::menu_key || c.command == core::Command::quit) continue;
         SCOPED_TRACE(c.name);
         Window spectrum, convergence;
         spectrum.activate(); // the first activation draws the function view
         convergence.activate();
         spectrum.click("Bspek");
-        convergence.w.show_convergence();
+        convergence.w.command(core::Command::convergence);
         ASSERT_EQ(convergence.canvas(), expected_canvas(convergence.w.state(), Shown::convergence));
-        c.act(spectrum);
-        c.act(convergence);
-        switch (c.effect) {
-        case follows:
+        core::Program after = convergence.w.program();
+        const std::optional<Shown> drawn = core::run(after, c.command).draw;
+        c.give(spectrum.w);
+        c.give(convergence.w);
+        if (drawn == Shown::convergence) {
             EXPECT_EQ(convergence.canvas(),
                       expected_canvas(convergence.w.state(), Shown::convergence));
             EXPECT_EQ(convergence.w.state().fktnr, spectrum.w.state().fktnr);
             EXPECT_EQ(convergence.w.state().summind, spectrum.w.state().summind);
-            break;
-        case as_spectrum:
+        } else if (drawn) {
             EXPECT_EQ(convergence.canvas(), spectrum.canvas());
-            break;
-        case none:
+        } else {
             EXPECT_EQ(spectrum.canvas(), expected_canvas(spectrum.w.state(), Shown::spectrum));
             EXPECT_EQ(convergence.canvas(),
                       expected_canvas(convergence.w.state(), Shown::convergence));
-            break;
         }
         // The title line names the function shown, whichever view shows it.
         EXPECT_EQ(convergence.caption("L_Fkt_text"), spectrum.caption("L_Fkt_text"));

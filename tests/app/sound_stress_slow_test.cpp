@@ -7,6 +7,7 @@
 
 #include "recording_dialogs.h"
 #include "sound_server.h"
+#include "window_commands.h"
 
 #include <QAbstractButton>
 #include <QRadioButton>
@@ -54,14 +55,18 @@ TEST(SoundStress, TwoThousandRandomCommandsWithTheSoundButton) {
     RecordingDialogs dialogs;
     app::QtAudioOutput audio;
     app::MainWindow w(dialogs, audio, [] { return app::ScreenFacts{1280, 1024, 96}; });
-    const std::vector<const char*> buttons = {
-        "Bwav",         "Bfktnr_zur", "Bfktnr_vor", "Bfkt",      "Bsummind_min",
-        "Bsummind_plu", "Bxmax_halb", "Bxmax_dopp", "Bspek",     "Bre_cos",
-        "Bre_phi",      "Bko_re",     "Bko_phi",    "Bger_unger"};
+    std::vector<UserCommand> buttons;
+    std::vector<double> weight;
+    for (const UserCommand& c : user_commands())
+        if (c.input == UserCommand::Input::button && c.command != core::Command::snapshot &&
+            c.command != core::Command::quit) {
+            buttons.push_back(c);
+            weight.push_back(c.command == core::Command::play_function ? 14 : 6);
+        }
     std::mt19937 random(20261217);
-    std::discrete_distribution<std::size_t> pick({14, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6});
+    std::discrete_distribution<std::size_t> pick(weight.begin(), weight.end());
     for (int k = 0; k < 2000; ++k) {
-        QTest::mouseClick(w.control(buttons[pick(random)]), Qt::LeftButton);
+        buttons[pick(random)].give(w);
         if (k % 4 == 0) QTest::qWait(1); // now and then the audio thread's answers come in
         ASSERT_TRUE(dialogs.shown.empty()) << k << ' ' << dialogs.shown[0].text.toStdString();
     }

@@ -16,6 +16,25 @@
 
 inline const app::ScreenFacts standard_screen{1280, 1024, 96};
 
+// A click on the control of window named name.
+inline void click_control(app::MainWindow& w, const char* name) {
+    QTest::mouseClick(w.control(name), Qt::LeftButton);
+}
+
+// Item k (from 1) of a radio group.
+inline void choose_item(app::MainWindow& w, const char* group, int k) {
+    const auto radios = w.control(group)->findChildren<QRadioButton*>();
+    QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {},
+                      QPoint(6, radios.at(k - 1)->height() / 2));
+}
+
+// The window shown and active, so that keys go to it.
+inline void activate_window(app::MainWindow& w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 struct TestWindow {
     RecordingDialogs dialogs;
     RecordingAudio audio{true};
@@ -31,18 +50,9 @@ struct TestWindow {
         if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
         return {};
     }
-    void click(const char* name) { QTest::mouseClick(w.control(name), Qt::LeftButton); }
-    // Item k (from 1) of a radio group.
-    void choose(const char* group, int k) {
-        const auto radios = w.control(group)->findChildren<QRadioButton*>();
-        QTest::mouseClick(radios.at(k - 1), Qt::LeftButton, {},
-                          QPoint(6, radios.at(k - 1)->height() / 2));
-    }
-    void activate() {
-        w.show();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-    }
+    void click(const char* name) { click_control(w, name); }
+    void choose(const char* group, int k) { choose_item(w, group, k); }
+    void activate() { activate_window(w); }
 };
 
 // The part of a window picture (client coordinates) that the views draw, between the title

@@ -21,12 +21,12 @@ struct Row {
 const Row rows[] = {
     {"start-up", {}, {}},
     {"F3, n 7, a quarter, X, sum only, scheme 1, Re Im",
-     {3, 7, 2, false, false, 1, views::SpectrumForm::re_im},
+     {3, 7, 2, false, false, 1, model::SpectrumForm::re_im},
      {Command::next_function, Command::next_function, Command::more_harmonics,
       Command::more_harmonics, Command::halve_interval, Command::halve_interval,
       Command::argument_x, Command::partial_sum_only, Command::scheme_1, Command::spectrum_re_im}},
     {"F22, n 0, scheme 3, magnitude and phase",
-     {22, 0, 0, true, true, 3, views::SpectrumForm::mag_phase},
+     {22, 0, 0, true, true, 3, model::SpectrumForm::mag_phase},
      {Command::previous_function, Command::fewer_harmonics, Command::fewer_harmonics,
       Command::fewer_harmonics, Command::fewer_harmonics, Command::fewer_harmonics,
       Command::scheme_3, Command::spectrum_mag_phase}},
@@ -47,7 +47,7 @@ TEST(Settings, NameTheStateTheCommandsReach) {
 TEST(Settings, WordsNameViewsAndForms) {
     EXPECT_EQ(core::word_value(core::view_words, "evenodd"), views::ViewKind::even_odd);
     EXPECT_EQ(core::word_value(core::view_words, "system"), views::ViewKind::system);
-    EXPECT_EQ(core::word_value(core::form_words, "amp-phase"), views::SpectrumForm::amp_phase);
+    EXPECT_EQ(core::word_value(core::form_words, "amp-phase"), model::SpectrumForm::amp_phase);
     EXPECT_EQ(core::word_value(core::form_words, "even_odd"), std::nullopt);
 }
 

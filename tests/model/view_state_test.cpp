@@ -13,7 +13,8 @@ TEST(ViewState, StartsWithSchemeTwoAndTheInitialValues) {
     EXPECT_EQ(s.summind, 5);
     EXPECT_EQ(s.xmax, 1.0L);
     EXPECT_EQ(s.xmax_rad, 6.283185307179586477L);
-    EXPECT_TRUE(s.arg_t && s.einzel && s.spek_reell && s.spek_kart);
+    EXPECT_TRUE(s.arg_t && s.einzel);
+    EXPECT_EQ(s.spectrum_form, SpectrumForm::cos_sin);
     EXPECT_FALSE(s.weiss);
     EXPECT_EQ(s.window_colour, colours::black);
     EXPECT_EQ(s.vg_farbe, colours::white);
@@ -88,8 +89,7 @@ TEST(ViewState, ColourSchemeChangesOnlyColours) {
         xmax_halb(s);
         s.arg_t = false;
         s.einzel = false;
-        s.spek_reell = false;
-        s.spek_kart = false;
+        s.spectrum_form = SpectrumForm::mag_phase;
         apply_colour_scheme(s, c.k);
         EXPECT_EQ(s.weiss, c.weiss) << c.k;
         EXPECT_EQ(s.window_colour, c.window) << c.k;
@@ -99,7 +99,8 @@ TEST(ViewState, ColourSchemeChangesOnlyColours) {
         EXPECT_EQ(s.fktnr, 7);
         EXPECT_EQ(s.summind, 12);
         EXPECT_EQ(s.xmax, 0.5L);
-        EXPECT_FALSE(s.arg_t || s.einzel || s.spek_reell || s.spek_kart);
+        EXPECT_FALSE(s.arg_t || s.einzel);
+        EXPECT_EQ(s.spectrum_form, SpectrumForm::mag_phase);
     }
     ViewState s = initial_view_state();
     EXPECT_THROW(apply_colour_scheme(s, 4), RangeError);

@@ -44,12 +44,10 @@ ViewState scheme(int k) {
     return s;
 }
 
-SpectrumForm form_of(bool kart, bool reell) {
-    return static_cast<SpectrumForm>((reell ? 0 : 2) + (kart ? 0 : 1));
-}
-
 void draw_spectrum(bool kart, bool reell, const ViewState& s, const SignalData& d, Surface& g) {
-    views::draw(Scene{ViewKind::spectrum, form_of(kart, reell), s, d}, g);
+    ViewState in_form = s;
+    in_form.spectrum_form = static_cast<model::SpectrumForm>((reell ? 0 : 2) + (kart ? 0 : 1));
+    views::draw(Scene{ViewKind::spectrum, in_form, d}, g);
 }
 
 Drawing spectrum(bool kart, bool reell, const ViewState& s, const SignalData& d) {
@@ -80,7 +78,7 @@ TEST(PicturePixels, FramesAreThreePixelsWideInsideTheirRectangle) {
     const Prepared p(s);
     const SignalData& d = *p.d;
     const QImage function_view = paint([&](Surface& g) {
-        views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, d}, g);
+        views::draw(Scene{ViewKind::function, s, d}, g);
     });                                                             // frame (2, 36) to (750, 677)
     const QImage spectrum_view = paint(spectrum(true, true, s, d)); // (-12, 36) to (760, 667)
     struct Probe {
@@ -240,7 +238,7 @@ LongText interval_end(bool arg_t) {
     const ViewState s = halved(arg_t);
     return {arg_t ? "t max" : "X max",
             [s](Surface& g) {
-                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, *Prepared(s).d}, g);
+                views::draw(Scene{ViewKind::function, s, *Prepared(s).d}, g);
             },
             arg_t ? 675 : 670,
             627,
@@ -257,7 +255,7 @@ LongText interval_text() {
     s.arg_t = false;
     return {"interval",
             [s](Surface& g) {
-                views::draw(Scene{ViewKind::function, SpectrumForm::cos_sin, s, *Prepared(s).d}, g);
+                views::draw(Scene{ViewKind::function, s, *Prepared(s).d}, g);
             },
             82,
             644,
@@ -276,7 +274,7 @@ LongText symmetry(int nr, int r, int line, std::string text) {
     return {"symmetry",
             [s](Surface& g) {
                 const SignalData d;
-                views::draw(Scene{ViewKind::even_odd, SpectrumForm::cos_sin, s, d}, g);
+                views::draw(Scene{ViewKind::even_odd, s, d}, g);
             },
             632,
             line == 1 ? y0 - 16 : y0 + 24,

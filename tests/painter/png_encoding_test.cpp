@@ -14,18 +14,18 @@ struct State {
     int function, n, scheme;
     bool arg_t, single;
     views::ViewKind view;
-    bool spek_reell, spek_kart;
+    model::SpectrumForm form;
 };
 
 const State states[] = {
-    {1, 5, 2, true, true, views::ViewKind::function, true, true},
-    {9, 30, 1, false, true, views::ViewKind::function, true, true},
-    {17, 0, 3, true, false, views::ViewKind::function, true, true},
-    {3, 12, 2, true, true, views::ViewKind::spectrum, true, false},
-    {12, 30, 1, false, true, views::ViewKind::spectrum, false, true},
-    {22, 7, 3, true, true, views::ViewKind::spectrum, false, false},
-    {17, 5, 1, true, true, views::ViewKind::even_odd, true, true},
-    {6, 5, 2, false, true, views::ViewKind::even_odd, true, true},
+    {1, 5, 2, true, true, views::ViewKind::function, model::SpectrumForm::cos_sin},
+    {9, 30, 1, false, true, views::ViewKind::function, model::SpectrumForm::cos_sin},
+    {17, 0, 3, true, false, views::ViewKind::function, model::SpectrumForm::cos_sin},
+    {3, 12, 2, true, true, views::ViewKind::spectrum, model::SpectrumForm::amp_phase},
+    {12, 30, 1, false, true, views::ViewKind::spectrum, model::SpectrumForm::re_im},
+    {22, 7, 3, true, true, views::ViewKind::spectrum, model::SpectrumForm::mag_phase},
+    {17, 5, 1, true, true, views::ViewKind::even_odd, model::SpectrumForm::cos_sin},
+    {6, 5, 2, false, true, views::ViewKind::even_odd, model::SpectrumForm::cos_sin},
 };
 
 QImage render(const State& st) {
@@ -34,8 +34,7 @@ QImage render(const State& st) {
                                                       .arg_t = st.arg_t,
                                                       .einzel = st.single,
                                                       .scheme = st.scheme});
-    s.spek_reell = st.spek_reell;
-    s.spek_kart = st.spek_kart;
+    s.spectrum_form = st.form;
     const prepared_function::Prepared p(s);
     return painter::figure_image({views::scene_of(st.view, p.s, *p.d), {}}, 1)
         .convertToFormat(QImage::Format_RGB32);

@@ -31,11 +31,14 @@ std::function<void(views::Surface&)> drawing(View view, int nr, int scheme) {
             views::draw(views::scene_of(views::ViewKind::function, s, d), surface);
             break;
         case View::spectrum:
-            views::draw({views::ViewKind::spectrum, views::SpectrumForm::cos_sin, s, d}, surface);
+            views::draw({views::ViewKind::spectrum, s, d}, surface);
             break;
-        case View::complex_spectrum:
-            views::draw({views::ViewKind::spectrum, views::SpectrumForm::mag_phase, s, d}, surface);
+        case View::complex_spectrum: {
+            model::ViewState complex = s;
+            complex.spectrum_form = model::SpectrumForm::mag_phase;
+            views::draw({views::ViewKind::spectrum, complex, d}, surface);
             break;
+        }
         case View::evenodd:
             views::draw(views::scene_of(views::ViewKind::even_odd, s, d), surface);
             break;

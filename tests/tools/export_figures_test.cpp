@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of welloskop-export: SVG and PDF painted from the view's drawing operations,
 // the PNG at K pixels per pixel, and the title and info panels.
+#include "core/subject.h"
 #include "export_run.h"
 #include "model/prepared_function.h"
 #include "painter/png_encoding.h"
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -196,10 +199,11 @@ TEST(ExportFigures, PngIsTheFigureTheSameEveryRun) {
     QByteArray runs[2];
     for (QByteArray& out : runs) out = run_export(args).out;
     EXPECT_EQ(runs[0], runs[1]);
-    const prepared_function::Prepared p(
-        prepared_function::state_of({.nr = 9, .n = 30, .arg_t = false, .scheme = 1}));
+    auto p = std::make_unique<core::Program>();
+    p->state = prepared_function::state_of({.nr = 9, .n = 30, .arg_t = false, .scheme = 1});
+    core::prepare(*p);
     EXPECT_EQ(runs[0].toStdString(),
-              painter::png_bytes(painter::figure_image(tools::figure_of({}, p.s, *p.d), 1)));
+              painter::png_bytes(painter::figure_image(tools::figure_of(*p, false), 1)));
 }
 
 TEST(ExportFigures, PanelsShowTheTitleAndInfoLines) {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export --own: the own function from a .wsk file in every view and output, and
 // bad files refused with one line before anything is written.
-#include "model/fkt_daten.h"
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "model/own_function_file.h"
 #include "model/partial_sum_sound.h"
 #include "resources/own_sound_item.h"
-#include "tools/view_rendering.h"
 #include "views/csv_tables.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,22 +52,20 @@ const model::OwnFunction steps{"Stufen",
 
 // FE prepared for s, as the exporter prepares it.
 struct Prepared {
-    model::ViewState s = model::initial_view_state();
-    std::unique_ptr<model::SignalData> d = std::make_unique<model::SignalData>();
+    std::unique_ptr<core::Program> p = std::make_unique<core::Program>();
 
     explicit Prepared(int n = 5, bool arg_t = true) {
-        s.summind = n;
-        s.arg_t = arg_t;
-        model::fkt_daten(model::own_function_entry(steps), s, *d);
+        p->own = steps;
+        p->state.summind = n;
+        p->state.arg_t = arg_t;
+        core::prepare(*p);
     }
-    views::Scene scene(views::ViewKind view) const { return views::scene_of(view, s, *d, &steps); }
-    std::string ops(views::ViewKind view, views::SpectrumForm form = {}) const {
-        views::Scene scene_ = scene(view);
-        scene_.form = form;
-        views::Picture p;
-        views::draw(scene_, p);
+    std::string ops(views::ViewKind view, model::SpectrumForm form = {}) const {
+        p->state.spectrum_form = form;
+        views::Picture picture;
+        core::draw(*p, view, picture);
         std::ostringstream out;
-        p.write_ops(out);
+        picture.write_ops(out);
         return out.str();
     }
 };
@@ -105,7 +102,7 @@ TEST(ExportOwnFunction, EveryOutputShowsTheOwnFunction) {
         run_export({"--own", wsk.path, "--view", "spectrum", "--form", "mag-phase", "--ops", "-"});
     ASSERT_EQ(spectrum.status, 0) << spectrum.err.toStdString();
     EXPECT_EQ(spectrum.out.toStdString(),
-              Prepared().ops(views::ViewKind::spectrum, views::SpectrumForm::mag_phase));
+              Prepared().ops(views::ViewKind::spectrum, model::SpectrumForm::mag_phase));
 }
 
 TEST(ExportOwnFunction, VectorFiguresConvergenceAndPartialSum) {
@@ -115,14 +112,13 @@ TEST(ExportOwnFunction, VectorFiguresConvergenceAndPartialSum) {
                     wsk.file("c.ops"), "--convergence", wsk.file("c.csv"), "--wav-partial",
                     wsk.file("p.wav"), "--svg", wsk.file("c.svg"), "--pdf", wsk.file("c.pdf")});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const Prepared p(9);
-    EXPECT_EQ(read(wsk.file("c.ops")).toStdString(), p.ops(views::ViewKind::convergence));
-    EXPECT_EQ(
-        read(wsk.file("c.csv")).toStdString(),
-        views::convergence_csv(tools::title_caption(p.s, *p.d, &steps),
-                               views::convergence_figures(p.scene(views::ViewKind::convergence))));
+    const Prepared prepared(9);
+    const core::Program& p = *prepared.p;
+    EXPECT_EQ(read(wsk.file("c.ops")).toStdString(), prepared.ops(views::ViewKind::convergence));
+    EXPECT_EQ(read(wsk.file("c.csv")).toStdString(),
+              views::convergence_csv(core::title_caption(p), core::convergence_figures(p)));
     EXPECT_TRUE(read(wsk.file("c.csv")).contains("FE ( t ) : EIGENE FUNKTION Stufen"));
-    const std::vector<unsigned char> wav = model::partial_sum_wave(p.d->a, p.d->b, 9);
+    const std::vector<unsigned char> wav = model::partial_sum_wave(p.data.a, p.data.b, 9);
     EXPECT_EQ(read(wsk.file("p.wav")),
               QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
     EXPECT_TRUE(read(wsk.file("c.svg")).contains("<title>FE ( t ) : EIGENE FUNKTION Stufen"));

@@ -53,7 +53,7 @@ TEST(Export, OpsAreTheViewsDisplayList) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const Prepared p({.nr = 12, .arg_t = false, .einzel = false});
     views::Picture picture;
-    views::draw(views::Scene{views::ViewKind::function, {}, p.s, *p.d}, picture);
+    views::draw(views::Scene{views::ViewKind::function, p.s, *p.d}, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());

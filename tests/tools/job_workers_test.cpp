@@ -27,7 +27,7 @@ std::vector<BatchJob> jobs_with_bad_upper_index_at(std::size_t bad) {
         ExportOptions o;
         o.function = 1 + k / 2;
         o.n = jobs.size() == bad ? 31 : 3 + k;
-        o.view = k % 2 ? tools::View::spectrum : tools::View::function;
+        o.view = k % 2 ? views::ViewKind::spectrum : views::ViewKind::function;
         o.outputs = {{Output::png, "p"}, {Output::ops, "o"}, {Output::data, "d"}};
         jobs.push_back({k + 1, o});
     }

@@ -178,8 +178,7 @@ TEST(EvenOddFrame, DoesNotDependOnUpperIndexIntervalOrSingleHarmonics) {
         other.xmax_rad = model::two_pi * other.xmax;
         other.dx = other.xmax_rad / 710;
         other.einzel = false;
-        other.spek_reell = false;
-        other.spek_kart = false;
+        other.spectrum_form = model::SpectrumForm::mag_phase;
         model::ViewState none = s;
         none.summind = 0;
         EXPECT_EQ(strings(draw(nr, s)), strings(draw(nr, other))) << nr;

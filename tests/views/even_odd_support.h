@@ -37,7 +37,7 @@ inline model::ViewState marked_state(bool arg_t = true) {
 inline void draw_even_odd(int nr, model::ViewState s, views::Surface& g) {
     static const model::SignalData unprepared;
     s.fktnr = nr;
-    views::draw(views::Scene{views::ViewKind::even_odd, {}, s, unprepared}, g);
+    views::draw(views::Scene{views::ViewKind::even_odd, s, unprepared}, g);
 }
 
 inline std::vector<views::Op> draw(int nr, const model::ViewState& s,

@@ -31,7 +31,7 @@ struct Drawn : prepared_function::Prepared {
     }
     Drawn& draw() {
         picture.clear_ops();
-        caption = views::draw(views::Scene{views::ViewKind::function, {}, s, *d}, picture).value();
+        caption = views::draw(views::Scene{views::ViewKind::function, s, *d}, picture).value();
         return *this;
     }
 };

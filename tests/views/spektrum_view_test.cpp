@@ -31,18 +31,19 @@ namespace {
 struct FormFlags {
     bool kart, reell;
     const char* name;
-    views::SpectrumForm form;
+    model::SpectrumForm form;
 };
 
-constexpr FormFlags cos_sin{true, true, "cos/sin", views::SpectrumForm::cos_sin};
-constexpr FormFlags amp_phase{false, true, "A, phi", views::SpectrumForm::amp_phase};
-constexpr FormFlags re_im{true, false, "Re, Im", views::SpectrumForm::re_im};
-constexpr FormFlags mag_phase{false, false, "|c|, PHI", views::SpectrumForm::mag_phase};
+constexpr FormFlags cos_sin{true, true, "cos/sin", model::SpectrumForm::cos_sin};
+constexpr FormFlags amp_phase{false, true, "A, phi", model::SpectrumForm::amp_phase};
+constexpr FormFlags re_im{true, false, "Re, Im", model::SpectrumForm::re_im};
+constexpr FormFlags mag_phase{false, false, "|c|, PHI", model::SpectrumForm::mag_phase};
 constexpr FormFlags all_forms[] = {cos_sin, amp_phase, re_im, mag_phase};
 
-Picture draw(FormFlags f, const SignalData& d, const ViewState& s = model::initial_view_state()) {
+Picture draw(FormFlags f, const SignalData& d, ViewState s = model::initial_view_state()) {
     Picture p;
-    views::draw(views::Scene{views::ViewKind::spectrum, f.form, s, d}, p);
+    s.spectrum_form = f.form;
+    views::draw(views::Scene{views::ViewKind::spectrum, s, d}, p);
     return p;
 }
 
@@ -616,13 +617,14 @@ TEST(SpectrumView, ZeroTextsStartBelowOneTenBillionth) {
 }
 
 TEST(SpectrumView, LeavesTheSurfaceAttributesAsDrawn) {
-    const ViewState s = model::initial_view_state();
     for (const FormFlags& f : all_forms) {
+        ViewState s = model::initial_view_state();
+        s.spectrum_form = f.form;
         Picture p;
         p.set_pen_style(PenStyle::dash);
         const Prepared f16({.nr = 16});
         const SignalData& d = *f16.d;
-        views::draw(views::Scene{views::ViewKind::spectrum, f.form, s, d}, p);
+        views::draw(views::Scene{views::ViewKind::spectrum, s, d}, p);
         EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? s.vg_farbe : colours::grey) << f.name;
         EXPECT_EQ(p.pen().width, 1) << f.name;
         EXPECT_EQ(p.pen().style, PenStyle::solid) << f.name;
