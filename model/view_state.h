@@ -6,6 +6,7 @@
 
 #include "model/colour.h"
 #include "model/constants.h"
+#include "model/language.h"
 
 #include <array>
 
@@ -24,7 +25,8 @@ struct ViewState {
     bool spek_kart = true;
     Colour window_colour = colours::black;
     Colour vg_farbe = colours::white;
-    std::array<Colour, 10> farbe{}; // slots 1..9; slot 0 is unused
+    std::array<Colour, 10> farbe{};       // slots 1..9; slot 0 is unused
+    Language language = Language::german; // of the pictures' texts
 };
 
 // Deepest interval: one period / 2^20. Below it the value scale of an odd function's

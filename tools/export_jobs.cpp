@@ -25,6 +25,7 @@ model::ViewState state_of(const ExportOptions& o) {
     model::apply_colour_scheme(s, o.scheme);
     s.spek_reell = o.spek_reell;
     s.spek_kart = o.spek_kart;
+    s.language = o.language;
     return s;
 }
 

@@ -2,6 +2,7 @@
 // The command line of welloskop-export: what to render and where to write it.
 #pragma once
 
+#include "model/language.h"
 #include "model/own_function.h"
 #include "model/transfer_function.h"
 
@@ -37,10 +38,11 @@ struct ExportOptions {
     bool q_given = false;       // --q named
     int scale = 1;              // --scale: device pixels per pixel of the PNG
     bool panels = false;        // --panels: the title and info panels in the pictures
-    std::string batch;          // --batch: the file of jobs, "-" standard input; empty: none
-    bool help = false;          // --help, -h
-    bool list = false;          // --list
-    bool version = false;       // --version
+    model::Language language = model::Language::german; // --lang: of the pictures' texts
+    std::string batch;    // --batch: the file of jobs, "-" standard input; empty: none
+    bool help = false;    // --help, -h
+    bool list = false;    // --list
+    bool version = false; // --version
     std::vector<OutputRequest> outputs;
 };
 
