@@ -99,6 +99,11 @@ class MainWindow : public QWidget {
     void show_own_function(const model::OwnFunction& f);
     const std::optional<model::OwnFunction>& own_function() const { return own_; }
 
+    // The language of the picture's texts and its title and info lines; the menu's command
+    // switches between German and English.
+    void use_language(model::Language language);
+    void switch_language();
+
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
     double zoom() const { return zoom_; }
@@ -106,6 +111,8 @@ class MainWindow : public QWidget {
   signals:
     // The user chose this zoom with a key.
     void zoom_chosen(double zoom);
+    // The user switched the language in the picture's menu.
+    void language_chosen(model::Language language);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,7 +10,7 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 12> picture_menu_entries{{
+const std::array<PictureMenuEntry, 13> picture_menu_entries{{
     {"Konvergenz der Partialsumme", Qt::Key_K, "K", &MainWindow::show_convergence},
     {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", &MainWindow::play_partial_sum},
     {"Eigene Funktion …", Qt::Key_E, "E", &MainWindow::own_function_click},
@@ -26,6 +26,7 @@ const std::array<PictureMenuEntry, 12> picture_menu_entries{{
     {"Bild speichern …", Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umschalt+S",
      &MainWindow::save_picture_click},
     {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", &MainWindow::copy_picture_click},
+    {"Sprache: Deutsch / English", Qt::Key_L, "L", &MainWindow::switch_language},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {

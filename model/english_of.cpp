@@ -4,8 +4,8 @@
 #include "model/english_texts.h"
 
 #include <algorithm>
-#include <utility>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace model {

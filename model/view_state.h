@@ -25,8 +25,9 @@ struct ViewState {
     bool spek_kart = true;
     Colour window_colour = colours::black;
     Colour vg_farbe = colours::white;
-    std::array<Colour, 10> farbe{};       // slots 1..9; slot 0 is unused
-    Language language = Language::german; // of the pictures' texts
+    std::array<Colour, 10> farbe{}; // slots 1..9; slot 0 is unused
+    // The language of the pictures' texts.
+    Language language = Language::german;
 };
 
 // Deepest interval: one period / 2^20. Below it the value scale of an odd function's

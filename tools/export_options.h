@@ -38,12 +38,13 @@ struct ExportOptions {
     bool q_given = false;       // --q named
     int scale = 1;              // --scale: device pixels per pixel of the PNG
     bool panels = false;        // --panels: the title and info panels in the pictures
-    model::Language language = model::Language::german; // --lang: of the pictures' texts
-    std::string batch;    // --batch: the file of jobs, "-" standard input; empty: none
-    bool help = false;    // --help, -h
-    bool list = false;    // --list
-    bool version = false; // --version
+    std::string batch;          // --batch: the file of jobs, "-" standard input; empty: none
+    bool help = false;          // --help, -h
+    bool list = false;          // --list
+    bool version = false;       // --version
     std::vector<OutputRequest> outputs;
+    // --lang: the language of the texts
+    model::Language language = model::Language::german;
 };
 
 struct ParseResult {
