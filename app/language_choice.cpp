@@ -22,18 +22,18 @@ LanguageChoice language_of(const QStringList& arguments) {
     const QString value = at + 1 < arguments.size() ? arguments[at + 1] : QString();
     if (value == QStringLiteral("de")) return {model::Language::german, {}};
     if (value == QStringLiteral("en")) return {model::Language::english, {}};
-    return {model::Language::german, "welloskop: --lang: '" + value.toStdString() +
-                                         "' is not accepted; expects de or en"};
+    return {model::Language::german,
+            "welloskop: --lang: '" + value.toStdString() + "' is not accepted; expects de or en"};
 }
 
 model::Language remembered_language() {
     return settings().value(key).toString() == QStringLiteral("en") ? model::Language::english
-                                                                     : model::Language::german;
+                                                                    : model::Language::german;
 }
 
 void remember_language(model::Language language) {
     settings().setValue(key, language == model::Language::english ? QStringLiteral("en")
-                                                                   : QStringLiteral("de"));
+                                                                  : QStringLiteral("de"));
 }
 
 } // namespace app

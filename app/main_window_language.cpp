@@ -14,8 +14,13 @@ void MainWindow::use_language(model::Language language) {
     label("L_Info")->setText(
         QString::fromStdString(model::in_language(language, painter::info_line)));
     label("L_Info")->adjustSize();
-    run([this] { draw_view(shown_); });
-    update();
+    run([this] {
+        draw_view(shown_);
+        // The title names the function whichever view is shown.
+        label("L_Fkt_text")
+            ->setText(QString::fromStdString(views::title_caption(scene_for(shown_))));
+        label("L_Fkt_text")->adjustSize();
+    });
 }
 
 void MainWindow::switch_language() {

@@ -22,8 +22,7 @@ struct InLanguage {
     views::Scene scene;
 
     InLanguage(const views::Scene& s, model::Language l)
-        : state(with_language(s.state, l)),
-          scene{s.view, s.form, state, s.data, s.own, s.system} {}
+        : state(with_language(s.state, l)), scene{s.view, s.form, state, s.data, s.own, s.system} {}
     InLanguage(const InLanguage&) = delete;
     InLanguage& operator=(const InLanguage&) = delete;
 
@@ -63,15 +62,15 @@ void visit_views(const std::string& name, const model::ViewState& s, const model
     for (const model::LinearSystem& system : systems) {
         views::Scene scene = views::scene_of(ViewKind::system, s, d, own);
         scene.system = system;
-        visit(std::string(name).append(" system ").append(
-                  std::to_string(static_cast<int>(system.kind))),
+        visit(std::string(name)
+                  .append(" system ")
+                  .append(std::to_string(static_cast<int>(system.kind))),
               scene);
     }
 }
 
 // Calls visit(name, scene) for every scene, in German.
-template <typename Visit>
-void for_every_scene(Visit visit) {
+template <typename Visit> void for_every_scene(Visit visit) {
     struct Setting {
         int n, halvings;
         bool arg_t;
@@ -83,7 +82,9 @@ void for_every_scene(Visit visit) {
                 {.nr = nr, .n = c.n, .halvings = c.halvings, .arg_t = c.arg_t});
             std::string name = "F";
             name.append(std::to_string(nr)).append(" n ").append(std::to_string(c.n));
-            name.append(" halvings ").append(std::to_string(c.halvings)).append(c.arg_t ? " t" : " X");
+            name.append(" halvings ")
+                .append(std::to_string(c.halvings))
+                .append(c.arg_t ? " t" : " X");
             visit_views(name, p.s, *p.d, nullptr, visit);
         }
     const std::vector<model::OwnFunction> own{
