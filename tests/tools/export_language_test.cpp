@@ -8,7 +8,8 @@
 namespace {
 
 QByteArray ops_of(QStringList args) {
-    args << "--ops" << "-";
+    args << "--ops"
+         << "-";
     const ProcessRun r = run_export(args);
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     return r.out;
