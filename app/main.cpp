@@ -3,6 +3,7 @@
 #include "app/app_icon.h"
 #include "app/dialogs.h"
 #include "app/display_choice.h"
+#include "app/language_choice.h"
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
 #include "app/qt_german.h"
@@ -28,8 +29,22 @@ int main(int argc, char** argv) {
     // threshold gives every big block back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
+    const app::LanguageChoice language = app::language_of(QApplication::arguments());
+    if (!language.error.empty()) {
+        std::fprintf(stderr, "%s\n", language.error.c_str());
+        return 2;
+    }
+    // Qt's standard dialogs speak the window's language.
     QTranslator qt_german;
-    app::use_qt_german(qt_german);
+    const bool german_loaded = app::use_qt_german(qt_german);
+    const auto qt_texts_in = [&qt_german, german_loaded](model::Language l) {
+        if (!german_loaded) return;
+        if (l == model::Language::german)
+            QCoreApplication::installTranslator(&qt_german);
+        else
+            QCoreApplication::removeTranslator(&qt_german);
+    };
+    qt_texts_in(language.language);
     // The name of the installed menu entry and icon, so that desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
     QApplication::setWindowIcon(app::app_icon());
@@ -39,6 +54,9 @@ int main(int argc, char** argv) {
     dialogs.set_parent(&window);
     window.use_zoom(app::remembered_zoom());
     QObject::connect(&window, &app::MainWindow::zoom_chosen, &app::remember_zoom);
+    window.use_language(language.language);
+    QObject::connect(&window, &app::MainWindow::language_chosen, &app::remember_language);
+    QObject::connect(&window, &app::MainWindow::language_chosen, qt_texts_in);
     window.show();
     return audio.end_program(QApplication::exec());
 }

@@ -311,6 +311,10 @@ void MainWindow::run_task(core::Command task) {
     case core::Command::quit:
         close();
         break;
+    case core::Command::switch_language:
+        show_language_lines();
+        emit language_chosen(program_.state.language);
+        break;
     default:
         break;
     }

@@ -81,6 +81,11 @@ class MainWindow : public QWidget {
     void show_own_function(const model::OwnFunction& f);
     const std::optional<model::OwnFunction>& own_function() const { return program_.own; }
 
+    // The language of the picture's texts and its title and info lines; the menu's command
+    // switches between German and English.
+    void use_language(model::Language language);
+    void switch_language();
+
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
     double zoom() const { return zoom_; }
@@ -88,6 +93,8 @@ class MainWindow : public QWidget {
   signals:
     // The user chose this zoom with a key.
     void zoom_chosen(double zoom);
+    // The user switched the language in the picture's menu.
+    void language_chosen(model::Language language);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -127,6 +134,8 @@ class MainWindow : public QWidget {
     // Draws view v, makes it the view on show and writes the title line it names.
     void show_view(views::ViewKind v);
     void run_task(core::Command task);
+    // The title and info lines in the state's language.
+    void show_language_lines();
     // The picture alone, filling the screen; again: the window as before.
     void toggle_picture_only();
     // The picture with its title and info lines as a PNG, SVG or PDF file, or on the

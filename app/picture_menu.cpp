@@ -10,7 +10,7 @@
 
 namespace app {
 
-const std::array<PictureMenuEntry, 12> picture_menu_entries{{
+const std::array<PictureMenuEntry, 13> picture_menu_entries{{
     {"Konvergenz der Partialsumme", Qt::Key_K, "K", core::Command::convergence},
     {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", core::Command::play_partial_sum},
     {"Eigene Funktion …", Qt::Key_E, "E", core::Command::own_function_editor},
@@ -26,6 +26,7 @@ const std::array<PictureMenuEntry, 12> picture_menu_entries{{
     {"Bild speichern …", Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umschalt+S",
      core::Command::save_picture},
     {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", core::Command::copy_picture},
+    {"Sprache: Deutsch / English", Qt::Key_L, "L", core::Command::switch_language},
 }};
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n) {

@@ -26,7 +26,7 @@ struct PictureMenuEntry {
     core::Command command;
 };
 
-extern const std::array<PictureMenuEntry, 12> picture_menu_entries;
+extern const std::array<PictureMenuEntry, 13> picture_menu_entries;
 
 // The entry's text at upper index n.
 QString picture_menu_text(const PictureMenuEntry& entry, int n);

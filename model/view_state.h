@@ -6,6 +6,7 @@
 
 #include "model/colour.h"
 #include "model/constants.h"
+#include "model/language.h"
 
 #include <array>
 
@@ -30,6 +31,8 @@ struct ViewState {
     Colour window_colour = colours::black;
     Colour vg_farbe = colours::white;
     std::array<Colour, 10> farbe{}; // slots 1..9; slot 0 is unused
+    // The language of the pictures' texts.
+    Language language = Language::german;
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 

@@ -2,6 +2,7 @@
 // The view drawn on a painter surface, then the panels over the top and bottom strips.
 #include "painter/figure.h"
 
+#include "model/english_texts.h"
 #include "painter/painter_surface.h"
 #include "painter/text_panels.h"
 #include "views/canvas.h"
@@ -26,10 +27,10 @@ class FigureSurface : public PainterSurface {
     }
 
     // The panels with the title line and the info line, as the window shows them.
-    void show_panels(const std::string& title) {
+    void show_panels(const std::string& title, model::Language language) {
         QPainter& p = unclipped_painter();
         paint_text_panel(p, title_text_panel, title);
-        paint_text_panel(p, info_text_panel, views::info_line);
+        paint_text_panel(p, info_text_panel, model::in_language(language, views::info_line));
         finish();
     }
 
@@ -47,7 +48,7 @@ void paint_figure(QPaintDevice& device, const Figure& figure) {
     FigureSurface surface(device);
     views::draw(figure.scene, surface);
     if (figure.panels)
-        surface.show_panels(figure.title);
+        surface.show_panels(figure.title, figure.scene.state.language);
     else
         surface.cover_panels(figure.scene.state.window_colour);
 }

@@ -16,6 +16,7 @@ namespace tools {
 core::Program program_of(const ExportOptions& o) {
     core::Program p;
     p.state = core::state_of(o);
+    p.state.language = o.language;
     if (o.own) p.own = *o.own;
     p.shown = o.view;
     p.system = o.system;

@@ -37,6 +37,7 @@ const char* const export_usage =
   --svg FILE        the view as a vector figure, SVG
   --pdf FILE        the view as a vector figure, PDF (one page of the picture's size)
   --panels yes|no   the title and info panels in PNG, SVG and PDF    (default no)
+  --lang de|en      the texts in German or English, in every output   (default de)
   --ops FILE        the view's drawing operations, one per line
   --data FILE       CSV: title line and the 31 coefficients in all forms
   --samples FILE    CSV: the samples behind the function view
@@ -153,6 +154,12 @@ bool own(ExportOptions& o, std::string_view v) {
     return true;
 }
 
+bool language(ExportOptions& o, std::string_view v) {
+    if (v != "de" && v != "en") return false;
+    o.language = v == "en" ? model::Language::english : model::Language::german;
+    return true;
+}
+
 bool view(ExportOptions& o, std::string_view v) {
     const std::optional<views::ViewKind> kind = core::word_value(core::view_words, v);
     if (kind) o.view = *kind;
@@ -207,6 +214,7 @@ const std::vector<OptionRule>& rules() {
             {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
             {"--scale", "a whole number from 1 to 8", whole_number(&ExportOptions::scale, 1, 8)},
             {"--panels", "yes or no", choice("yes", "no", &ExportOptions::panels)},
+            {"--lang", "de or en", language},
             {"--batch", "a file name or -", batch},
             {"--system", "lowpass1, highpass1, lowpass2 or bandpass", linear_system},
             {"--fc", "a number from 0.1 to 30",
@@ -227,12 +235,13 @@ const std::vector<OptionRule>& rules() {
 struct Flag {
     std::string_view name, alias;
     bool ExportOptions::*field;
+    bool takes_language; // --lang may stand beside it
 };
 
 constexpr std::array<Flag, 3> flags{{
-    {"--help", "-h", &ExportOptions::help},
-    {"--list", "", &ExportOptions::list},
-    {"--version", "", &ExportOptions::version},
+    {"--help", "-h", &ExportOptions::help, false},
+    {"--list", "", &ExportOptions::list, true},
+    {"--version", "", &ExportOptions::version, false},
 }};
 
 const OutputFormat& format_of(Output kind) {
@@ -274,7 +283,8 @@ const char* system_option_value(model::SystemKind kind) {
 
 ParseResult parse_export_options(const std::vector<std::string>& args) {
     ExportOptions options;
-    int given = 0; // options given, each with its value
+    int given = 0;          // options given, each with its value
+    int language_given = 0; // of them --lang
     for (std::size_t k = 0; k < args.size(); ++k, ++given) {
         // --option=value is --option value.
         const std::size_t equals =
@@ -294,6 +304,7 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + tools::quoted(args[k]) + " (see --help)"};
         if (equals == std::string::npos && k + 1 == args.size())
             return {std::nullopt, arg + ": missing value; expects " + std::string(rule->accepts)};
+        if (arg == "--lang") ++language_given;
         const std::string value =
             equals == std::string::npos ? args[++k] : args[k].substr(equals + 1);
         if (!rule->apply(options, value))
@@ -301,7 +312,7 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
                                       std::string(rule->accepts)};
     }
     for (const Flag& f : flags)
-        if (options.*f.field && given > 1)
+        if (options.*f.field && given - (f.takes_language ? language_given : 0) > 1)
             return {std::nullopt, std::string(f.name) + ": takes no other option"};
     if (!options.batch.empty() && given > 1)
         return {std::nullopt, "--batch: takes no other option; each line of its file holds the "

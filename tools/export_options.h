@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/settings.h"
+#include "model/language.h"
 #include "model/own_function.h"
 #include "model/transfer_function.h"
 #include "views/scene.h"
@@ -36,6 +37,8 @@ struct ExportOptions : core::Settings {
     bool list = false;          // --list
     bool version = false;       // --version
     std::vector<OutputRequest> outputs;
+    // --lang: the language of the texts
+    model::Language language = model::Language::german;
 };
 
 struct ParseResult {

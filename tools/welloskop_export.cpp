@@ -79,11 +79,12 @@ std::unique_ptr<QGuiApplication> headless_application() {
 
 // One line per function: display number and title line, argument t, as the window shows
 // the function after selecting it.
-std::string function_list() {
+std::string function_list(model::Language language) {
     std::string list;
     for (int nr = 1; nr <= model::function_count; ++nr) {
         auto p = std::make_unique<core::Program>();
         p->state.fktnr = nr;
+        p->state.language = language;
         core::prepare(*p);
         const std::string title = core::title_caption(*p);
         list += std::to_string(nr) + '\t' + title.substr(title.find_first_not_of(' ')) + '\n';
@@ -228,7 +229,7 @@ int main(int argc, char** argv) try {
     const tools::ExportOptions& o = *parsed.options;
     if (o.help) return print(tools::export_usage, "--help");
     if (o.version) return print("welloskop-export " WELLOSKOP_VERSION "\n", "--version");
-    if (o.list) return print(function_list(), "--list");
+    if (o.list) return print(function_list(o.language), "--list");
     if (!o.batch.empty()) return run_batch(o.batch);
     if (o.outputs.empty()) return refuse(tools::no_output_line);
     return run({{0, o}});

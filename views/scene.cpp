@@ -2,12 +2,14 @@
 // The dispatch from a scene to the routine that draws its view.
 #include "views/scene.h"
 
+#include "model/english_texts.h"
 #include "views/convergence_view.h"
 #include "views/even_odd_view.h"
 #include "views/function_view.h"
 #include "views/own_function_curves.h"
 #include "views/spektrum_view.h"
 #include "views/system_view.h"
+#include "views/translating_surface.h"
 
 #include <string>
 
@@ -35,7 +37,14 @@ Scene scene_of(ViewKind v, const model::ViewState& s, const model::SignalData& d
     return Scene{v, s, d, own};
 }
 
-std::optional<std::string> draw(const Scene& scene, Surface& surface) {
+namespace {
+
+std::string german_caption(const Scene& scene) {
+    if (scene.own) return own_text_caption(scene.state, scene.data);
+    return fkt_text_caption(scene.state, scene.data);
+}
+
+std::optional<std::string> draw_in_german(const Scene& scene, Surface& surface) {
     switch (scene.view) {
     case ViewKind::function:
         if (scene.own) return zeichne_fkt(*scene.own, scene.state, scene.data, surface);
@@ -56,14 +65,23 @@ std::optional<std::string> draw(const Scene& scene, Surface& surface) {
         draw_system(
             model::compare_through(scene.system, scene.data.a, scene.data.b, scene.state.summind),
             scene.data, function_name(scene), scene.state, surface);
-        return title_caption(scene);
+        return german_caption(scene);
     }
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<std::string> draw(const Scene& scene, Surface& surface) {
+    if (scene.state.language == model::Language::german) return draw_in_german(scene, surface);
+    TranslatingSurface english(surface);
+    std::optional<std::string> caption = draw_in_german(scene, english);
+    if (caption) *caption = model::in_language(scene.state.language, *caption);
+    return caption;
+}
+
 std::string title_caption(const Scene& scene) {
-    if (scene.own) return own_text_caption(scene.state, scene.data);
-    return fkt_text_caption(scene.state, scene.data);
+    return model::in_language(scene.state.language, german_caption(scene));
 }
 
 model::ConvergenceFigures convergence_figures(const Scene& scene) {

@@ -359,6 +359,8 @@ TEST(MainWindow, EachInputRunsItsCoreCommand) {
          }},
         {C::picture_only, [](Window& w) { return w.w.isFullScreen(); }},
         {C::quit, [](Window& w) { return !w.w.isVisible(); }},
+        {C::switch_language,
+         [](Window& w) { return w.w.state().language == model::Language::english; }},
     };
     for (const UserCommand& c : user_commands()) {
         SCOPED_TRACE(c.name);

@@ -99,6 +99,7 @@ inline const std::vector<UserCommand>& user_commands() {
         menu_key("menu F5", Qt::Key_F5, C::picture_only),
         menu_key("menu Ctrl+Shift+S", Qt::CTRL | Qt::SHIFT | Qt::Key_S, C::save_picture),
         menu_key("menu Ctrl+C", Qt::CTRL | Qt::Key_C, C::copy_picture),
+        menu_key("menu L", Qt::Key_L, C::switch_language),
     };
     return list;
 }

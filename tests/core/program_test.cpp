@@ -50,7 +50,7 @@ struct Row {
     std::optional<ViewKind> view; // shown after the command
     bool prepares = false;
     std::optional<Kind> sound = std::nullopt;
-    bool task = false; // a front end's task: the program stays as it is
+    bool task = false; // names a front end's task too
 };
 
 const Row rows[] = {
@@ -153,6 +153,9 @@ const Row rows[] = {
     {"picture only", start, Command::picture_only, [](Program&) {}, std::nullopt, false,
      std::nullopt, true},
     {"quit", start, Command::quit, [](Program&) {}, std::nullopt, false, std::nullopt, true},
+    {"English, the view on show redrawn", in_spectrum, Command::switch_language,
+     [](Program& p) { p.state.language = model::Language::english; }, ViewKind::spectrum, false,
+     std::nullopt, true},
 };
 
 // The program without its data, which the rows check by preparing.
