@@ -2,7 +2,7 @@
 // The picture menu's language row: the picture, its title and info lines in English and back
 // to German, each switch reported so that it is remembered.
 #include "model/english_texts.h"
-#include "painter/text_panels.h"
+#include "views/info_line.h"
 #include "test_window.h"
 
 #include <QSignalSpy>
@@ -21,7 +21,7 @@ TEST(MainWindowLanguage, TheMenuRowSwitchesThePictureAndItsLines) {
     EXPECT_NE(canvas_of(win.w.picture()), german); // the spectrum stays, in English
     EXPECT_EQ(win.caption("L_Fkt_text").toStdString(),
               model::english_of(german_title.toStdString()));
-    EXPECT_EQ(win.caption("L_Info").toStdString(), model::english_of(painter::info_line));
+    EXPECT_EQ(win.caption("L_Info").toStdString(), model::english_of(views::info_line));
 
     win.w.switch_language();
     EXPECT_EQ(win.w.state().language, Language::german);

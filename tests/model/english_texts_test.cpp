@@ -17,8 +17,8 @@ using model::Language;
 TEST(EnglishTexts, EveryCatalogueAndSystemTextHasItsEnglish) {
     for (int e = 1; e <= model::function_count; ++e) {
         const model::CatalogueEntry& entry = model::catalogue_entry(e);
-        SCOPED_TRACE(entry.titel_t);
-        for (const std::string_view text : {entry.titel_t, entry.titel_x, entry.k_text})
+        SCOPED_TRACE(entry.title_t);
+        for (const std::string_view text : {entry.title_t, entry.title_x, entry.k_text})
             EXPECT_TRUE(english_of(text).has_value()) << text;
         EXPECT_TRUE(english_of("F9 eff = " + model::rms_text(e)).has_value());
     }

@@ -157,7 +157,7 @@ TEST(ExportOptions, AcceptedCommandLinesAndWhatTheySet) {
          }},
         {{"--view=spectrum", "--form=re-im", "--ops=-"},
          [](const ExportOptions& o) {
-             return o.view == tools::View::spectrum && !o.spek_reell && o.spek_kart;
+             return o.view == views::ViewKind::spectrum && o.form == model::SpectrumForm::re_im;
          }},
         {{"--png", "Bild.PNG", "--ops", "ops.txt", "--data", "data", "--samples", "s.csv", "--wav",
           "f.wav"},

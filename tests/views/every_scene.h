@@ -22,7 +22,7 @@ struct InLanguage {
     views::Scene scene;
 
     InLanguage(const views::Scene& s, model::Language l)
-        : state(with_language(s.state, l)), scene{s.view, s.form, state, s.data, s.own, s.system} {}
+        : state(with_language(s.state, l)), scene{s.view, state, s.data, s.own, s.system} {}
     InLanguage(const InLanguage&) = delete;
     InLanguage& operator=(const InLanguage&) = delete;
 
@@ -43,17 +43,17 @@ struct InLanguage {
 template <typename Visit>
 void visit_views(const std::string& name, const model::ViewState& s, const model::SignalData& d,
                  const model::OwnFunction* own, Visit& visit) {
-    using views::SpectrumForm;
+    using model::SpectrumForm;
     using views::ViewKind;
     for (const ViewKind v : {ViewKind::function, ViewKind::even_odd, ViewKind::convergence})
         visit(std::string(name).append(" view ").append(std::to_string(static_cast<int>(v))),
               views::scene_of(v, s, d, own));
     for (const SpectrumForm f : {SpectrumForm::cos_sin, SpectrumForm::amp_phase,
                                  SpectrumForm::re_im, SpectrumForm::mag_phase}) {
-        views::Scene scene = views::scene_of(ViewKind::spectrum, s, d, own);
-        scene.form = f;
+        model::ViewState in_form = s;
+        in_form.spectrum_form = f;
         visit(std::string(name).append(" spectrum ").append(std::to_string(static_cast<int>(f))),
-              scene);
+              views::scene_of(ViewKind::spectrum, in_form, d, own));
     }
     const std::array<model::LinearSystem, 4> systems{{{model::SystemKind::lowpass1, 0.1L, 0.707L},
                                                       {model::SystemKind::highpass1, 30, 0.707L},
@@ -76,7 +76,7 @@ template <typename Visit> void for_every_scene(Visit visit) {
         bool arg_t;
     };
     constexpr std::array<Setting, 3> settings{{{0, 0, true}, {30, 0, false}, {5, 20, true}}};
-    for (int nr = 1; nr <= 22; ++nr)
+    for (int nr = 1; nr <= model::function_count; ++nr)
         for (const Setting& c : settings) {
             const prepared_function::Prepared p(
                 {.nr = nr, .n = c.n, .halvings = c.halvings, .arg_t = c.arg_t});
