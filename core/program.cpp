@@ -166,9 +166,8 @@ Outcome run(Program& p, Command c) {
         return change_system(
             p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
     case Command::switch_language:
-        p.state.language = p.state.language == model::Language::german
-                               ? model::Language::english
-                               : model::Language::german;
+        p.state.language = p.state.language == model::Language::german ? model::Language::english
+                                                                       : model::Language::german;
         return {p.shown, {}, c};
     case Command::snapshot:
     case Command::save_picture:

@@ -58,7 +58,8 @@ bool whole(std::string_view v, int low, int high, int& out) {
 using Setter = std::function<bool(Job&, std::string_view)>;
 
 const std::vector<std::pair<std::string_view, Setter>> options{
-    {"--function", [](Job& j, std::string_view v) { return whole(v, 1, model::function_count, j.function); }},
+    {"--function",
+     [](Job& j, std::string_view v) { return whole(v, 1, model::function_count, j.function); }},
     {"--n", [](Job& j, std::string_view v) { return whole(v, 0, 30, j.n); }},
     {"--halvings", [](Job& j, std::string_view v) { return whole(v, 0, 999, j.halvings); }},
     {"--scheme", [](Job& j, std::string_view v) { return whole(v, 1, 3, j.scheme); }},

@@ -2,8 +2,8 @@
 // The picture menu's language row: the picture, its title and info lines in English and back
 // to German, each switch reported so that it is remembered.
 #include "model/english_texts.h"
-#include "views/info_line.h"
 #include "test_window.h"
+#include "views/info_line.h"
 
 #include <QSignalSpy>
 
