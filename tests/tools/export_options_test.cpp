@@ -40,7 +40,7 @@ std::string no_quality(const std::string& system) {
 const std::string file = "a file name or -";
 const std::string n_range = "a whole number from 0 to 30";
 const std::string scale_range = "a whole number from 1 to 8";
-const std::string views = "function, spectrum, evenodd, convergence or system";
+const std::string view_words = "function, spectrum, evenodd, convergence or system";
 const std::string systems = "lowpass1, highpass1, lowpass2 or bandpass";
 const std::string fc_range = "a number from 0.1 to 30";
 const std::string q_range = "a number from 0.5 to 20";
@@ -69,9 +69,9 @@ TEST(ExportOptions, RefusedCommandLinesAndTheirLine) {
         {{"--argument", "x"}, expects("--argument", "x", "t or X")},
         {{"--single", "ja"}, expects("--single", "ja", "yes or no")},
         {{"--scheme", "4"}, expects("--scheme", "4", "1, 2 or 3")},
-        {{"--view", "table"}, expects("--view", "table", views)},
-        {{"--view", "konvergenz"}, expects("--view", "konvergenz", views)},
-        {{"--view", "systems"}, expects("--view", "systems", views)},
+        {{"--view", "table"}, expects("--view", "table", view_words)},
+        {{"--view", "konvergenz"}, expects("--view", "konvergenz", view_words)},
+        {{"--view", "systems"}, expects("--view", "systems", view_words)},
         {{"--form", "polar"}, expects("--form", "polar", "cos-sin, amp-phase, re-im or mag-phase")},
         {{"--scale", "0", "--png", "a.png"}, expects("--scale", "0", scale_range)},
         {{"--scale", "9", "--png", "a.png"}, expects("--scale", "9", scale_range)},
