@@ -2,6 +2,7 @@
 // The subject's preparation, texts and figures: a catalogue function or FE.
 #include "core/subject.h"
 
+#include "model/english_texts.h"
 #include "model/fkt_daten.h"
 #include "views/convergence_view.h"
 #include "views/function_view.h"
@@ -36,8 +37,9 @@ std::string interval_label(const Program& p) {
 }
 
 std::string title_caption(const Program& p) {
-    if (p.own) return views::own_text_caption(p.state, p.data);
-    return views::fkt_text_caption(p.state, p.data);
+    const std::string german = p.own ? views::own_text_caption(p.state, p.data)
+                                     : views::fkt_text_caption(p.state, p.data);
+    return model::in_language(p.state.language, german);
 }
 
 model::ConvergenceFigures convergence_figures(const Program& p) {
