@@ -5,6 +5,7 @@
 #include "views/scene.h"
 
 #include "app/control_texts.h"
+#include "app/window_language.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -18,10 +19,6 @@
 namespace app {
 
 namespace {
-
-QString text_of(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QAccessibleInterface* picture_area_accessible(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("app::PictureArea") && object && object->isWidgetType())
@@ -47,21 +44,21 @@ QString interval(long double xmax) {
 
 } // namespace
 
-void name_controls(const std::function<QWidget*(std::string_view)>& control) {
+void name_controls(const std::function<QWidget*(std::string_view)>& control, model::Language l) {
     for (const ControlText& t : control_texts) {
         QWidget* w = control(t.control);
-        w->setAccessibleName(text_of(t.name));
-        w->setAccessibleDescription(text_of(t.description));
+        w->setAccessibleName(text_in(l, t.name));
+        w->setAccessibleDescription(text_in(l, t.description));
     }
     for (const RadioItemText& t : radio_item_texts)
         control(t.group)
             ->findChildren<QRadioButton*>()
             .at(t.item - 1)
-            ->setAccessibleName(text_of(t.name));
-    for (const LabelFor& l : labels_for) {
-        auto* label = static_cast<QLabel*>(control(l.label));
-        label->setBuddy(control(l.control));
-        label->setAccessibleDescription(text_of(spoken_name(l.control)));
+            ->setAccessibleName(text_in(l, t.name));
+    for (const LabelFor& f : labels_for) {
+        auto* label = static_cast<QLabel*>(control(f.label));
+        label->setBuddy(control(f.control));
+        label->setAccessibleDescription(text_in(l, spoken_name(f.control)));
     }
 }
 

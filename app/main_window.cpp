@@ -229,7 +229,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void MainWindow::show_picture_hint(const QHelpEvent& e) {
-    QToolTip::showText(e.globalPos(), picture_hint(state_.summind), this);
+    QToolTip::showText(e.globalPos(), picture_hint(state_.summind, state_.language), this);
 }
 
 // At the picture's top-left corner, a little inside, as a right click there would open it.
@@ -247,6 +247,7 @@ void MainWindow::run(const std::function<void()>& command) {
     } catch (const model::IntegerOverflow& error) {
         dialogs_.show(DialogKind::error, QString::fromUtf8(error.what()));
     }
+    show_captions_in_language();
     show_picture();
 }
 

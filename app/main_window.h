@@ -103,6 +103,8 @@ class MainWindow : public QWidget {
     // switches between German and English.
     void use_language(model::Language language);
     void switch_language();
+    // The captions the commands set (in German) shown in the window's language.
+    void show_captions_in_language();
 
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
