@@ -80,10 +80,10 @@ QRect room_of(QWidget* c) {
 TEST(WindowLanguage, EveryGermanWindowTextHasItsEnglish) {
     const std::vector<std::string> texts = window_texts();
     ASSERT_GT(texts.size(), 140u);
-    for (const std::string& text : texts)
-        EXPECT_TRUE(english_of(text).has_value()) << text;
+    for (const std::string& text : texts) EXPECT_TRUE(english_of(text).has_value()) << text;
     // The help and the hint, made of these texts and a few of their own, have no German left.
-    for (const QString& english : {help_text(7, Language::english), picture_hint(7, Language::english)})
+    for (const QString& english :
+         {help_text(7, Language::english), picture_hint(7, Language::english)})
         for (const QString german : {"ä", "ö", "ü", "ß", "Taste", "Strg", "Umschalt"})
             EXPECT_FALSE(english.contains(german)) << english.toStdString();
 }
@@ -142,12 +142,16 @@ TEST(WindowLanguage, EnglishCaptionsFitInsideTheirControlsAtEveryZoom) {
             const QString text = c->property("text").toString();
             // Texts the same in both languages are the German window's (the title and info
             // lines are the picture's texts, checked with the picture).
-            if (text == german[c] || c->objectName() == "L_Fkt_text" ||
-                c->objectName() == "L_Info")
+            if (text == german[c] || c->objectName() == "L_Fkt_text" || c->objectName() == "L_Info")
                 continue;
             SCOPED_TRACE(std::to_string(z) + ' ' + text.toStdString());
             EXPECT_LE(c->fontMetrics().horizontalAdvance(text), room_of(c).width());
             EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()));
+            if (!qobject_cast<QLabel*>(c)) continue;
+            for (QAbstractButton* b :
+                 c->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                EXPECT_FALSE(c->geometry().intersects(b->geometry()))
+                    << b->objectName().toStdString();
         }
     }
 }
