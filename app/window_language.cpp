@@ -21,6 +21,13 @@ QString text_in(model::Language l, std::string_view german) {
     return QString::fromStdString(model::in_language(l, german));
 }
 
+QString message_in(model::Language l, const QString& message) {
+    if (l == model::Language::german) return message;
+    QStringList lines = message.split(QLatin1Char('\r'));
+    for (QString& line : lines) line = text_in(l, line.toStdString());
+    return lines.join(QLatin1Char('\r'));
+}
+
 void show_text_in(model::Language l, QObject& o) {
     const QString shown = o.property("text").toString();
     if (!o.property(shown_key).isValid() || o.property(shown_key).toString() != shown)

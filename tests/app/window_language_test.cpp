@@ -6,8 +6,12 @@
 
 #include "app/control_layout.h"
 #include "app/control_texts.h"
+#include "app/input_refusal_text.h"
+#include "app/picture_files.h"
 #include "app/picture_menu.h"
 #include "app/shortcuts.h"
+#include "app/snapshot_reason.h"
+#include "app/startup_texts.h"
 #include "app/zoom.h"
 #include "model/english_texts.h"
 #include "test_window.h"
@@ -15,6 +19,7 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 
+#include <cerrno>
 #include <vector>
 
 using namespace app;
@@ -153,5 +158,46 @@ TEST(WindowLanguage, EnglishCaptionsFitInsideTheirControlsAtEveryZoom) {
                 EXPECT_FALSE(c->geometry().intersects(b->geometry()))
                     << b->objectName().toStdString();
         }
+    }
+}
+
+// The messages the window builds from tables of its own: every line has its English.
+TEST(WindowLanguage, EveryMessageLineHasItsEnglish) {
+    QStringList messages = picture_file_filters();
+    for (const int error : {ENOSPC, EDQUOT, EACCES, EROFS, EEXIST, ENOENT, EISDIR, ENXIO, ENOMEM})
+        messages << snapshot_failure_reason(error);
+    for (const auto refusal : {files::InputRefusal::directory, files::InputRefusal::fifo,
+                               files::InputRefusal::device, files::InputRefusal::socket})
+        messages << input_refusal_text({refusal, 0});
+    for (const int error : {ENOENT, EACCES})
+        messages << input_refusal_text({files::InputRefusal::unreadable, error});
+    for (const ScreenFacts& screen :
+         {ScreenFacts{800, 600, 96}, ScreenFacts{800, 600, 120}, ScreenFacts{1280, 1024, 120}})
+        messages << display_warning(screen).value();
+    for (const QString& message : messages)
+        for (const QString& line : message.split('\r', Qt::SkipEmptyParts))
+            EXPECT_TRUE(english_of(line.toStdString()).has_value()) << line.toStdString();
+}
+
+TEST(WindowLanguage, MessagesLineByLine) {
+    struct Row {
+        const char* name;
+        QString german, english;
+    };
+    const Row rows[] = {
+        {"a file's name as it is", "als Datei  >>WELLOSKOP03.BMP<<  abgespeichert.",
+         "as the file  >>WELLOSKOP03.BMP<<."},
+        {"a reason of its own row", "Grund: Keine Berechtigung zum Schreiben.",
+         "Reason: No permission to write."},
+        {"lines kept apart",
+         "Das Bild konnte nicht kopiert werden:\r\rFür das Bild ist nicht "
+         "genug Speicher frei.",
+         "The picture could not be copied:\r\rThere is not enough memory for the picture."},
+        {"a line the table lacks", "/tmp/Bild.png", "/tmp/Bild.png"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(message_in(Language::english, row.german), row.english);
+        EXPECT_EQ(message_in(Language::german, row.german), row.german);
     }
 }
