@@ -5,6 +5,7 @@
 
 #include "app/accessibility.h"
 #include "app/control_layout.h"
+#include "app/own_function_editor.h"
 #include "app/picture_menu.h"
 #include "app/shortcuts.h"
 #include "app/window_language.h"
@@ -22,6 +23,7 @@ void MainWindow::use_language(model::Language language) {
     name_controls([this](std::string_view name) { return control(name); }, language);
     set_button_tooltips(*this, language);
     set_picture_menu_language(*picture_menu_, language);
+    if (editor_) editor_->set_language(language);
     label("L_Info")->setText(
         QString::fromStdString(model::in_language(language, painter::info_line)));
     label("L_Info")->adjustSize();

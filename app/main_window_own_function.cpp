@@ -20,6 +20,7 @@ void MainWindow::own_function_click() {
         connect(editor_, &OwnFunctionEditor::applied, this, &MainWindow::show_own_function);
     }
     editor_->set_zoom(zoom_);
+    editor_->set_language(state_.language);
     if (first || !editor_->isVisible()) place_editor();
     editor_->show();
     editor_->raise();

@@ -460,6 +460,40 @@ constexpr TextPair rows[] = {
      "Setting under   Control Panel / Display / Settings"},
     {"Einstellung unter   Systemsteuerung / Anzeige / Einstellungen / Weitere Optionen",
      "Setting under   Control Panel / Display / Settings / Advanced"},
+    // The own function's editor: its title, captions, messages and questions.
+    {"Eigene Funktion",                            "Own function"},
+    {"&Name:",                                     "&Name:"},
+    {"Rückgängig",                                 "Undo"},
+    {"Wiederholen",                                "Redo"},
+    {"Öffnen …",                                   "Open …"},
+    {"Speichern …",                                "Save …"},
+    {"Übernehmen",                                 "Apply"},
+    {"Von {} übernehmen",                          "Copy {}"},
+    {"Maus: Klick setzt einen Punkt, Ziehen verschiebt ihn (mit Umschalt ohne Raster), "
+     "rechte Maustaste löscht ihn; Ziehen über freies Raster zeichnet einen Linienzug.\n"
+     "Tasten: ← → Punkt wählen, ↑ ↓ Wert, Strg+← → Zeit (mit Umschalt fein), Einfg Punkt "
+     "einfügen, Entf löschen, Strg+Z rückgängig, Strg+Y wiederholen.",
+     "Mouse: a click sets a point, dragging moves it (with Shift off the grid), "
+     "the right button deletes it; dragging over free grid draws a stroke.\n"
+     "Keys: ← → choose a point, ↑ ↓ value, Ctrl+← → time (with Shift finely), Ins inserts "
+     "a point, Del deletes it, Ctrl+Z undoes, Ctrl+Y redoes."},
+    {"Kein Punkt gewählt.",                        "No point chosen."},
+    {"Punkt {} von {}:   t = {} T,   y = {}",      "Point {} of {}:   t = {} T,   y = {}"},
+    {"Hier ist kein weiterer Punkt möglich.",      "No further point is possible here."},
+    {"Dieser Linienzug passt nicht zu den übrigen Punkten.", "This stroke does not fit the other points."},
+    {"Die Funktion braucht mindestens 2 Punkte.",  "The function needs at least 2 points."},
+    {"Der Name hat höchstens {} Zeichen, ohne Steuerzeichen, Richtungszeichen und Zeilenumbrüche.",
+     "The name has at most {} characters, without control characters, direction marks and line "
+     "breaks."},
+    {"Gespeichert: {*}",                           "Saved: {}"},
+    {"Geöffnet: {*} (Version 1: ob die Datei vollständig ist, lässt sich nicht prüfen.)",
+     "Opened: {} (version 1: whether the file is complete cannot be checked.)"},
+    {"Geöffnet: {*}",                              "Opened: {}"},
+    {"Die Datei \"{*}\" gibt es schon.",           "The file \"{}\" already exists."},
+    {"Soll sie ersetzt werden?",                   "Shall it be replaced?"},
+    {"Die Datei \"{*}\" kann nicht gespeichert werden:", "The file \"{}\" cannot be saved:"},
+    {"Die Datei \"{*}\" kann nicht geöffnet werden:", "The file \"{}\" cannot be opened:"},
+    {"Die Datei \"{*}\" enthält keine eigene Funktion:", "The file \"{}\" holds no own function:"},
 };
 // clang-format on
 
