@@ -6,6 +6,7 @@
 
 #include "app/control_texts.h"
 #include "app/qt_text.h"
+#include "app/window_language.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,21 +46,21 @@ QString interval(long double xmax) {
 
 } // namespace
 
-void name_controls(const std::function<QWidget*(std::string_view)>& control) {
+void name_controls(const std::function<QWidget*(std::string_view)>& control, model::Language l) {
     for (const ControlText& t : control_texts) {
         QWidget* w = control(t.control);
-        w->setAccessibleName(text_of(t.name));
-        w->setAccessibleDescription(text_of(t.description));
+        w->setAccessibleName(text_in(l, t.name));
+        w->setAccessibleDescription(text_in(l, t.description));
     }
     for (const RadioItemText& t : radio_item_texts)
         control(t.group)
             ->findChildren<QRadioButton*>()
             .at(t.item - 1)
-            ->setAccessibleName(text_of(t.name));
-    for (const LabelFor& l : labels_for) {
-        auto* label = static_cast<QLabel*>(control(l.label));
-        label->setBuddy(control(l.control));
-        label->setAccessibleDescription(text_of(spoken_name(l.control)));
+            ->setAccessibleName(text_in(l, t.name));
+    for (const LabelFor& f : labels_for) {
+        auto* label = static_cast<QLabel*>(control(f.label));
+        label->setBuddy(control(f.control));
+        label->setAccessibleDescription(text_in(l, spoken_name(f.control)));
     }
 }
 

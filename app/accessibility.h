@@ -4,6 +4,7 @@
 // and a description of what it shows.
 #pragma once
 
+#include "model/language.h"
 #include "views/picture.h"
 
 #include <QString>
@@ -22,8 +23,9 @@ enum class SpectrumForm; // model/view_state.h
 namespace app {
 
 // Names and describes every control that control(name) finds, links the labels to the
-// controls they describe and names each radio item.
-void name_controls(const std::function<QWidget*(std::string_view)>& control);
+// controls they describe and names each radio item, in language l.
+void name_controls(const std::function<QWidget*(std::string_view)>& control,
+                   model::Language l = model::Language::german);
 
 // What the picture shows, in the words of its description.
 struct PictureFacts {

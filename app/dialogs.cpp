@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Message boxes: title and symbol by kind, German buttons, "\r" shown as a line break and
-// lines with a tab as the rows of a table.
+// Message boxes: title and symbol by kind, buttons and texts in the chosen language, "\r" shown as
+// a line break and lines with a tab as the rows of a table.
 #include "app/dialogs.h"
+
+#include "app/window_language.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -33,38 +35,39 @@ QString as_table(const QString& text) {
 } // namespace
 
 Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool yes_no) {
+    const QString shown = message_in(language_, text);
     QMessageBox box(parent_);
     switch (kind) {
     case DialogKind::information:
         box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(QStringLiteral("Informationen"));
+        box.setWindowTitle(text_in(language_, "Informationen"));
         break;
     case DialogKind::confirmation:
         box.setIcon(QMessageBox::Question);
-        box.setWindowTitle(QStringLiteral("Bestätigen"));
+        box.setWindowTitle(text_in(language_, "Bestätigen"));
         break;
     case DialogKind::warning:
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Warnung"));
+        box.setWindowTitle(text_in(language_, "Warnung"));
         break;
     case DialogKind::error:
         box.setIcon(QMessageBox::Critical);
         box.setWindowTitle(QStringLiteral("WELLOSKOP"));
         break;
     }
-    if (text.contains(QLatin1Char('\t'))) {
+    if (shown.contains(QLatin1Char('\t'))) {
         box.setTextFormat(Qt::RichText);
-        box.setText(as_table(text));
+        box.setText(as_table(shown));
     } else {
-        box.setText(QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        box.setText(QString(shown).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     QPushButton* ja = nullptr;
     if (yes_no) {
-        ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        ja = box.addButton(text_in(language_, "&Ja"), QMessageBox::YesRole);
+        box.addButton(text_in(language_, "&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
     } else {
-        box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.addButton(text_in(language_, "OK"), QMessageBox::AcceptRole);
     }
     box.exec();
     if (!yes_no) return Answer::ok;
@@ -73,14 +76,17 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool yes_no
 
 QString MessageBoxDialogs::file_to_save(const QString& title, const QString& suggested,
                                         const QStringList& filters) {
-    QFileDialog dialog(parent_, title, QString(), filters.join(QStringLiteral(";;")));
+    QStringList shown_filters;
+    for (const QString& filter : filters) shown_filters << message_in(language_, filter);
+    QFileDialog dialog(parent_, message_in(language_, title), QString(),
+                       shown_filters.join(QStringLiteral(";;")));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const auto suffix_of = [](const QString& filter) {
         return filter.section(QStringLiteral("*."), 1).section(QLatin1Char(')'), 0, 0);
     };
-    dialog.setDefaultSuffix(suffix_of(filters.value(0)));
+    dialog.setDefaultSuffix(suffix_of(shown_filters.value(0)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog, suffix_of](const QString& filter) {
                          dialog.setDefaultSuffix(suffix_of(filter));

@@ -3,6 +3,8 @@
 // Texts use "\r" as line break, as the program writes them.
 #pragma once
 
+#include "model/language.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -25,11 +27,12 @@ class Dialogs {
                                  const QStringList& filters) = 0;
 };
 
-// Real message boxes with German titles and buttons.
+// Real message boxes with titles, buttons and texts in German, or in English when chosen.
 class MessageBoxDialogs : public Dialogs {
   public:
     explicit MessageBoxDialogs(QWidget* parent = nullptr) : parent_(parent) {}
     void set_parent(QWidget* parent) { parent_ = parent; }
+    void set_language(model::Language l) { language_ = l; }
     Answer show(DialogKind kind, const QString& text, bool yes_no = false) override;
     // Qt's own file dialog, in German like the program whatever the desktop's dialogs speak.
     QString file_to_save(const QString& title, const QString& suggested,
@@ -37,6 +40,7 @@ class MessageBoxDialogs : public Dialogs {
 
   private:
     QWidget* parent_;
+    model::Language language_ = model::Language::german;
 };
 
 } // namespace app

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
     QApplication::setWindowIcon(app::app_icon());
     app::MessageBoxDialogs dialogs;
+    dialogs.set_language(language.language); // before the window, for its start-up warning
     app::QtAudioOutput audio;
     app::MainWindow window(dialogs, audio);
     dialogs.set_parent(&window);
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     window.use_language(language.language);
     QObject::connect(&window, &app::MainWindow::language_chosen, &app::remember_language);
     QObject::connect(&window, &app::MainWindow::language_chosen, qt_texts_in);
+    QObject::connect(&window, &app::MainWindow::language_chosen, &window,
+                     [&dialogs](model::Language l) { dialogs.set_language(l); });
     window.show();
     return audio.end_program(QApplication::exec());
 }

@@ -226,7 +226,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void MainWindow::show_picture_hint(const QHelpEvent& e) {
-    QToolTip::showText(e.globalPos(), picture_hint(program_.state.summind), this);
+    QToolTip::showText(e.globalPos(),
+                       picture_hint(program_.state.summind, program_.state.language), this);
 }
 
 // At the picture's top-left corner, a little inside, as a right click there would open it.
@@ -244,6 +245,7 @@ void MainWindow::run(const std::function<void()>& command) {
     } catch (const model::IntegerOverflow& error) {
         dialogs_.show(DialogKind::error, QString::fromUtf8(error.what()));
     }
+    show_captions_in_language();
     show_picture();
 }
 
@@ -312,7 +314,7 @@ void MainWindow::run_task(core::Command task) {
         close();
         break;
     case core::Command::switch_language:
-        show_language_lines();
+        show_texts_in_language();
         emit language_chosen(program_.state.language);
         break;
     default:

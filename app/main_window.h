@@ -85,6 +85,8 @@ class MainWindow : public QWidget {
     // switches between German and English.
     void use_language(model::Language language);
     void switch_language();
+    // The captions the commands set (in German) shown in the window's language.
+    void show_captions_in_language();
 
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
@@ -134,8 +136,8 @@ class MainWindow : public QWidget {
     // Draws view v, makes it the view on show and writes the title line it names.
     void show_view(views::ViewKind v);
     void run_task(core::Command task);
-    // The title and info lines in the state's language.
-    void show_language_lines();
+    // The controls, the menu, the editor and the title and info lines in the state's language.
+    void show_texts_in_language();
     // The picture alone, filling the screen; again: the window as before.
     void toggle_picture_only();
     // The picture with its title and info lines as a PNG, SVG or PDF file, or on the

@@ -24,7 +24,8 @@ void MainWindow::set_up_keys() {
 void MainWindow::run_window_command(WindowCommand command) {
     switch (command) {
     case WindowCommand::help:
-        dialogs_.show(DialogKind::information, help_text(program_.state.summind));
+        dialogs_.show(DialogKind::information,
+                      help_text(program_.state.summind, program_.state.language));
         break;
     case WindowCommand::picture_menu:
         open_picture_menu();

@@ -19,6 +19,7 @@ void MainWindow::open_own_function_editor() {
         connect(editor_, &OwnFunctionEditor::applied, this, &MainWindow::show_own_function);
     }
     editor_->set_zoom(zoom_);
+    editor_->set_language(program_.state.language);
     if (first || !editor_->isVisible()) place_editor();
     editor_->show();
     editor_->raise();

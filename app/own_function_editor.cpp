@@ -3,6 +3,8 @@
 // .wsk files, read and written with the exporter's rules (files/).
 #include "app/own_function_editor.h"
 
+#include "app/window_language.h"
+
 #include "app/input_refusal_text.h"
 #include "app/qt_text.h"
 #include "app/snapshot_reason.h"
@@ -487,6 +489,7 @@ void OwnFunctionEditor::changed(bool reset_selection) {
                                   .arg(points.size())
                                   .arg(static_cast<double>(points[i].t), 0, 'f', 4)
                                   .arg(static_cast<double>(points[i].y), 0, 'f', 3));
+    show_texts_in_language();
     canvas_->update();
 }
 
@@ -498,7 +501,19 @@ void OwnFunctionEditor::edited(bool reset_selection) {
 
 void OwnFunctionEditor::show_problem(const QString& text) {
     status_->setText(text);
+    show_text_in(language_, *status_);
     message_fresh_ = true;
+}
+
+void OwnFunctionEditor::set_language(model::Language l) {
+    language_ = l;
+    show_texts_in_language();
+}
+
+void OwnFunctionEditor::show_texts_in_language() {
+    setWindowTitle(text_in(language_, "Eigene Funktion"));
+    for (QLabel* label : findChildren<QLabel*>()) show_text_in(language_, *label);
+    for (QPushButton* button : findChildren<QPushButton*>()) show_text_in(language_, *button);
 }
 
 void OwnFunctionEditor::name_edited(const QString& text) {

@@ -7,6 +7,7 @@
 
 #include "app/dialogs.h"
 #include "app/own_function_editing.h"
+#include "model/language.h"
 #include "model/own_function.h"
 
 #include <QDialog>
@@ -48,6 +49,8 @@ class OwnFunctionEditor : public QDialog {
     // Sizes and fonts at the main window's zoom z (1: as designed).
     void set_zoom(double z);
     double zoom() const { return zoom_; }
+    // Its title, captions and messages in language l.
+    void set_language(model::Language l);
 
     void apply_click();
     void copy_click();
@@ -65,6 +68,9 @@ class OwnFunctionEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The captions and messages set in German shown in the editor's language.
+    void show_texts_in_language();
+    model::Language language_ = model::Language::german;
     friend class OwnFunctionCanvas;
     QPushButton* add_button(const char* name, const QString& text,
                             void (OwnFunctionEditor::*click)());

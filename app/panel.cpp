@@ -11,6 +11,11 @@ namespace app {
 Panel::Panel(ControlKind kind, const QString& caption, QWidget* parent)
     : QWidget(parent), kind_(kind), caption_(caption) {}
 
+void Panel::set_caption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
 void Panel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();

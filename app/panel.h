@@ -12,9 +12,12 @@ namespace app {
 
 class Panel : public QWidget {
     Q_OBJECT
+    // The caption as "text", like a button's or a label's, so that one can set any of them.
+    Q_PROPERTY(QString text READ caption WRITE set_caption)
   public:
     Panel(ControlKind kind, const QString& caption, QWidget* parent);
     QString caption() const { return caption_; }
+    void set_caption(const QString& caption);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

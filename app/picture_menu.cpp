@@ -4,6 +4,7 @@
 #include "app/picture_menu.h"
 
 #include "app/qt_text.h"
+#include "app/window_language.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,22 +30,36 @@ const std::array<PictureMenuEntry, 13> picture_menu_entries{{
     {"Sprache: Deutsch / English", Qt::Key_L, "L", core::Command::switch_language},
 }};
 
-QString picture_menu_text(const PictureMenuEntry& entry, int n) {
-    return text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));
+namespace {
+
+// The menu keeps its language in this property.
+constexpr const char* language_key = "welloskop_language";
+
+model::Language language_of(const QMenu& menu) {
+    return menu.property(language_key).value<model::Language>();
 }
 
-QString picture_hint(int n) {
+} // namespace
+
+QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l) {
+    const QString german = text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));
+    return text_in(l, german.toStdString());
+}
+
+QString picture_hint(int n, model::Language l) {
     QString hint =
-        QStringLiteral("Rechtsklick, Umschalt+F10 oder Menütaste: weitere Ansichten und Befehle\n");
+        text_in(l, "Rechtsklick, Umschalt+F10 oder Menütaste: weitere Ansichten und Befehle") +
+        '\n';
     for (const PictureMenuEntry& entry : picture_menu_entries)
-        hint += QStringLiteral("\nTaste ") + text_of(entry.german_key) + QStringLiteral(": ") +
-                picture_menu_text(entry, n);
-    return hint + QStringLiteral("\n\nF1: alle Tasten");
+        hint += '\n' + text_in(l, "Taste") + ' ' + text_in(l, entry.german_key) +
+                QStringLiteral(": ") + picture_menu_text(entry, n, l);
+    return hint + QStringLiteral("\n\n") + text_in(l, "F1: alle Tasten");
 }
 
 QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
                          const std::function<int()>& upper_index) {
     auto* menu = new QMenu(window);
+    set_picture_menu_language(*menu, model::Language::german);
     for (const PictureMenuEntry& entry : picture_menu_entries) {
         auto* action = new QAction(picture_menu_text(entry, upper_index()), window);
         action->setShortcut(QKeySequence(entry.key));
@@ -53,11 +68,15 @@ QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command
         menu->addAction(action);
         QObject::connect(action, &QAction::triggered, window,
                          [run, command = entry.command] { run(command); });
-        QObject::connect(menu, &QMenu::aboutToShow, action, [action, &entry, upper_index] {
-            action->setText(picture_menu_text(entry, upper_index()));
+        QObject::connect(menu, &QMenu::aboutToShow, action, [menu, action, &entry, upper_index] {
+            action->setText(picture_menu_text(entry, upper_index(), language_of(*menu)));
         });
     }
     return menu;
+}
+
+void set_picture_menu_language(QMenu& menu, model::Language l) {
+    menu.setProperty(language_key, QVariant::fromValue(l));
 }
 
 } // namespace app

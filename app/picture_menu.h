@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/commands.h"
+#include "model/language.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -28,16 +29,21 @@ struct PictureMenuEntry {
 
 extern const std::array<PictureMenuEntry, 13> picture_menu_entries;
 
-// The entry's text at upper index n.
-QString picture_menu_text(const PictureMenuEntry& entry, int n);
+// The entry's text at upper index n, in language l.
+QString picture_menu_text(const PictureMenuEntry& entry, int n,
+                          model::Language l = model::Language::german);
 
-// The hint on the picture: how the menu opens and each entry with its key, at upper index n.
-QString picture_hint(int n);
+// The hint on the picture: how the menu opens and each entry with its key, at upper index n,
+// in language l.
+QString picture_hint(int n, model::Language l = model::Language::german);
 
 // The menu on window, one action per entry, each reached by its key too wherever the focus
 // is in window; run runs a chosen command, upper_index gives n for the texts when the menu
 // opens.
 QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
                          const std::function<int()>& upper_index);
+
+// The menu's texts in language l, from now on.
+void set_picture_menu_language(QMenu& menu, model::Language l);
 
 } // namespace app

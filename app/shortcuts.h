@@ -4,6 +4,8 @@
 // short help that lists them all.
 #pragma once
 
+#include "model/language.h"
+
 #include <QString>
 #include <array>
 #include <functional>
@@ -49,12 +51,16 @@ extern const std::array<WindowKey, 10> window_keys;
 void install_button_keys(QWidget& window,
                          const std::function<QAbstractButton*(std::string_view)>& button);
 
+// The tooltips of the push buttons below window in language l: each button's spoken name and
+// its key.
+void set_button_tooltips(QWidget& window, model::Language l);
+
 // Makes each key of window_keys run its command.
 void install_window_keys(QWidget& window, const std::function<void(WindowCommand)>& run);
 
 // The help text at upper index n: every control's key, the picture's menu with its keys, the
 // window's keys, the program's version and licence. "\r" breaks lines; a tab parts a key from
-// what it does.
-QString help_text(int n);
+// what it does. In language l.
+QString help_text(int n, model::Language l = model::Language::german);
 
 } // namespace app

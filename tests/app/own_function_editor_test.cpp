@@ -3,6 +3,7 @@
 // .wsk files, and FE in the main window until "<--" or "-->" returns to the function before.
 #include "app/main_window.h"
 #include "app/own_function_editor.h"
+#include "model/english_texts.h"
 #include "model/fkt_daten.h"
 #include "model/own_function_file.h"
 #include "model/partial_sum_sound.h"
@@ -606,4 +607,31 @@ TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
     ::close(reader);
     EXPECT_EQ(received, model::write_own_function_file(e.function()));
     EXPECT_FALSE(QFileInfo(fifo).isFile());
+}
+
+// In English the title, every caption and the readout have their English, set anew as the
+// editor changes; German comes back as the editor that never left German shows it.
+TEST(OwnFunctionEditor, SpeaksTheChosenLanguage) {
+    const auto texts = [](const OwnFunctionEditor& e) {
+        QStringList t{e.windowTitle()};
+        for (QLabel* l : e.findChildren<QLabel*>()) t << l->text();
+        for (QPushButton* b : e.findChildren<QPushButton*>()) t << b->text();
+        return t;
+    };
+    Editor de, en;
+    en.e.set_language(model::Language::english);
+    for (Editor* ed : {&de, &en}) {
+        ed->press({0.5L, 0.5L});
+        ed->e.findChild<QComboBox*>("shape")->setCurrentIndex(1);
+    }
+    const QStringList german = texts(de.e), english = texts(en.e);
+    ASSERT_EQ(english.size(), german.size());
+    for (qsizetype k = 0; k < german.size(); ++k) {
+        if (german[k].isEmpty()) continue;
+        SCOPED_TRACE(german[k].toStdString());
+        EXPECT_EQ(english[k].toStdString(), model::english_of(german[k].toStdString()));
+    }
+    EXPECT_EQ(english[0], "Own function");
+    en.e.set_language(model::Language::german);
+    EXPECT_EQ(texts(en.e), german);
 }

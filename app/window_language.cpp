@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A control's text in German or English, its German text kept beside the one shown.
+#include "app/window_language.h"
+
+#include "model/english_texts.h"
+
+#include <QLabel>
+#include <QObject>
+#include <QVariant>
+
+namespace app {
+
+namespace {
+
+constexpr const char* german_key = "welloskop_german_text";
+constexpr const char* shown_key = "welloskop_shown_text";
+
+} // namespace
+
+QString text_in(model::Language l, std::string_view german) {
+    return QString::fromStdString(model::in_language(l, german));
+}
+
+QString message_in(model::Language l, const QString& message) {
+    if (l == model::Language::german) return message;
+    QStringList lines = message.split(QLatin1Char('\r'));
+    for (QString& line : lines) line = text_in(l, line.toStdString());
+    return lines.join(QLatin1Char('\r'));
+}
+
+void show_text_in(model::Language l, QObject& o) {
+    const QString shown = o.property("text").toString();
+    if (!o.property(shown_key).isValid() || o.property(shown_key).toString() != shown)
+        o.setProperty(german_key, shown); // set anew by the window
+    const QString text = text_in(l, o.property(german_key).toString().toStdString());
+    o.setProperty(shown_key, text);
+    if (text == shown) return;
+    o.setProperty("text", text);
+    if (auto* label = qobject_cast<QLabel*>(&o)) label->adjustSize();
+}
+
+} // namespace app
