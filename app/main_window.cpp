@@ -226,8 +226,8 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void MainWindow::show_picture_hint(const QHelpEvent& e) {
-    QToolTip::showText(e.globalPos(),
-                       picture_hint(program_.state.summind, program_.state.language), this);
+    QToolTip::showText(e.globalPos(), picture_hint(program_.state.summind, program_.state.language),
+                       this);
 }
 
 // At the picture's top-left corner, a little inside, as a right click there would open it.

@@ -37,8 +37,8 @@ std::string interval_label(const Program& p) {
 }
 
 std::string title_caption(const Program& p) {
-    const std::string german = p.own ? views::own_text_caption(p.state, p.data)
-                                     : views::fkt_text_caption(p.state, p.data);
+    const std::string german =
+        p.own ? views::own_text_caption(p.state, p.data) : views::fkt_text_caption(p.state, p.data);
     return model::in_language(p.state.language, german);
 }
 
