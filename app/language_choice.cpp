@@ -2,15 +2,11 @@
 // The window's language from the command line or the settings (~/.config/welloskop).
 #include "app/language_choice.h"
 
-#include <QSettings>
+#include "app/program_settings.h"
 
 namespace app {
 
 namespace {
-
-QSettings settings() {
-    return QSettings(QStringLiteral("welloskop"), QStringLiteral("welloskop"));
-}
 
 const QString key = QStringLiteral("window/language");
 
@@ -27,13 +23,14 @@ LanguageChoice language_of(const QStringList& arguments) {
 }
 
 model::Language remembered_language() {
-    return settings().value(key).toString() == QStringLiteral("en") ? model::Language::english
-                                                                    : model::Language::german;
+    return program_settings().value(key).toString() == QStringLiteral("en")
+               ? model::Language::english
+               : model::Language::german;
 }
 
 void remember_language(model::Language language) {
-    settings().setValue(key, language == model::Language::english ? QStringLiteral("en")
-                                                                  : QStringLiteral("de"));
+    program_settings().setValue(key, language == model::Language::english ? QStringLiteral("en")
+                                                                          : QStringLiteral("de"));
 }
 
 } // namespace app

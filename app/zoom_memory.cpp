@@ -2,18 +2,14 @@
 // The remembered zoom in QSettings (~/.config/welloskop/welloskop.conf).
 #include "app/zoom_memory.h"
 
+#include "app/program_settings.h"
 #include "app/zoom.h"
 
-#include <QSettings>
 #include <algorithm>
 
 namespace app {
 
 namespace {
-
-QSettings settings() {
-    return QSettings(QStringLiteral("welloskop"), QStringLiteral("welloskop"));
-}
 
 const QString key = QStringLiteral("window/zoom");
 
@@ -21,12 +17,12 @@ const QString key = QStringLiteral("window/zoom");
 
 double remembered_zoom() {
     bool ok = false;
-    const double z = settings().value(key).toDouble(&ok);
+    const double z = program_settings().value(key).toDouble(&ok);
     return ok && std::ranges::find(zoom_steps, z) != zoom_steps.end() ? z : 1;
 }
 
 void remember_zoom(double zoom) {
-    settings().setValue(key, zoom);
+    program_settings().setValue(key, zoom);
 }
 
 } // namespace app

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's language: --lang on the command line, else the one kept between runs.
 #include "app/language_choice.h"
+#include "app/program_settings.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using model::Language;
 
 TEST(LanguageChoice, CommandLineBeforeTheRememberedChoice) {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings(QStringLiteral("welloskop"), QStringLiteral("welloskop")).clear();
+    app::program_settings().clear();
     EXPECT_EQ(app::remembered_language(), Language::german);
     app::remember_language(Language::english);
     EXPECT_EQ(app::remembered_language(), Language::english);
@@ -36,6 +36,6 @@ TEST(LanguageChoice, CommandLineBeforeTheRememberedChoice) {
     }
     app::remember_language(Language::german);
     EXPECT_EQ(app::remembered_language(), Language::german);
-    QSettings(QStringLiteral("welloskop"), QStringLiteral("welloskop")).clear();
+    app::program_settings().clear();
     QStandardPaths::setTestModeEnabled(false);
 }

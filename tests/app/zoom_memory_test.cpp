@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom kept between runs, in the test's own settings folder.
+#include "app/program_settings.h"
 #include "app/zoom_memory.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -17,10 +17,9 @@ TEST(ZoomMemory, KeepsAStepAndForgetsAnythingElse) {
     // A value no step has, or no number at all, counts as zoom 1.
     remember_zoom(7);
     EXPECT_EQ(remembered_zoom(), 1);
-    QSettings(QStringLiteral("welloskop"), QStringLiteral("welloskop"))
-        .setValue(QStringLiteral("window/zoom"), QStringLiteral("groß"));
+    app::program_settings().setValue(QStringLiteral("window/zoom"), QStringLiteral("groß"));
     EXPECT_EQ(remembered_zoom(), 1);
-    QSettings(QStringLiteral("welloskop"), QStringLiteral("welloskop")).clear();
+    app::program_settings().clear();
     EXPECT_EQ(remembered_zoom(), 1);
     QStandardPaths::setTestModeEnabled(false);
 }
