@@ -2,6 +2,7 @@
 // Input files: a regular file is read up to the limit, anything else is refused at once
 // with its kind, and a descriptor reads as a stream.
 #include "files/input_file.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string name = (fs::temp_directory_path() / "welloskop-files.XXXXXX").string();
-        path = ::mkdtemp(name.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::string at(const char* name) const { return (path / name).string(); }
-};
 
 void make_socket(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);

@@ -2,6 +2,7 @@
 // Outputs written all or nothing: what each kind of path gets, the system's reason for a
 // refusal, and a set that ends uncommitted leaving every old file and no temporary.
 #include "files/output_files.h"
+#include "temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,33 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder of its own for each case, removed with everything in it.
-struct Folder {
-    fs::path path;
-    Folder() {
-        std::string name = (fs::temp_directory_path() / "welloskop-files.XXXXXX").string();
-        path = ::mkdtemp(name.data());
-    }
-    ~Folder() { fs::remove_all(path); }
-    std::string at(const char* name) const { return (path / name).string(); }
-    void write(const char* name, const std::string& content, mode_t mode = 0644) const {
-        std::ofstream(at(name)) << content;
-        ::chmod(at(name).c_str(), mode);
-    }
-    std::string read(const char* name) const {
-        std::ifstream in(at(name));
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(path)) names.push_back(e.path().filename());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-};
 
 struct RefusalCase {
     const char* name;
