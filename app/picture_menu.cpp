@@ -7,30 +7,19 @@
 #include "app/window_language.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+
+#include <tuple>
 
 namespace app {
 
-const std::array<PictureMenuEntry, 13> picture_menu_entries{{
-    {"Konvergenz der Partialsumme", Qt::Key_K, "K", core::Command::convergence},
-    {"Partialsumme anhören (n = {n})", Qt::Key_P, "P", core::Command::play_partial_sum},
-    {"Eigene Funktion …", Qt::Key_E, "E", core::Command::own_function_editor},
-    {"Übertragung durch ein System", Qt::Key_S, "S", core::Command::system},
-    {"Nächstes System", Qt::Key_W, "W", core::Command::next_system},
-    {"Kennfrequenz fg, f0 höher", Qt::Key_F, "F", core::Command::raise_frequency},
-    {"Kennfrequenz fg, f0 tiefer", Qt::SHIFT | Qt::Key_F, "Umschalt+F",
-     core::Command::lower_frequency},
-    {"Güte Q höher", Qt::Key_Q, "Q", core::Command::raise_quality},
-    {"Güte Q tiefer", Qt::SHIFT | Qt::Key_Q, "Umschalt+Q", core::Command::lower_quality},
-    {"Nur das Bild, bildschirmfüllend (ein und aus)", Qt::Key_F5, "F5",
-     core::Command::picture_only},
-    {"Bild speichern …", Qt::CTRL | Qt::SHIFT | Qt::Key_S, "Strg+Umschalt+S",
-     core::Command::save_picture},
-    {"Bild kopieren", Qt::CTRL | Qt::Key_C, "Strg+C", core::Command::copy_picture},
-    {"Sprache: Deutsch / English", Qt::Key_L, "L", core::Command::switch_language},
-}};
-
 namespace {
+
+PictureMenuEntry entry_of(const core::PictureMenuRow& row) {
+    return {row.text, QKeySequence::fromString(text_of(row.key), QKeySequence::PortableText)[0],
+            row.german_key, row.command};
+}
 
 // The menu keeps its language in this property.
 constexpr const char* language_key = "welloskop_language";
@@ -40,6 +29,10 @@ model::Language language_of(const QMenu& menu) {
 }
 
 } // namespace
+
+const std::array<PictureMenuEntry, core::picture_menu_rows.size()> picture_menu_entries =
+    std::apply([](const auto&... rows) { return std::array{entry_of(rows)...}; },
+               core::picture_menu_rows);
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l) {
     const QString german = text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The context menu of the picture and its keys. Each command is one row of a table: its
-// text, its key and the core command; a row's text may name the current upper index.
-// The help and the picture's hint are made from the same rows.
+// The context menu of the picture and its keys. Each command is one row of the core's table
+// (core/picture_menu_rows.h): its text, its key and the core command; a row's text may name
+// the current upper index. The help and the picture's hint are made from the same rows.
 #pragma once
 
 #include "core/commands.h"
+#include "core/picture_menu_rows.h"
 #include "model/language.h"
 
 #include <QKeyCombination>
@@ -20,6 +21,7 @@ class QWidget;
 
 namespace app {
 
+// A row of the core's table with its key as Qt reads it.
 struct PictureMenuEntry {
     std::string_view text; // "{n}" stands for the current upper index
     QKeyCombination key;
@@ -27,7 +29,7 @@ struct PictureMenuEntry {
     core::Command command;
 };
 
-extern const std::array<PictureMenuEntry, 13> picture_menu_entries;
+extern const std::array<PictureMenuEntry, core::picture_menu_rows.size()> picture_menu_entries;
 
 // The entry's text at upper index n, in language l.
 QString picture_menu_text(const PictureMenuEntry& entry, int n,

@@ -4,6 +4,7 @@
 // short help that lists them all.
 #pragma once
 
+#include "core/keys.h"
 #include "model/language.h"
 
 #include <QString>
@@ -16,34 +17,12 @@ class QWidget;
 
 namespace app {
 
-// A button's shortcut: the key as Qt reads it and as the help and tooltip name it.
-struct ButtonKey {
-    std::string_view button;
-    std::string_view key;
-    std::string_view german_key;
-};
-
-extern const std::array<ButtonKey, 6> button_keys;
-
-// The window's own commands, run by keys alone.
-enum class WindowCommand {
-    zoom_in,
-    zoom_out,
-    zoom_reset,
-    full_screen,
-    leave_full_screen,
-    picture_menu,
-    help
-};
-
-struct WindowKey {
-    WindowCommand command;
-    std::string_view key;
-    std::string_view german_key; // empty: a second key of the row before, not listed
-    std::string_view what;
-};
-
-extern const std::array<WindowKey, 10> window_keys;
+// The tables of the keys live in the core, where the browser page reads them too.
+using core::button_keys;
+using core::ButtonKey;
+using core::window_keys;
+using core::WindowCommand;
+using core::WindowKey;
 
 // Gives every push button below window the Return and Enter keys, a shortcut from
 // button_keys where it has one (a shortcut clicks its button, so it runs exactly the

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The layout table of the main window, in pixels for a 96-dpi screen.
-#include "app/control_layout.h"
+#include "core/control_layout.h"
 
 #include "views/canvas.h"
 
 #include <algorithm>
 
-namespace app {
+namespace core {
 
 using enum ControlKind;
 using enum FontKind;
@@ -90,4 +90,4 @@ const ControlSpec& control_spec(std::string_view name) {
                          [name](const ControlSpec& c) { return c.name == name; });
 }
 
-} // namespace app
+} // namespace core
