@@ -24,25 +24,34 @@ std::string json_string(std::string_view text) {
     return out + '"';
 }
 
-void JsonObject::field(std::string_view name, const std::string& value) {
+void JsonObject::json(std::string_view name, const std::string& value) {
     if (!body_.empty()) body_ += ',';
     body_ += json_string(name) + ':' + value;
 }
 
 void JsonObject::text(std::string_view name, std::string_view value) {
-    field(name, json_string(value));
+    json(name, json_string(value));
 }
 
 void JsonObject::number(std::string_view name, long long value) {
-    field(name, std::to_string(value));
+    json(name, std::to_string(value));
 }
 
 void JsonObject::boolean(std::string_view name, bool value) {
-    field(name, value ? "true" : "false");
+    json(name, value ? "true" : "false");
+}
+
+std::string json_array(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (const std::string& item : items) {
+        if (out.size() > 1) out += ',';
+        out += item;
+    }
+    return out + ']';
 }
 
 std::string texts_json(const std::vector<TextItem>& texts) {
-    std::string out = "[";
+    std::vector<std::string> items;
     for (const TextItem& t : texts) {
         char colour[8];
         std::snprintf(colour, sizeof colour, "#%02x%02x%02x", t.colour.r, t.colour.g, t.colour.b);
@@ -54,10 +63,9 @@ std::string texts_json(const std::vector<TextItem>& texts) {
         o.number("ascent", t.ascent);
         o.text("colour", colour);
         o.number("right_end", t.right_end);
-        if (out.size() > 1) out += ',';
-        out += o.str();
+        items.push_back(o.str());
     }
-    return out + ']';
+    return json_array(items);
 }
 
 } // namespace web
