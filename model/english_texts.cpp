@@ -494,6 +494,20 @@ constexpr TextPair rows[] = {
     {"Die Datei \"{*}\" kann nicht gespeichert werden:", "The file \"{}\" cannot be saved:"},
     {"Die Datei \"{*}\" kann nicht geöffnet werden:", "The file \"{}\" cannot be opened:"},
     {"Die Datei \"{*}\" enthält keine eigene Funktion:", "The file \"{}\" holds no own function:"},
+
+    // The browser page: its own messages and the captions of its own function's editor.
+    {"Der Browser lässt die Seite ihr Fenster nicht schließen; WELLOSKOP endet mit dem "
+     "Schließen des Tabs.",
+     "The browser does not let the page close its window; WELLOSKOP ends when its tab is "
+     "closed."},
+    {"Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen; „Bild speichern …“ "
+     "(Strg+Umschalt+S) speichert es als Datei.",
+     "This browser does not let the page put a picture on the clipboard; “Save picture …” "
+     "(Ctrl+Shift+S) saves it as a file."},
+    {"Der Browser spielt keinen Ton ab.",          "The browser plays no sound."},
+    {"Name",                                       "Name"},
+    {"Neu",                                        "New"},
+    {"Schließen",                                  "Close"},
 };
 // clang-format on
 

@@ -1,89 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WELLOSKOP in the browser: the window's controls, keys and picture menu made from the
-// tables below, each running one command of the core (compiled to WebAssembly); the core's
-// picture drawn into the canvas, with its texts in Liberation Sans; sounds through Web Audio.
+// window's own tables, which the core (compiled to WebAssembly) hands over; each runs one
+// command of the core. The core's picture drawn into the canvas, with its texts in Liberation
+// Sans; sounds through Web Audio. Every text in German or English, as the core's language is.
 'use strict';
 
 (function () {
-  // The page is German; ?lang=en is kept for the English texts to come.
-  const language = new URLSearchParams(location.search).get('lang') === 'en' ? 'en' : 'de';
-  document.documentElement.lang = language;
-
-  // The window's controls in the control panel's order, with its captions. A group holds
-  // labels and two buttons or a radio group; a caption taken from the core names its fact.
-  const controlTable = [
-    { group: 'Panel2', legend: 'Funktion wählen',
-      buttons: [['Bfktnr_zur', '<--', 'previous_function'], ['Bfktnr_vor', '-->', 'next_function']] },
-    { group: 'Panel1', radio: 'Rfktarg', labels: ['Wahl des Arguments der', 'periodischen Funktion'],
-      items: [['F ( t )', 'argument_t', (f) => f.arg_t], ['F ( X )', 'argument_x', (f) => !f.arg_t]] },
-    { button: 'Bfkt', fact: 'bfkt', command: 'function_view' },
-    { rule: true },
-    { group: 'Panel5', radio: 'Reinzel', labels: ['auch alle Einzelschwingungen', 'im Bild darstellen'],
-      items: [['ja', 'single_harmonics', (f) => f.einzel], ['nein', 'partial_sum_only', (f) => !f.einzel]] },
-    { group: 'Panel3', labels: ['Obergrenze der', 'Partialsumme'],
-      buttons: [['Bsummind_min', 'n : = n - 1', 'fewer_harmonics'], ['Bsummind_plu', 'n : = n + 1', 'more_harmonics']] },
-    { group: 'Panel4', labels: ['Intervallgrenze', { fact: 'interval' }],
-      buttons: [['Bxmax_halb', 'mal  0.5', 'halve_interval'], ['Bxmax_dopp', 'mal  2', 'double_interval']] },
-    { rule: true },
-    { button: 'Bger_unger', caption: 'Darstellung  gerader / ungerader Anteil', command: 'even_odd' },
-    { rule: true },
-    { button: 'Bspek', caption: 'Darstellung des Linien- Spektrums  ', command: 'spectrum' },
-    { group: 'Panel7', labels: ['Reelle Form der', 'Fourier- Reihe'],
-      buttons: [['Bre_cos', 'cos / sin', 'spectrum_cos_sin'], ['Bre_phi', '| A | , phi', 'spectrum_amp_phase']] },
-    { group: 'Panel8', labels: ['Komplexe Form der', 'Fourier- Reihe'],
-      buttons: [['Bko_re', 'Re + j Im', 'spectrum_re_im'], ['Bko_phi', '| c | , PHI', 'spectrum_mag_phase']] },
-    { rule: true },
-    { group: 'Panel13', radio: 'Rbunt', legend: 'Darstellung am Bildschirm',
-      items: [['farbig auf weißem Hintergrund', 'scheme_1', (f) => f.scheme === 1],
-              ['farbig auf schwarzem Hintergrund', 'scheme_2', (f) => f.scheme === 2],
-              ['schwarz auf weißem Hintergrund', 'scheme_3', (f) => f.scheme === 3]] },
-    { rule: true },
-    { button: 'Bwav', caption: 'Funktion mit Grundfreq. = 300 Hz anhören', command: 'play_function' },
-    { button: 'Bhardcopy', caption: 'Anzeige als   BITMAP- DATEI   abspeichern', command: 'snapshot' },
-    { button: 'Bende', caption: 'Programm   WELLOSKOP   beenden', command: 'quit' },
-  ];
-
-  // The picture menu: text ({n}: the upper index), key and its German name, command.
-  const pictureMenu = [
-    ['Konvergenz der Partialsumme', 'k', 'K', 'convergence'],
-    ['Partialsumme anhören (n = {n})', 'p', 'P', 'play_partial_sum'],
-    ['Eigene Funktion …', 'e', 'E', 'own_function_editor'],
-    ['Übertragung durch ein System', 's', 'S', 'system'],
-    ['Nächstes System', 'w', 'W', 'next_system'],
-    ['Kennfrequenz fg, f0 höher', 'f', 'F', 'raise_frequency'],
-    ['Kennfrequenz fg, f0 tiefer', 'Shift+f', 'Umschalt+F', 'lower_frequency'],
-    ['Güte Q höher', 'q', 'Q', 'raise_quality'],
-    ['Güte Q tiefer', 'Shift+q', 'Umschalt+Q', 'lower_quality'],
-    ['Nur das Bild, bildschirmfüllend (ein und aus)', 'f5', 'F5', 'picture_only'],
-    ['Bild speichern …', 'Ctrl+Shift+s', 'Strg+Umschalt+S', 'save_picture'],
-    ['Bild kopieren', 'Ctrl+c', 'Strg+C', 'copy_picture'],
-  ];
-
-  // The buttons' keys: key, German name, command.
-  const buttonKeys = [
-    ['pageup', 'Bild ↑', 'previous_function', 'Bfktnr_zur'],
-    ['pagedown', 'Bild ↓', 'next_function', 'Bfktnr_vor'],
-    ['-', '−', 'fewer_harmonics', 'Bsummind_min'],
-    ['+', '+', 'more_harmonics', 'Bsummind_plu'],
-    ['Ctrl+s', 'Strg+S', 'snapshot', 'Bhardcopy'],
-    ['Ctrl+q', 'Strg+Q', 'quit', 'Bende'],
-  ];
-
+  // The page's own messages, in German; their English is in the program's table of texts.
   const texts = {
     cannotClose: 'Der Browser lässt die Seite ihr Fenster nicht schließen; WELLOSKOP endet mit dem Schließen des Tabs.',
     noClipboard: 'Dieser Browser lässt die Seite kein Bild in die Zwischenablage legen; „Bild speichern …“ (Strg+Umschalt+S) speichert es als Datei.',
-    keysTitle: 'Tasten von WELLOSKOP',
-    inPicture: 'Im Bild',
-    rightClick: 'Rechtsklick, Umschalt+F10, Menütaste',
-    openMenu: 'Menü des Bildes öffnen',
-    help: 'Diese Hilfe',
     noSound: 'Der Browser spielt keinen Ton ab.',
   };
 
   const canvas = document.getElementById('picture');
   const context = canvas.getContext('2d');
   const titleLine = document.getElementById('title');
-  let core, api, facts = {}, title = '';
+  // tables: the window's controls, radio items, picture menu and keys, as the core has them.
+  let core, api, tables, facts = {}, title = '', infoLine = '';
 
   // ---- the core ----
   function bind(module) {
@@ -106,7 +40,38 @@
       ownFile: c('wk_own_file', 'string', []),
       ownPoints: c('wk_own_points', 'string', []),
       showOwn: c('wk_show_own', 'number', ['string', 'string']),
+      tables: c('wk_tables', 'string', []),
+      text: c('wk_text', 'string', ['string']),
     };
+  }
+
+  // ---- language ----
+  // A German text of the program or the page in the program's language; German as it is.
+  const tr = (german) => (facts.language === 'en' ? api.text(german) : german);
+  // A message in the program's language, line by line.
+  const trLines = (message) => message.split(/\r|\n/).map(tr).join('\n');
+
+  // What the page remembers of the language chosen last, where the browser lets it.
+  const languageMemory = {
+    get() {
+      try { return localStorage.getItem('welloskop-language'); } catch (error) { return null; }
+    },
+    set(language) {
+      try { localStorage.setItem('welloskop-language', language); } catch (error) { /* not kept */ }
+    },
+  };
+
+  // The language to start in: the one ?lang= names, else the one chosen last; German else.
+  function startLanguage() {
+    const named = new URLSearchParams(location.search).get('lang');
+    const language = named || languageMemory.get();
+    return language === 'en' ? 'en' : 'de';
+  }
+
+  // The facts of the program after a command; the info line goes with them.
+  function readFacts() {
+    facts = JSON.parse(api.facts());
+    infoLine = facts.info;
   }
 
   // ---- messages ----
@@ -164,13 +129,11 @@
     context.fillText(text, (x + 20) * scale, (y + (family.endsWith('Narrow') ? 8 : 10) + 12) * scale);
   }
 
-  const infoLine = '  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, NICHTSINUSFÖRMIGER FUNKTIONEN';
-
   function drawPicture() {
     fitPicture();
     const scale = scaleForCanvas();
     if (api.draw(scale) !== 0) {
-      showMessage(api.message());
+      showMessage(trLines(api.message()));
       return;
     }
     const width = api.width(), height = api.height();
@@ -212,9 +175,9 @@
   function run(command) {
     closeMenu();
     const status = api.run(command);
-    facts = JSON.parse(api.facts());
+    readFacts();
     if (status === 1) {
-      showMessage(api.message());
+      showMessage(trLines(api.message()));
     } else if (status === 0) {
       if (facts.drawn) drawPicture();
       if (facts.play) play();
@@ -224,135 +187,195 @@
   }
 
   // ---- the controls ----
-  const factHolders = [];
-  function makeButton(name, caption, command, kind) {
+  // The control panel as the layout table has it: its controls top to bottom, each panel's
+  // left to right (its labels top to bottom). A separator is a rule, a panel with a caption a
+  // fieldset with its legend, a flat panel the legend of the radio group below it.
+  const captionFacts = { Bfkt: 'bfkt', L_max: 'interval' }; // captions the core gives
+  const languageTexts = []; // each writes a text of the page in the program's language
+  const factTexts = []; // each writes a text that the commands change
+  const checks = []; // [radio input, group, item from 1]
+
+  // Writes the German text into the element in the program's language; a control whose
+  // caption the core gives takes that.
+  function say(element, german, control) {
+    const fact = captionFacts[control];
+    if (fact) factTexts.push(() => { element.textContent = tr(facts[fact]); });
+    else languageTexts.push(() => { element.textContent = tr(german); });
+  }
+
+  function makeButton(control, kind) {
     const b = document.createElement('button');
     b.type = 'button';
-    b.id = name;
+    b.id = control.name;
     b.className = kind;
-    b.textContent = caption;
-    b.addEventListener('click', () => run(command));
+    say(b, control.caption, control.name);
+    b.addEventListener('click', () => run(control.command));
     return b;
   }
 
-  function makeControls() {
-    const panelElement = document.getElementById('controls');
-    for (const row of controlTable) {
-      if (row.rule) {
-        panelElement.append(document.createElement('hr'));
-      } else if (row.button) {
-        const b = makeButton(row.button, row.caption || '', row.command, 'wide');
-        if (row.fact) factHolders.push(() => { b.textContent = facts[row.fact]; });
-        panelElement.append(b);
-      } else {
-        const group = document.createElement(row.legend ? 'fieldset' : 'div');
-        group.id = row.group;
-        group.className = 'group' + (row.radio ? ' radios' : '');
-        if (row.legend) {
-          const legend = document.createElement('legend');
-          legend.textContent = row.legend;
-          group.append(legend);
-        }
-        if (row.radio) group.append(makeRadios(row));
-        const labels = document.createElement('div');
-        labels.className = 'labels';
-        for (const text of row.labels || []) {
-          const span = document.createElement('span');
-          if (typeof text === 'string') span.textContent = text;
-          else factHolders.push(() => { span.textContent = facts[text.fact]; });
-          labels.append(span);
-        }
-        if (row.buttons) {
-          group.append(makeButton(...row.buttons[0], 'small'), labels, makeButton(...row.buttons[1], 'small'));
-        } else if (row.labels) {
-          group.append(labels);
-        }
-        panelElement.append(group);
-      }
-    }
-  }
-
-  function makeRadios(row) {
+  function makeRadios(control) {
     const list = document.createElement('div');
     list.className = 'radio-list';
     list.setAttribute('role', 'radiogroup');
-    list.id = row.radio;
-    row.items.forEach(([caption, command, checked], k) => {
+    list.id = control.name;
+    tables.radios.find((r) => r.group === control.name).items.forEach((item, k) => {
       const label = document.createElement('label');
       const input = document.createElement('input');
+      const caption = document.createElement('span');
       input.type = 'radio';
-      input.name = row.radio;
-      input.id = `${row.radio}_${k + 1}`;
-      input.addEventListener('change', () => { if (input.checked) run(command); });
-      factHolders.push(() => { input.checked = checked(facts); });
-      label.append(input, document.createTextNode(caption));
+      input.name = control.name;
+      input.id = `${control.name}_${k + 1}`;
+      input.addEventListener('change', () => { if (input.checked) run(item.command); });
+      checks.push([input, control.name, k + 1]);
+      say(caption, item.caption);
+      label.append(input, caption);
       list.append(label);
     });
     return list;
   }
 
+  // What a control shows on the page; none for a button without a command or an empty label.
+  const onPage = (c) => (c.kind === 'button' ? c.command !== '' : c.kind !== 'label' || c.caption !== '');
+  const childrenOf = (name) => tables.controls.filter((c) => c.parent === name && onPage(c));
+
+  // A panel's children as a group: buttons either side of its labels, or a radio group and
+  // its labels; a caption makes it a fieldset with its legend.
+  function makeGroup(name, caption, children) {
+    const group = document.createElement(caption ? 'fieldset' : 'div');
+    group.id = name;
+    group.className = 'group' + (children.some((c) => c.kind === 'radio_group') ? ' radios' : '');
+    if (caption) {
+      const legend = document.createElement('legend');
+      say(legend, caption);
+      group.append(legend);
+    }
+    let labels = null;
+    for (const c of children.sort((p, q) => p.x - q.x || p.y - q.y)) {
+      if (c.kind === 'label') {
+        if (!labels) {
+          labels = document.createElement('div');
+          labels.className = 'labels';
+          group.append(labels);
+        }
+        const span = document.createElement('span');
+        say(span, c.caption, c.name);
+        labels.append(span);
+      } else {
+        group.append(c.kind === 'button' ? makeButton(c, 'small') : makeRadios(c));
+      }
+    }
+    return group;
+  }
+
+  function makeControls() {
+    const panelElement = document.getElementById('controls');
+    // The control panel: the window's panel that holds the buttons.
+    const controlPanel = tables.controls.find((c) => c.parent === '' &&
+      childrenOf(c.name).some((child) => child.kind === 'button'));
+    let legend = null;
+    for (const c of childrenOf(controlPanel.name).sort((p, q) => p.y - q.y)) {
+      if (c.kind === 'separator') panelElement.append(document.createElement('hr'));
+      else if (c.kind === 'flat_panel') legend = c;
+      else if (c.kind === 'button') panelElement.append(makeButton(c, 'wide'));
+      else if (c.kind === 'radio_group') panelElement.append(makeGroup(legend.name, legend.caption, [c]));
+      else if (c.kind === 'panel') panelElement.append(makeGroup(c.name, c.caption, childrenOf(c.name)));
+    }
+    // A button's tooltip names its key, as in the window.
+    for (const k of tables.button_keys) {
+      const b = document.getElementById(k.button);
+      languageTexts.push(() => { b.title = `${tr('Taste')} ${tr(k.key_name)}`; });
+    }
+    // The page's own texts (the editor's) are marked in the page; their German stays on them.
+    for (const element of document.querySelectorAll('[data-text]')) {
+      element.dataset.text = element.textContent;
+      languageTexts.push(() => { element.textContent = tr(element.dataset.text); });
+    }
+  }
+
+  // The texts and choices the commands change.
   function showFacts() {
-    for (const show of factHolders) show();
+    for (const write of factTexts) write();
+    for (const [input, group, item] of checks) input.checked = facts[group] === item;
+  }
+
+  // Every text of the page in the program's language.
+  function showTexts() {
+    document.documentElement.lang = facts.language;
+    for (const write of languageTexts) write();
+    showFacts();
   }
 
   // ---- keys ----
+  // A key as the tables write it: "Ctrl+Shift+S", "Shift+F", "PgUp", "F5"; Shift is named with
+  // letters and function keys only, so "+" is "+" on every keyboard.
+  const keyNames = { PageUp: 'PgUp', PageDown: 'PgDown', Escape: 'Esc', ContextMenu: 'Menu' };
   function keyName(e) {
-    const key = e.key.length === 1 ? e.key.toLowerCase() : e.key.toLowerCase();
-    return (e.ctrlKey || e.metaKey ? 'Ctrl+' : '') + (e.shiftKey && e.key.length === 1 && /[a-z]/i.test(e.key) ? 'Shift+' : '') + key;
+    const key = keyNames[e.key] || (e.key.length === 1 ? e.key.toUpperCase() : e.key);
+    const shiftNamed = e.shiftKey && /^([A-Z]|F\d+)$/.test(key);
+    return (e.ctrlKey || e.metaKey ? 'Ctrl+' : '') + (shiftNamed ? 'Shift+' : '') + key;
   }
 
-  const keyCommands = new Map();
-  for (const [key, , command] of buttonKeys) keyCommands.set(key, command);
-  for (const [, key, , command] of pictureMenu) keyCommands.set(key, command);
+  const keyCommands = new Map(); // key: core command
+  const pageKeys = new Map(); // key: what the page does itself (picture_menu, help)
+
+  function makeKeys() {
+    for (const k of tables.button_keys) keyCommands.set(k.key, k.command);
+    for (const m of tables.menu) keyCommands.set(m.key, m.command);
+    for (const k of tables.window_keys) pageKeys.set(k.key, k.command);
+  }
 
   document.addEventListener('keydown', (e) => {
     if (!dialog.hidden) {
       if (e.key === 'Escape' || e.key === 'Enter') { dialog.hidden = true; e.preventDefault(); }
       return;
     }
-    if (e.target.closest && e.target.closest('#editor')) return;
+    if (!tables || (e.target.closest && e.target.closest('#editor'))) return;
     const name = keyName(e);
-    if (name === 'f1' || name === 'help') {
+    if (pageKeys.get(name) === 'help') {
       e.preventDefault();
       showHelp();
-    } else if (name === 'escape') {
-      closeMenu();
-    } else if (name === 'contextmenu' || (e.shiftKey && name === 'f10')) {
+    } else if (pageKeys.get(name) === 'picture_menu') {
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
       openMenu(r.left + 16, r.top + 50);
+    } else if (name === 'Esc') {
+      closeMenu();
     } else if (keyCommands.has(name)) {
-      if (name === 'Ctrl+c' && String(window.getSelection())) return;
+      if (name === 'Ctrl+C' && String(window.getSelection())) return;
       e.preventDefault();
       run(keyCommands.get(name));
     }
   });
 
+  // The help: the buttons' keys, the picture's menu and how it opens, the page's own keys.
   function showHelp() {
-    const row = (key, what) => `${key}\t${what}`;
-    const lines = [texts.keysTitle, ''];
-    for (const [, german, , button] of buttonKeys)
-      lines.push(row(german, (document.getElementById(button)?.textContent || '').trim()));
-    lines.push('', texts.inPicture, row(texts.rightClick, texts.openMenu));
-    for (const [text, , german] of pictureMenu) lines.push(row(german, text.replace('{n}', facts.n)));
-    lines.push('', row('F1', texts.help));
+    const row = (key, what) => `${tr(key)}\t${what}`;
+    const lines = [tr('Tasten von WELLOSKOP'), ''];
+    for (const k of tables.button_keys)
+      lines.push(row(k.key_name, document.getElementById(k.button).textContent.trim()));
+    const menuKey = tables.window_keys.find((k) => k.command === 'picture_menu');
+    lines.push('', tr('Im Bild'), row('Rechtsklick', tr(menuKey.what)));
+    for (const m of tables.menu) lines.push(row(m.key_name, menuText(m)));
+    lines.push('');
+    for (const k of tables.window_keys) if (k.key_name) lines.push(row(k.key_name, tr(k.what)));
     showMessage(lines.join('\n'));
   }
 
   // ---- the picture menu ----
+  const menuText = (row) => tr(row.text.replace('{n}', facts.n));
   const menu = document.getElementById('menu');
   function openMenu(x, y) {
     menu.replaceChildren();
-    for (const [text, , german, command] of pictureMenu) {
+    for (const row of tables.menu) {
       const b = document.createElement('button');
       b.type = 'button';
       b.setAttribute('role', 'menuitem');
       const what = document.createElement('span');
-      what.textContent = text.replace('{n}', facts.n);
+      what.textContent = menuText(row);
       const key = document.createElement('span');
-      key.textContent = german;
+      key.textContent = tr(row.key_name);
       b.append(what, key);
-      b.addEventListener('click', () => run(command));
+      b.addEventListener('click', () => run(row.command));
       menu.append(b);
     }
     menu.hidden = false;
@@ -375,7 +398,7 @@
   let audio = null, playing = null;
   function play() {
     if (api.makeSound() !== 0) {
-      showMessage(api.message());
+      showMessage(trLines(api.message()));
       return;
     }
     const length = api.soundLength(), rate = api.soundRate();
@@ -392,7 +415,7 @@
       playing.connect(audio.destination);
       playing.start();
     } catch (error) {
-      showMessage(texts.noSound);
+      showMessage(tr(texts.noSound));
     }
   }
 
@@ -429,13 +452,17 @@
     save_picture: () => savePicture(`WELLOSKOP-${facts.subject}.png`),
     copy_picture: () => {
       if (!navigator.clipboard || !window.ClipboardItem) {
-        showMessage(texts.noClipboard);
+        showMessage(tr(texts.noClipboard));
         return;
       }
       canvas.toBlob((blob) => navigator.clipboard.write([new ClipboardItem({ 'image/png': blob })])
-        .catch(() => showMessage(texts.noClipboard)), 'image/png');
+        .catch(() => showMessage(tr(texts.noClipboard))), 'image/png');
     },
     own_function_editor: () => editor.open(),
+    switch_language: () => {
+      languageMemory.set(facts.language);
+      showTexts();
+    },
     picture_only: () => {
       const area = document.getElementById('picture-area');
       if (document.fullscreenElement) document.exitFullscreen();
@@ -443,7 +470,7 @@
     },
     quit: () => {
       window.close();
-      setTimeout(() => { if (!window.closed) showMessage(texts.cannotClose); }, 200);
+      setTimeout(() => { if (!window.closed) showMessage(tr(texts.cannotClose)); }, 200);
     },
   };
   document.addEventListener('fullscreenchange', () => drawPicture());
@@ -534,11 +561,11 @@
     document.getElementById('editor-apply').addEventListener('click', () => {
       const text = points.map((p) => `${p.t} ${p.y}`).join("\n");
       if (api.showOwn(name.value, text) !== 0) {
-        note.textContent = api.message();
+        note.textContent = trLines(api.message());
         return;
       }
       note.textContent = '';
-      facts = JSON.parse(api.facts());
+      readFacts();
       drawPicture();
       showFacts();
     });
@@ -550,11 +577,11 @@
       if (!chosen) return;
       const text = chosen.size > 65536 ? '' : await chosen.text();
       if (api.openOwn(text) !== 0) {
-        note.textContent = api.message();
+        note.textContent = trLines(api.message());
         return;
       }
       note.textContent = '';
-      facts = JSON.parse(api.facts());
+      readFacts();
       drawPicture();
       showFacts();
       load();
@@ -562,7 +589,7 @@
     document.getElementById('editor-save').addEventListener('click', () => {
       const text = api.ownFile();
       if (!text) {
-        note.textContent = api.message();
+        note.textContent = trLines(api.message());
         return;
       }
       download(new Blob([text], { type: 'text/plain' }), `${name.value || 'FE'}.wsk`);
@@ -598,10 +625,14 @@
         document.fonts.load('13px "WELLOSKOP Sans Narrow"')]);
       document.getElementById('cannot-start').style.display = 'none';
       document.getElementById('window').hidden = false;
+      tables = JSON.parse(api.tables());
       makeControls();
-      facts = JSON.parse(api.facts());
+      makeKeys();
+      // The language to start in is a setting, not a choice to remember.
+      if (startLanguage() === 'en') api.run('switch_language');
+      readFacts();
       drawPicture();
-      showFacts();
+      showTexts();
       document.body.dataset.ready = 'yes';
       performance.mark('welloskop-first-picture');
       window.addEventListener('resize', () => {

@@ -7,11 +7,14 @@
 #include "core/drawing.h"
 #include "core/program.h"
 #include "core/subject.h"
+#include "model/english_texts.h"
 #include "model/own_function_file.h"
 #include "model/partial_sum_sound.h"
 #include "model/run_time_errors.h"
 #include "views/canvas.h"
+#include "views/info_line.h"
 #include "web/json_text.h"
+#include "web/page_tables.h"
 #include "web/raster_surface.h"
 #include "web/sound_items.h"
 
@@ -31,7 +34,7 @@ namespace {
 core::Program program;
 core::Outcome last_outcome;
 std::optional<views::ViewKind> to_show; // the view the last command asked to show
-std::string message, texts_json, facts_json, title, own_text;
+std::string message, texts_json, facts_json, title, own_text, tables_json, translated;
 std::unique_ptr<web::RasterSurface> picture;
 std::vector<std::int16_t> sound;
 int sound_rate = 0;
@@ -124,9 +127,12 @@ EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
     facts.text("interval", core::interval_label(program));
     facts.number("fktnr", s.fktnr);
     facts.number("n", s.summind);
-    facts.boolean("arg_t", s.arg_t);
-    facts.boolean("einzel", s.einzel);
-    facts.number("scheme", scheme_of(s));
+    // The item each radio group shows selected, from 1.
+    facts.number("Rfktarg", s.arg_t ? 1 : 2);
+    facts.number("Reinzel", s.einzel ? 1 : 2);
+    facts.number("Rbunt", scheme_of(s));
+    facts.text("language", s.language == model::Language::english ? "en" : "de");
+    facts.text("info", model::in_language(s.language, views::info_line));
     facts.boolean("own", program.own.has_value());
     facts.text("own_name", program.own ? program.own->name : "");
     facts.text("task", last_outcome.task ? core::name_of(*last_outcome.task) : "");
@@ -134,6 +140,19 @@ EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
     facts.boolean("drawn", to_show.has_value());
     facts_json = facts.str();
     return facts_json.c_str();
+}
+
+// The window's controls, radio items, picture menu and keys, with German texts (wk_text gives
+// each in the program's language).
+EMSCRIPTEN_KEEPALIVE const char* wk_tables() {
+    if (tables_json.empty()) tables_json = web::page_tables_json();
+    return tables_json.c_str();
+}
+
+// A German text of the program or the page in the program's language.
+EMSCRIPTEN_KEEPALIVE const char* wk_text(const char* german) {
+    translated = model::in_language(program.state.language, german);
+    return translated.c_str();
 }
 
 // The sound the last command asked for: its samples (wk_sound_samples, 16-bit mono) and

@@ -5,8 +5,10 @@
 Opens the page from the file system, runs the main commands by their buttons and keys, and
 checks after each that the title line equals the desktop's and that the picture equals the
 desktop's PNG of the same state outside its texts; then that a bad .wsk file gives the
-editor's message and changes nothing, that the browser logged no error, and that without
-WebAssembly the page says why it cannot start. Exit 0: passed."""
+editor's message and changes nothing, that key L turns the page English (the exporter's
+English title line, English captions, remembered when the page opens again) and back, that the
+browser logged no error, and that without WebAssembly the page says why it cannot start.
+Exit 0: passed."""
 import base64
 import os
 import subprocess
@@ -98,6 +100,30 @@ def browser():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def language_failures(driver, title, options, scratch):
+    """Key L switches the page to English, which it keeps when opened again; L again back."""
+    failures = []
+    caption = lambda: driver.find_element(By.ID, "Bende").get_attribute("textContent")
+    language = lambda: driver.execute_script("return document.documentElement.lang")
+    quit_caption = {"en": "Quit   WELLOSKOP", "de": "Programm   WELLOSKOP   beenden"}
+    # Each: what the page is told, the language after it, the state as the exporter's options.
+    for step, lang, state in (("l", "en", options), ("reopen", "en", "--function 1"),
+                              ("l", "de", "--function 1")):
+        if step == "reopen":
+            driver.refresh()
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+        else:
+            driver.find_element(By.TAG_NAME, "body").send_keys(step)
+        want = (quit_caption[lang], desktop(f"{state} --lang {lang}", scratch)[1])
+        got = (caption(), title())
+        print(f"page_test: language {step} -> {language()}: {got[0]!r}")
+        if got != want or language() != lang:
+            failures.append(f"language {step}: lang {language()!r}, caption and title {got!r}, "
+                            f"want {want!r}")
+    return failures
+
+
 def main():
     failures = []
     driver = browser()
@@ -135,6 +161,7 @@ def main():
             if message not in refusal or title() != before:
                 failures.append(f"bad .wsk: message {message!r} (desktop: {refusal.strip()!r}), "
                                 f"title {title()!r}")
+            failures += language_failures(driver, title, steps[-1][2], scratch)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         # A browser without WebAssembly: the sentence in German and English, no blank page.
@@ -149,7 +176,7 @@ def main():
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    print(f"page_test: {len(steps) + 3 - len(failures)} checks of {len(steps) + 3} passed"
+    print(f"page_test: {len(steps) + 6 - len(failures)} checks of {len(steps) + 6} passed"
           if not failures else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
 
