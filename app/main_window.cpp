@@ -185,7 +185,7 @@ void MainWindow::Form_create() {
     label("L_Info")->setText(info_caption());
     label("L_Info")->adjustSize();
     button("Bende")->setText(text_of(control_spec("Bende").caption));
-    setWindowTitle(window_title());
+    show_window_title();
     if (const auto warning = display_warning(facts_for_display_check(screen_())))
         dialogs_.show(DialogKind::information, *warning);
     control("P_fkt_text")->resize(views::title_panel.width, control("P_fkt_text")->height());
@@ -251,7 +251,7 @@ void MainWindow::run(const std::function<void()>& command) {
 
 // A notice in the title (a zoom key that could do nothing) holds until the next command.
 void MainWindow::show_picture() {
-    setWindowTitle(window_title());
+    show_window_title();
     surface_.finish();
     update();
     describe_picture();
