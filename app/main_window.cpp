@@ -9,6 +9,7 @@
 #include "app/picture_menu.h"
 #include "app/qt_text.h"
 #include "app/startup_texts.h"
+#include "app/window_language.h"
 #include "app/window_palette.h"
 #include "app/zoom.h"
 #include "core/drawing.h"
@@ -272,6 +273,9 @@ void MainWindow::show_captions() {
     button("Bfkt")->setText(text_of(core::function_button_caption(program_)));
     label("L_max")->setText(text_of(core::interval_label(program_)));
     label("L_max")->adjustSize();
+    // In the language already, for a dialog the command may open before it ends.
+    show_text_in(program_.state.language, *button("Bfkt"));
+    show_text_in(program_.state.language, *label("L_max"));
 }
 
 void MainWindow::command(core::Command c) {

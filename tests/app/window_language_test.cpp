@@ -166,6 +166,17 @@ TEST(WindowLanguage, EnglishCaptionsFitInsideTheirControlsAtEveryZoom) {
     }
 }
 
+// A command that asks a question asks it over captions in the language already.
+TEST(WindowLanguage, ADialogComesOverCaptionsInTheLanguage) {
+    TestWindow win(standard_screen, Answer::nein);
+    win.w.use_language(Language::english);
+    QString caption_meanwhile;
+    win.dialogs.on_show = [&](const QString&) { caption_meanwhile = win.caption("Bfkt"); };
+    win.click("Bhardcopy");
+    ASSERT_EQ(win.dialogs.shown.size(), 1u);
+    EXPECT_EQ(caption_meanwhile, "Display of the periodic function  F1 ( t )");
+}
+
 // The window's title with its zoom notices and the picture's spoken description, step by step
 // beside a German window given the same commands: each the English of the German one.
 TEST(WindowLanguage, TitleNoticesAndThePicturesDescriptionFollowTheLanguage) {
