@@ -527,10 +527,13 @@ void OwnFunctionEditor::show_shapes_in_language() {
 
 void OwnFunctionEditor::show_texts_in_language() {
     setWindowTitle(text_in(language_, "Eigene Funktion"));
-    setAccessibleName(windowTitle());
+    // Set only when it changes: a screen reader may announce every change of a name.
+    const auto say = [](QWidget& w, const QString& name) {
+        if (w.accessibleName() != name) w.setAccessibleName(name);
+    };
+    say(*this, windowTitle());
     for (const auto& [object, name] : spoken_names)
-        findChild<QWidget*>(QString::fromLatin1(object))
-            ->setAccessibleName(text_in(language_, name));
+        say(*findChild<QWidget*>(QString::fromLatin1(object)), text_in(language_, name));
     name_->setPlaceholderText(text_in(language_, "Name"));
     canvas_->setAccessibleDescription(message_in(language_, canvas_description()));
     for (QLabel* label : findChildren<QLabel*>()) show_text_in(language_, *label);
