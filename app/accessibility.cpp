@@ -64,7 +64,7 @@ void name_controls(const std::function<QWidget*(std::string_view)>& control, mod
     }
 }
 
-QString picture_description(const PictureFacts& f) {
+QString picture_description(const PictureFacts& f, model::Language l) {
     QString view;
     switch (f.view) {
     case views::ViewKind::function:
@@ -83,9 +83,11 @@ QString picture_description(const PictureFacts& f) {
         view = QStringLiteral("Übertragung durch ein System");
         break;
     }
-    QString text = QStringLiteral("%1; Obergrenze n = %2; Intervall: %3; Darstellung: %4")
-                       .arg(view, QString::number(f.summind), interval(f.xmax), f.scheme);
-    if (f.view == views::ViewKind::spectrum) text += QStringLiteral("\nWerte:\n") + f.values;
+    QString text =
+        message_in(l, QStringLiteral("%1; Obergrenze n = %2; Intervall: %3; Darstellung: %4")
+                          .arg(view, QString::number(f.summind), interval(f.xmax), f.scheme));
+    if (f.view == views::ViewKind::spectrum)
+        text += '\n' + message_in(l, QStringLiteral("Werte:")) + '\n' + f.values;
     return text;
 }
 

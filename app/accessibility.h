@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What screen readers learn of the main window: the controls' German names and
+// What screen readers learn of the main window: the controls' names and
 // descriptions, the labels that describe them, and the picture as an image with a title
 // and a description of what it shows.
 #pragma once
@@ -33,11 +33,12 @@ struct PictureFacts {
     model::SpectrumForm form;
     int summind;
     long double xmax;
-    QString scheme;
+    QString scheme; // the scheme's radio item, in German
     QString values; // the picture's texts, line by line; only the spectrum's are told
 };
 
-QString picture_description(const PictureFacts& facts);
+// In language l; the values come in it already.
+QString picture_description(const PictureFacts& facts, model::Language l);
 
 // The texts of a picture as a reader takes them in: row by row from the top, each row
 // from the left, the texts of a row joined by blanks.

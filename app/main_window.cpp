@@ -9,6 +9,7 @@
 #include "app/picture_menu.h"
 #include "app/qt_text.h"
 #include "app/startup_texts.h"
+#include "app/window_language.h"
 #include "app/window_palette.h"
 #include "app/zoom.h"
 #include "core/drawing.h"
@@ -185,7 +186,7 @@ void MainWindow::Form_create() {
     label("L_Info")->setText(info_caption());
     label("L_Info")->adjustSize();
     button("Bende")->setText(text_of(control_spec("Bende").caption));
-    setWindowTitle(window_title());
+    show_window_title();
     if (const auto warning = display_warning(facts_for_display_check(screen_())))
         dialogs_.show(DialogKind::information, *warning);
     control("P_fkt_text")->resize(views::title_panel.width, control("P_fkt_text")->height());
@@ -251,7 +252,7 @@ void MainWindow::run(const std::function<void()>& command) {
 
 // A notice in the title (a zoom key that could do nothing) holds until the next command.
 void MainWindow::show_picture() {
-    setWindowTitle(window_title());
+    show_window_title();
     surface_.finish();
     update();
     describe_picture();
@@ -272,6 +273,9 @@ void MainWindow::show_captions() {
     button("Bfkt")->setText(text_of(core::function_button_caption(program_)));
     label("L_max")->setText(text_of(core::interval_label(program_)));
     label("L_max")->adjustSize();
+    // In the language already, for a dialog the command may open before it ends.
+    show_text_in(program_.state.language, *button("Bfkt"));
+    show_text_in(program_.state.language, *label("L_max"));
 }
 
 void MainWindow::command(core::Command c) {

@@ -148,6 +148,9 @@ class MainWindow : public QWidget {
     // The own function's editor beside the picture, where the screen has room.
     void place_editor();
     void show_picture();
+    // The window's title, with a notice between the program's name and its version, in the
+    // state's language.
+    void show_window_title(const QString& notice = {});
     void describe_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);

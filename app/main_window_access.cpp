@@ -5,6 +5,7 @@
 
 #include "app/accessibility.h"
 #include "app/shortcuts.h"
+#include "app/window_language.h"
 #include "core/drawing.h"
 #include "views/picture.h"
 
@@ -53,9 +54,11 @@ void MainWindow::describe_picture() {
         values = picture_text(texts.ops());
     }
     const QAbstractButton* scheme = radio_groups_.at("Rbunt")->checkedButton();
-    picture_area_->describe(label("L_Fkt_text")->text().simplified(),
-                            picture_description({program_.shown, s.spectrum_form, s.summind, s.xmax,
-                                                 scheme ? scheme->text() : QString(), values}));
+    picture_area_->describe(
+        label("L_Fkt_text")->text().simplified(),
+        picture_description({program_.shown, s.spectrum_form, s.summind, s.xmax,
+                             scheme ? german_text_of(*scheme) : QString(), values},
+                            s.language));
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "app/picture_menu.h"
 #include "app/qt_text.h"
 #include "app/shortcuts.h"
+#include "app/startup_texts.h"
 #include "app/window_language.h"
 #include "core/subject.h"
 #include "model/english_texts.h"
@@ -30,7 +31,12 @@ void MainWindow::use_language(model::Language language) {
 }
 
 void MainWindow::switch_language() {
-    command(core::Command::switch_language);
+    run([this] { command(core::Command::switch_language); });
+}
+
+void MainWindow::show_window_title(const QString& notice) {
+    const QString german = notice.isEmpty() ? window_title() : window_title(notice);
+    setWindowTitle(message_in(program_.state.language, german));
 }
 
 void MainWindow::show_captions_in_language() {

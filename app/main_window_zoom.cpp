@@ -4,7 +4,6 @@
 #include "app/main_window.h"
 
 #include "app/own_function_editor.h"
-#include "app/startup_texts.h"
 #include "app/zoom.h"
 
 #include <QPaintEvent>
@@ -62,21 +61,19 @@ void MainWindow::run_zoom_command(WindowCommand command) {
         wanted = larger_zoom(zoom_);
         const std::optional<double> fit = largest_fitting_zoom(screen_());
         if (wanted == zoom_) {
-            setWindowTitle(
-                window_title(QStringLiteral("Größte Stufe erreicht (") + percent(zoom_) + ')'));
+            show_window_title(QStringLiteral("Größte Stufe erreicht (") + percent(zoom_) + ')');
             return;
         }
         if (fit && wanted > *fit) {
-            setWindowTitle(window_title(
+            show_window_title(
                 QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm (") +
-                percent(zoom_) + QStringLiteral("; F11: Vollbild, F5: nur das Bild)")));
+                percent(zoom_) + QStringLiteral("; F11: Vollbild, F5: nur das Bild)"));
             return;
         }
     } else if (command == WindowCommand::zoom_out) {
         wanted = smaller_zoom(zoom_);
         if (wanted == zoom_) {
-            setWindowTitle(
-                window_title(QStringLiteral("Kleinste Stufe erreicht (") + percent(zoom_) + ')'));
+            show_window_title(QStringLiteral("Kleinste Stufe erreicht (") + percent(zoom_) + ')');
             return;
         }
     } else if (command != WindowCommand::zoom_reset) {

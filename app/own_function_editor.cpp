@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace app {
 
@@ -46,6 +47,15 @@ constexpr int font_pixels = 13, margin = 9, spacing = 6; // at zoom 1
 constexpr int start_shape = 9;                           // "Von F9 übernehmen"
 
 constexpr int stroke_start = 4; // pixels the mouse moves on free grid before it draws
+
+// What a screen reader calls the editor's parts, by their object names.
+constexpr std::pair<const char*, const char*> spoken_names[] = {
+    {"canvas", "Periode der eigenen Funktion"},
+    {"name", "Name der eigenen Funktion"},
+    {"shape", "Startform"},
+    {"status", "Meldung"},
+    {"readout", "Gewählter Punkt"},
+};
 
 constexpr const char* help_text =
     "Maus: Klick setzt einen Punkt, Ziehen verschiebt ihn (mit Umschalt ohne Raster), "
@@ -83,8 +93,8 @@ constexpr Mark time_marks[] = {{0, "0"}, {0.25L, "T/4"}, {0.5L, "T/2"}, {0.75L, 
 class OwnFunctionCanvas : public QWidget {
   public:
     explicit OwnFunctionCanvas(OwnFunctionEditor& editor) : QWidget(&editor), editor_(editor) {
+        setObjectName(QStringLiteral("canvas"));
         setFocusPolicy(Qt::StrongFocus);
-        setAccessibleName(QStringLiteral("Periode der eigenen Funktion"));
         set_zoom(1);
     }
 
@@ -343,13 +353,14 @@ class OwnFunctionCanvas : public QWidget {
     QPolygonF stroke_; // at zoom 1
 };
 
-QString choose_wsk_file(bool for_saving, QWidget* parent) {
-    const QString filter = QStringLiteral("Eigene Funktionen (*.wsk)");
+QString choose_wsk_file(bool for_saving, QWidget* parent, model::Language l) {
+    const QString filter = text_in(l, "Eigene Funktionen (*.wsk)");
     if (for_saving)
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Eigene Funktion speichern"), {},
-                                            filter, nullptr, QFileDialog::DontConfirmOverwrite);
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Eigene Funktion öffnen"), {},
-                                        filter);
+        return QFileDialog::getSaveFileName(
+            parent, text_in(l, "Eigene Funktion speichern"), {}, filter, nullptr,
+            QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    return QFileDialog::getOpenFileName(parent, text_in(l, "Eigene Funktion öffnen"), {}, filter,
+                                        nullptr, QFileDialog::DontUseNativeDialog);
 }
 
 OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
@@ -360,35 +371,25 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QStringLiteral("Eigene Funktion"));
-    setAccessibleName(QStringLiteral("Eigene Funktion"));
     canvas_ = new OwnFunctionCanvas(*this);
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("name"));
-    name_->setPlaceholderText(QStringLiteral("Name"));
-    name_->setAccessibleName(QStringLiteral("Name der eigenen Funktion"));
     auto* name_label = new QLabel(QStringLiteral("&Name:"), this);
     name_label->setBuddy(name_);
     shapes_ = new QComboBox(this);
     shapes_->setObjectName(QStringLiteral("shape"));
-    shapes_->setAccessibleName(QStringLiteral("Startform"));
     for (int nr = 1; nr <= model::function_count; ++nr)
-        if (!model::catalogue_corner_points(nr).empty())
-            shapes_->addItem(QStringLiteral("F%1  %2").arg(nr).arg(
-                                 text_of(model::catalogue_entry(model::fkt_typ(nr)).title_t)),
-                             nr);
+        if (!model::catalogue_corner_points(nr).empty()) shapes_->addItem({}, nr);
     shapes_->setCurrentIndex(shapes_->findData(start_shape));
     // Narrow in its row, the titles whole in the list that drops down.
     shapes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     shapes_->setMinimumContentsLength(12);
-    shapes_->view()->setMinimumWidth(shapes_->view()->sizeHintForColumn(0));
+    show_shapes_in_language();
     copy_ = add_button("copy", {}, &OwnFunctionEditor::copy_click);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("status"));
-    status_->setAccessibleName(QStringLiteral("Meldung"));
     readout_ = new QLabel(this);
     readout_->setObjectName(QStringLiteral("readout"));
-    readout_->setAccessibleName(QStringLiteral("Gewählter Punkt"));
     connect(shapes_, &QComboBox::currentIndexChanged, this, &OwnFunctionEditor::shape_chosen);
     connect(name_, &QLineEdit::textEdited, this, &OwnFunctionEditor::name_edited);
 
@@ -473,15 +474,7 @@ void OwnFunctionEditor::changed(bool reset_selection) {
     copy_->setText(QStringLiteral("Von F%1 übernehmen").arg(shapes_->currentData().toInt()));
     findChild<QPushButton*>(QStringLiteral("undo"))->setEnabled(editing_.can_undo());
     findChild<QPushButton*>(QStringLiteral("redo"))->setEnabled(editing_.can_redo());
-    // What a screen reader says of the canvas: the points, and the chosen one.
     const auto& points = editing_.points();
-    QString description = QStringLiteral("%1 Punkte").arg(points.size());
-    if (const int i = canvas_->selected(); i >= 0 && i < static_cast<int>(points.size()))
-        description += QStringLiteral(", Punkt %1: t = %2 T, Wert %3")
-                           .arg(i + 1)
-                           .arg(static_cast<double>(points[i].t), 0, 'f', 4)
-                           .arg(static_cast<double>(points[i].y), 0, 'f', 2);
-    canvas_->setAccessibleDescription(description);
     const int i = canvas_->selected();
     readout_->setText(i < 0 ? QStringLiteral("Kein Punkt gewählt.")
                             : QStringLiteral("Punkt %1 von %2:   t = %3 T,   y = %4")
@@ -491,6 +484,17 @@ void OwnFunctionEditor::changed(bool reset_selection) {
                                   .arg(static_cast<double>(points[i].y), 0, 'f', 3));
     show_texts_in_language();
     canvas_->update();
+}
+
+QString OwnFunctionEditor::canvas_description() const {
+    const auto& points = editing_.points();
+    QString description = QStringLiteral("%1 Punkte").arg(points.size());
+    if (const int i = canvas_->selected(); i >= 0 && i < static_cast<int>(points.size()))
+        description += QStringLiteral(", Punkt %1: t = %2 T, Wert %3")
+                           .arg(i + 1)
+                           .arg(static_cast<double>(points[i].t), 0, 'f', 4)
+                           .arg(static_cast<double>(points[i].y), 0, 'f', 2);
+    return description;
 }
 
 void OwnFunctionEditor::edited(bool reset_selection) {
@@ -507,11 +511,31 @@ void OwnFunctionEditor::show_problem(const QString& text) {
 
 void OwnFunctionEditor::set_language(model::Language l) {
     language_ = l;
+    show_shapes_in_language();
     show_texts_in_language();
+}
+
+void OwnFunctionEditor::show_shapes_in_language() {
+    for (int k = 0; k < shapes_->count(); ++k) {
+        const int nr = shapes_->itemData(k).toInt();
+        shapes_->setItemText(
+            k, QStringLiteral("F%1  %2").arg(nr).arg(
+                   text_in(language_, model::catalogue_entry(model::fkt_typ(nr)).title_t)));
+    }
+    shapes_->view()->setMinimumWidth(shapes_->view()->sizeHintForColumn(0));
 }
 
 void OwnFunctionEditor::show_texts_in_language() {
     setWindowTitle(text_in(language_, "Eigene Funktion"));
+    // Set only when it changes: a screen reader may announce every change of a name.
+    const auto say = [](QWidget& w, const QString& name) {
+        if (w.accessibleName() != name) w.setAccessibleName(name);
+    };
+    say(*this, windowTitle());
+    for (const auto& [object, name] : spoken_names)
+        say(*findChild<QWidget*>(QString::fromLatin1(object)), text_in(language_, name));
+    name_->setPlaceholderText(text_in(language_, "Name"));
+    canvas_->setAccessibleDescription(message_in(language_, canvas_description()));
     for (QLabel* label : findChildren<QLabel*>()) show_text_in(language_, *label);
     for (QPushButton* button : findChildren<QPushButton*>()) show_text_in(language_, *button);
 }
@@ -568,7 +592,7 @@ void OwnFunctionEditor::keyPressEvent(QKeyEvent* e) {
 
 void OwnFunctionEditor::save_click() {
     const model::OwnFunction f = function();
-    QString path = choose_(true, this);
+    QString path = choose_(true, this, language_);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".wsk");
     const QString shown = QFileInfo(path).fileName();
@@ -593,7 +617,7 @@ void OwnFunctionEditor::save_click() {
 }
 
 void OwnFunctionEditor::open_click() {
-    const QString path = choose_(false, this);
+    const QString path = choose_(false, this, language_);
     if (path.isEmpty()) return;
     const QString shown = QFileInfo(path).fileName();
     // One byte more than a file may hold is enough to refuse a larger one; a folder, a

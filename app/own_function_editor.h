@@ -25,12 +25,13 @@ namespace app {
 
 class OwnFunctionCanvas;
 
-// Asks for a file name: for_saving chooses a file to write, otherwise one to read. Empty
-// when the user cancels.
-using FileNameChooser = std::function<QString(bool for_saving, QWidget* parent)>;
+// Asks for a file name in language l: for_saving chooses a file to write, otherwise one to
+// read. Empty when the user cancels.
+using FileNameChooser = std::function<QString(bool for_saving, QWidget* parent, model::Language l)>;
 
-// The file dialogs of the toolkit, for .wsk files.
-QString choose_wsk_file(bool for_saving, QWidget* parent);
+// Qt's own file dialogs for .wsk files, in the program's language whatever the desktop's
+// dialogs speak.
+QString choose_wsk_file(bool for_saving, QWidget* parent, model::Language l);
 
 class OwnFunctionEditor : public QDialog {
     Q_OBJECT
@@ -68,8 +69,12 @@ class OwnFunctionEditor : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    // The captions and messages set in German shown in the editor's language.
+    // The captions, messages and spoken names set in German shown in the editor's language.
     void show_texts_in_language();
+    // The starting shapes' names in the editor's language.
+    void show_shapes_in_language();
+    // What a screen reader says of the canvas, in German: the points, and the chosen one.
+    QString canvas_description() const;
     model::Language language_ = model::Language::german;
     friend class OwnFunctionCanvas;
     QPushButton* add_button(const char* name, const QString& text,

@@ -28,13 +28,20 @@ QString message_in(model::Language l, const QString& message) {
     return lines.join(QLatin1Char('\r'));
 }
 
-void show_text_in(model::Language l, QObject& o) {
+QString german_text_of(const QObject& o) {
     const QString shown = o.property("text").toString();
-    if (!o.property(shown_key).isValid() || o.property(shown_key).toString() != shown)
-        o.setProperty(german_key, shown); // set anew by the window
-    const QString text = text_in(l, o.property(german_key).toString().toStdString());
+    // A text the window set anew since it was last shown in a language is German.
+    if (o.property(shown_key).isValid() && o.property(shown_key).toString() == shown)
+        return o.property(german_key).toString();
+    return shown;
+}
+
+void show_text_in(model::Language l, QObject& o) {
+    const QString german = german_text_of(o);
+    o.setProperty(german_key, german);
+    const QString text = text_in(l, german.toStdString());
     o.setProperty(shown_key, text);
-    if (text == shown) return;
+    if (text == o.property("text").toString()) return;
     o.setProperty("text", text);
     if (auto* label = qobject_cast<QLabel*>(&o)) label->adjustSize();
 }

@@ -18,6 +18,9 @@ QString text_in(model::Language l, std::string_view german);
 // A message in language l, line by line ("\r" parts its lines; a line the table lacks stays).
 QString message_in(model::Language l, const QString& message);
 
+// The German "text" of o, whichever language o shows.
+QString german_text_of(const QObject& o);
+
 // Shows the "text" of o in language l. The German text is kept on o; a text the window sets
 // anew (in German, as it always does) replaces it. German shows the German text untouched.
 void show_text_in(model::Language l, QObject& o);

@@ -3,6 +3,7 @@
 // .wsk files, and FE in the main window until "<--" or "-->" returns to the function before.
 #include "app/main_window.h"
 #include "app/own_function_editor.h"
+#include "model/catalogue.h"
 #include "model/english_texts.h"
 #include "model/fkt_daten.h"
 #include "model/own_function_file.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,7 +50,7 @@ const Points square{{0, 1}, {0.5L, 1}, {0.5L, -1}, {1, -1}};
 struct Editor {
     RecordingDialogs dialogs;
     QString chosen; // the file name the file dialog answers with
-    OwnFunctionEditor e{dialogs, [this](bool, QWidget*) { return chosen; }};
+    OwnFunctionEditor e{dialogs, [this](bool, QWidget*, model::Language) { return chosen; }};
 
     void click(const char* name) { e.findChild<QPushButton*>(name)->click(); }
     void press(PeriodCorner p, Qt::MouseButton b = Qt::LeftButton,
@@ -61,6 +64,12 @@ struct Editor {
     }
     const Points& points() const { return e.editing().points(); }
 };
+
+// Each line of a message the editor shows has its English (the dialogs show it line by line).
+void expect_english_for_every_line(const QString& message) {
+    for (const QString& line : message.split('\r', Qt::SkipEmptyParts))
+        EXPECT_TRUE(model::english_of(line.toStdString()).has_value()) << line.toStdString();
+}
 
 } // namespace
 
@@ -151,13 +160,14 @@ TEST(OwnFunctionEditor, SavesAtomicallyAfterConfirmingAndRefusesABadFile) {
     };
     for (const Answer answer : {Answer::nein, Answer::ja}) {
         RecordingDialogs dialogs(answer);
-        OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return path; });
+        OwnFunctionEditor e(dialogs, [&](bool, QWidget*, model::Language) { return path; });
         e.findChild<QLineEdit*>("name")->setText(QStringLiteral("Rechteck"));
         e.findChild<QPushButton*>("copy")->click();
         e.findChild<QPushButton*>("save")->click();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_TRUE(dialogs.shown[0].yes_no);
         EXPECT_TRUE(dialogs.shown[0].text.contains("eigen.wsk"));
+        expect_english_for_every_line(dialogs.shown[0].text);
         if (answer == Answer::nein) {
             EXPECT_EQ(content(), "alt");
         }
@@ -185,6 +195,7 @@ TEST(OwnFunctionEditor, SavesAtomicallyAfterConfirmingAndRefusesABadFile) {
     EXPECT_EQ(ed.dialogs.shown[0].kind, DialogKind::warning);
     EXPECT_TRUE(ed.dialogs.shown[0].text.contains("Zeile 3: t liegt nicht zwischen 0 und 1"))
         << ed.dialogs.shown[0].text.toStdString();
+    expect_english_for_every_line(ed.dialogs.shown[0].text);
     EXPECT_EQ(ed.points(), before) << "nothing changes";
 }
 
@@ -576,13 +587,14 @@ TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RecordingDialogs dialogs(Answer::ja); // "ersetzen?"
-        OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return c.path; });
+        OwnFunctionEditor e(dialogs, [&](bool, QWidget*, model::Language) { return c.path; });
         const Points before = e.editing().points();
         e.findChild<QPushButton*>(c.button)->click();
         ASSERT_FALSE(dialogs.shown.empty());
         EXPECT_EQ(dialogs.shown.back().kind, DialogKind::warning);
         EXPECT_TRUE(dialogs.shown.back().text.contains(QString::fromUtf8(c.reason)))
             << dialogs.shown.back().text.toStdString();
+        expect_english_for_every_line(dialogs.shown.back().text);
         EXPECT_EQ(e.editing().points(), before);
     }
     EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists()) << "still a pipe";
@@ -597,7 +609,7 @@ TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
     const int reader = ::open(fifo.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     RecordingDialogs dialogs(Answer::ja);
-    OwnFunctionEditor e(dialogs, [&](bool, QWidget*) { return fifo; });
+    OwnFunctionEditor e(dialogs, [&](bool, QWidget*, model::Language) { return fifo; });
     e.save_click();
     ASSERT_EQ(dialogs.shown.size(), 1u) << "only the question";
     EXPECT_TRUE(dialogs.shown[0].yes_no);
@@ -609,14 +621,17 @@ TEST(OwnFunctionEditor, FilesWithTheExportersRulesAndNeverAWait) {
     EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
-// In English the title, every caption and the readout have their English, set anew as the
-// editor changes; German comes back as the editor that never left German shows it.
+// In English the title, every caption, the readout and what a screen reader hears have their
+// English, set anew as the editor changes; German comes back as the editor that never left
+// German shows it.
 TEST(OwnFunctionEditor, SpeaksTheChosenLanguage) {
     const auto texts = [](const OwnFunctionEditor& e) {
-        QStringList t{e.windowTitle()};
+        QStringList t{e.windowTitle(), e.findChild<QLineEdit*>("name")->placeholderText()};
         for (QLabel* l : e.findChildren<QLabel*>()) t << l->text();
         for (QPushButton* b : e.findChildren<QPushButton*>()) t << b->text();
-        return t;
+        for (QWidget* w : e.findChildren<QWidget*>())
+            t << w->accessibleName() << w->accessibleDescription();
+        return t << e.accessibleName();
     };
     Editor de, en;
     en.e.set_language(model::Language::english);
@@ -632,6 +647,63 @@ TEST(OwnFunctionEditor, SpeaksTheChosenLanguage) {
         EXPECT_EQ(english[k].toStdString(), model::english_of(german[k].toStdString()));
     }
     EXPECT_EQ(english[0], "Own function");
+    // The starting shapes by the catalogue's titles.
+    const auto* shapes_de = de.e.findChild<QComboBox*>("shape");
+    const auto* shapes_en = en.e.findChild<QComboBox*>("shape");
+    for (int k = 0; k < shapes_de->count(); ++k) {
+        const std::string_view title =
+            model::catalogue_entry(model::fkt_typ(shapes_de->itemData(k).toInt())).title_t;
+        const QString german_item = shapes_de->itemText(k);
+        ASSERT_TRUE(german_item.contains(QString::fromUtf8(title)));
+        EXPECT_EQ(shapes_en->itemText(k),
+                  QString(german_item)
+                      .replace(QString::fromUtf8(title),
+                               QString::fromStdString(model::english_of(title).value())));
+    }
     en.e.set_language(model::Language::german);
     EXPECT_EQ(texts(en.e), german);
+    EXPECT_EQ(shapes_en->itemText(0), shapes_de->itemText(0));
+}
+
+// The file dialogs for .wsk files in the editor's language: Qt's own dialog, its title and
+// the file type.
+TEST(OwnFunctionEditor, FileDialogsInTheChosenLanguage) {
+    struct Seen {
+        QString title;
+        QStringList filters;
+    };
+    const auto seen_in = [](bool for_saving, model::Language l) {
+        Seen seen;
+        QTimer::singleShot(0, [&seen] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            seen = {dialog->windowTitle(), dialog->nameFilters()};
+            dialog->reject();
+        });
+        EXPECT_TRUE(choose_wsk_file(for_saving, nullptr, l).isEmpty());
+        return seen;
+    };
+    const Seen open = seen_in(false, model::Language::german),
+               save = seen_in(true, model::Language::german);
+    EXPECT_EQ(open.title, "Eigene Funktion öffnen");
+    EXPECT_EQ(save.title, "Eigene Funktion speichern");
+    EXPECT_EQ(open.filters, QStringList{"Eigene Funktionen (*.wsk)"});
+    for (const auto& [for_saving, german] : {std::pair{false, open}, std::pair{true, save}}) {
+        const Seen english = seen_in(for_saving, model::Language::english);
+        EXPECT_EQ(english.title.toStdString(), model::english_of(german.title.toStdString()));
+        ASSERT_EQ(english.filters.size(), 1);
+        EXPECT_EQ(english.filters[0].toStdString(),
+                  model::english_of(german.filters[0].toStdString()));
+    }
+    // The editor asks in its language.
+    std::vector<model::Language> asked;
+    RecordingDialogs dialogs;
+    OwnFunctionEditor e(dialogs, [&asked](bool, QWidget*, model::Language l) {
+        asked.push_back(l);
+        return QString();
+    });
+    e.open_click();
+    e.set_language(model::Language::english);
+    e.save_click();
+    EXPECT_EQ(asked, (std::vector{model::Language::german, model::Language::english}));
 }

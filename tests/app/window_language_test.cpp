@@ -4,6 +4,7 @@
 // captions fit inside their controls at every zoom, and German comes back as it was.
 #include "app/window_language.h"
 
+#include "app/accessibility.h"
 #include "app/control_layout.h"
 #include "app/control_texts.h"
 #include "app/input_refusal_text.h"
@@ -15,11 +16,15 @@
 #include "app/zoom.h"
 #include "model/english_texts.h"
 #include "test_window.h"
+#include "window_commands.h"
 
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 using namespace app;
@@ -159,6 +164,51 @@ TEST(WindowLanguage, EnglishCaptionsFitInsideTheirControlsAtEveryZoom) {
                     << b->objectName().toStdString();
         }
     }
+}
+
+// A command that asks a question asks it over captions in the language already.
+TEST(WindowLanguage, ADialogComesOverCaptionsInTheLanguage) {
+    TestWindow win(standard_screen, Answer::nein);
+    win.w.use_language(Language::english);
+    QString caption_meanwhile;
+    win.dialogs.on_show = [&](const QString&) { caption_meanwhile = win.caption("Bfkt"); };
+    win.click("Bhardcopy");
+    ASSERT_EQ(win.dialogs.shown.size(), 1u);
+    EXPECT_EQ(caption_meanwhile, "Display of the periodic function  F1 ( t )");
+}
+
+// The window's title with its zoom notices and the picture's spoken description, step by step
+// beside a German window given the same commands: each the English of the German one.
+TEST(WindowLanguage, TitleNoticesAndThePicturesDescriptionFollowTheLanguage) {
+    const ScreenFacts projector{1920, 1080, 96, 0, 0, 1920, 1040};
+    TestWindow de(projector), en(projector);
+    en.w.use_language(Language::english);
+    const auto description = [](const TestWindow& t) {
+        return t.w.findChild<PictureArea*>()->accessibleDescription().split('\n');
+    };
+    const auto same_step = [&](const std::function<void(MainWindow&)>& step) {
+        for (TestWindow* t : {&de, &en}) step(t->w);
+        const QString german_title = de.w.windowTitle();
+        EXPECT_EQ(en.w.windowTitle().toStdString(), english_of(german_title.toStdString()));
+        const QStringList german = description(de), english = description(en);
+        SCOPED_TRACE(german.front().toStdString());
+        ASSERT_EQ(english.size(), german.size());
+        // The first line tells the view; in the spectrum the values follow under "Werte:".
+        for (qsizetype k = 0; k < std::min<qsizetype>(german.size(), 2); ++k)
+            EXPECT_EQ(english[k].toStdString(), english_of(german[k].toStdString()));
+    };
+    using C = core::Command;
+    for (const C c :
+         {C::halve_interval, C::scheme_2, C::spectrum_cos_sin, C::spectrum_amp_phase,
+          C::spectrum_re_im, C::spectrum_mag_phase, C::even_odd, C::convergence, C::system})
+        same_step(std::ranges::find(user_commands(), c, &UserCommand::command)->give);
+    for (const Qt::Key key : {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus,
+                              Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus})
+        same_step([key](MainWindow& w) {
+            activate_window(w); // a key goes to the active window
+            QTest::keyClick(&w, key, Qt::ControlModifier);
+        });
+    EXPECT_TRUE(en.w.windowTitle().contains("Smallest step reached (75 %)"));
 }
 
 // The messages the window builds from tables of its own: every line has its English.

@@ -181,6 +181,11 @@ TEST(ExportOwnFunction, BadFileIsOneLineExitTwoAndNoOutput) {
         EXPECT_EQ(r.err.count('\n'), 1) << c.name;
         EXPECT_FALSE(QFile::exists(out)) << c.name;
     }
+    // With --lang en the file's fault is told in English.
+    const QString t_outside = dir.filePath("t outside.wsk");
+    const ExportRun english = run_export({"--own", t_outside, "--lang", "en", "--data", "-"});
+    EXPECT_EQ(english.err, "welloskop-export: --own: '" + t_outside.toUtf8() +
+                               "': Line 3: t is not between 0 and 1\n");
     const ExportRun folder = run_export({"--own", dir.path(), "--data", "-"});
     EXPECT_EQ(folder.status, 2);
     EXPECT_TRUE(folder.out.isEmpty());
