@@ -565,7 +565,6 @@ constexpr TextPair rows[] = {
      "This browser does not let the page put a picture on the clipboard; “Save picture …” "
      "(Ctrl+Shift+S) saves it as a file."},
     {"Der Browser spielt keinen Ton ab.",          "The browser plays no sound."},
-    {"Name",                                       "Name"},
     {"Neu",                                        "New"},
     {"Schließen",                                  "Close"},
 };
