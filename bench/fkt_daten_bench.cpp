@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Preparation of a function (fkt_daten) at n = 30 and n = 5 for every function, against two
+// Preparation of a function (fkt_daten) at n = 30 and n = 5 for every function, on the grid
+// of the last preparation and on a new one, against two
 // ways of sampling that it replaces: cosl/sinl at every sample, and refilling all
 // coefficients and their forms at every sample before computing the term.
 #include "model/catalogue.h"
@@ -28,6 +29,17 @@ struct Fixture {
 void BM_fkt_daten(benchmark::State& state) {
     Fixture f(state);
     for (auto _ : state) {
+        fkt_daten(static_cast<std::uint8_t>(f.s.fktnr), f.s, *f.d);
+        benchmark::DoNotOptimize(f.d->psumme.data());
+    }
+}
+
+// The first preparation on a grid, as the exporter's one preparation is: the turns of the
+// harmonics made, not reused.
+void BM_fkt_daten_new_grid(benchmark::State& state) {
+    Fixture f(state);
+    for (auto _ : state) {
+        f.d->turns = HarmonicGrid();
         fkt_daten(static_cast<std::uint8_t>(f.s.fktnr), f.s, *f.d);
         benchmark::DoNotOptimize(f.d->psumme.data());
     }
@@ -70,6 +82,7 @@ void every_function(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(BM_fkt_daten)->Apply(every_function);
+BENCHMARK(BM_fkt_daten_new_grid)->Apply(every_function);
 BENCHMARK(BM_direct_cosl_sinl)->Apply(every_function)->MinTime(0.05);
 BENCHMARK(BM_refill_per_sample)->Apply(every_function)->MinTime(0.05);
 

@@ -6,14 +6,13 @@
 
 #include "model/coefficients.h"
 #include "model/constants.h"
+#include "model/harmonic_grid.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace model {
-
-using GridValues = std::array<long double, grid_size>;
 
 struct SignalData {
     std::string fkt_name, k_text, eff_text;
@@ -26,6 +25,7 @@ struct SignalData {
     GridValues psumme{}; // partial sum
     std::vector<GridValues> harm = std::vector<GridValues>(coefficient_count); // harm[m][i]
     long double ymin = 0, ymax = 0;
+    HarmonicGrid turns; // the grid's turns, for the next preparation on the same grid
 };
 
 } // namespace model

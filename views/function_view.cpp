@@ -6,11 +6,14 @@
 
 #include "model/catalogue.h"
 #include "model/constants.h"
+#include "model/long_double_format.h"
 #include "model/number_format.h"
 #include "views/pixel.h"
+#include "views/scaled_rounding.h"
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -75,9 +78,11 @@ constexpr AxisText interval_text{box_left, box_left, 644, " :  0 <= t < T ", " :
 class Mapping {
   public:
     Mapping(const model::ViewState& s, long double ymin, long double ymax)
-        : ymin_(ymin), ymax_(ymax), xmax_rad_(s.xmax_rad) {}
+        : ymin_(ymin), ymax_(ymax), xmax_rad_(s.xmax_rad), quick_y_(ymin, ymax, box_height) {}
 
     int y(long double v) const {
+        if constexpr (model::slow_long_double)
+            if (const std::optional<int> above = quick_y_(v)) return box_bottom - *above;
         return pixel(box_bottom - round_half_even((v - ymin_) / (ymax_ - ymin_) * box_height));
     }
     static int xs(int i) {
@@ -96,6 +101,7 @@ class Mapping {
 
   private:
     long double ymin_, ymax_, xmax_rad_;
+    ScaledRounding quick_y_; // where long double is slow: the rows of most samples
 };
 
 std::string argument_suffix(bool arg_t) {

@@ -141,8 +141,10 @@
       canvas.width = width;
       canvas.height = height;
     }
-    const rgba = core.HEAPU8.slice(api.pixels(), api.pixels() + width * height * 4);
-    context.putImageData(new ImageData(new Uint8ClampedArray(rgba.buffer), width, height), 0, 0);
+    // A view on the core's memory, not a copy (copying 2 MB out of it takes milliseconds):
+    // putImageData copies the pixels before the core runs again.
+    const rgba = new Uint8ClampedArray(core.HEAPU8.buffer, api.pixels(), width * height * 4);
+    context.putImageData(new ImageData(rgba, width, height), 0, 0);
     context.textBaseline = 'alphabetic';
     // Where texts lie, in pixels (x, y, width, height): the page test leaves them out when it
     // holds the picture against the desktop's, whose texts are not smoothed.

@@ -103,3 +103,28 @@ TEST(FktDaten, RangeSpansHarmonicsAndPartialSum) {
         EXPECT_EQ(p.d->ymax, hi) << nr;
     }
 }
+
+// Where the grid keeps its columns (as where long double is slow), every preparation gives
+// the same bits as turning the harmonics on sample by sample, through a run of commands on
+// one set of data: n raised and lowered, another function, the interval halved and doubled.
+TEST(FktDaten, KeptColumnsGiveTheSameSamples) {
+    struct Step {
+        int nr, n, halvings;
+    };
+    const Step steps[] = {{9, 5, 0}, {9, 30, 0}, {16, 30, 0}, {16, 3, 1}, {22, 30, 1}, {1, 30, 0}};
+    Prepared turning({.nr = 9, .n = 5}), kept({.nr = 9, .n = 5});
+    kept.d->turns = HarmonicGrid(true);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message()
+                     << "F" << step.nr << " n " << step.n << " halvings " << step.halvings);
+        for (Prepared* p : {&turning, &kept}) {
+            p->s = prepared_function::state_of(
+                {.nr = step.nr, .n = step.n, .halvings = step.halvings});
+            p->prepare();
+        }
+        for (int m = 0; m <= step.n; ++m) ASSERT_EQ(kept.d->harm[m], turning.d->harm[m]) << m;
+        EXPECT_EQ(kept.d->psumme, turning.d->psumme);
+        EXPECT_EQ(kept.d->ymin, turning.d->ymin);
+        EXPECT_EQ(kept.d->ymax, turning.d->ymax);
+    }
+}
