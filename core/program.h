@@ -10,7 +10,7 @@
 #include "model/signal_data.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
-#include "views/scene.h"
+#include "views/view_kind.h"
 
 #include <optional>
 

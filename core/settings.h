@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/view_state.h"
-#include "views/scene.h"
+#include "views/view_kind.h"
 
 #include <array>
 #include <optional>

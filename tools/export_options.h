@@ -6,7 +6,7 @@
 #include "model/language.h"
 #include "model/own_function.h"
 #include "model/transfer_function.h"
-#include "views/scene.h"
+#include "views/view_kind.h"
 
 #include <memory>
 #include <optional>

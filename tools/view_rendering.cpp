@@ -22,7 +22,8 @@ std::string render_ops(const core::Program& p) {
 }
 
 painter::Figure figure_of(const core::Program& p, bool panels) {
-    return {core::scene_of(p, p.shown), core::title_caption(p), panels};
+    return {core::drawing_of(p, p.shown), p.state.window_colour, p.state.language,
+            core::title_caption(p), panels};
 }
 
 std::string sound_bytes(const core::SoundRequest& r, const core::Program& p) {

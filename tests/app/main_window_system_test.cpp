@@ -30,19 +30,9 @@ struct Window : TestWindow {
 // The system view drawn afresh for the state and system, as expected_canvas draws the others.
 QImage expected_system(const model::ViewState& state, const LinearSystem& system,
                        const model::OwnFunction* own = nullptr) {
-    model::ViewState s = state;
-    const auto d = std::make_unique<model::SignalData>();
-    if (own)
-        model::fkt_daten(model::own_function_entry(*own), s, *d);
-    else
-        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-    QImage image(1016, 714, QImage::Format_RGB32);
-    painter::PainterSurface surface(image);
-    views::Scene scene = views::scene_of(views::ViewKind::system, s, *d, own);
-    scene.system = system;
-    views::draw(scene, surface);
-    surface.finish();
-    return canvas_of(image);
+    const auto p = program_of(state, own);
+    p->system = system;
+    return canvas_of(painted(*p, views::ViewKind::system));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "export_run.h"
 #include "model/number_format.h"
 #include "model/prepared_function.h"
+#include "views/function_view.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ TEST(Export, OpsAreTheViewsDisplayList) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const Prepared p({.nr = 12, .arg_t = false, .einzel = false});
     views::Picture picture;
-    views::draw(views::Scene{views::ViewKind::function, p.s, *p.d}, picture);
+    views::zeichne_fkt(p.s, *p.d, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());

@@ -6,7 +6,7 @@
 #include "model/prepared_function.h"
 #include "model/system_response.h"
 #include "views/picture.h"
-#include "views/scene.h"
+#include "views/system_view.h"
 
 #include <QDir>
 #include <QImage>
@@ -25,10 +25,9 @@ TEST(ExportSystem, OpsAreTheDisplayList) {
                     "--fc", "3", "--q", "10", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const Prepared p({.nr = 11, .n = 30});
-    views::Scene scene = views::scene_of(views::ViewKind::system, p.s, *p.d);
-    scene.system = {SystemKind::bandpass, 3, 10};
     views::Picture picture;
-    views::draw(scene, picture);
+    views::draw_system(model::compare_through({SystemKind::bandpass, 3, 10}, p.d->a, p.d->b, 30),
+                       *p.d, "F11", p.s, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());

@@ -5,8 +5,8 @@
 #include "model/prepared_function.h"
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
+#include "views/function_view.h"
 #include "views/pixel.h"
-#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ struct Drawn : prepared_function::Prepared {
     }
     Drawn& draw() {
         picture.clear_ops();
-        caption = views::draw(views::Scene{views::ViewKind::function, s, *d}, picture).value();
+        caption = views::zeichne_fkt(s, *d, picture);
         return *this;
     }
 };

@@ -43,7 +43,7 @@ constexpr FormFlags all_forms[] = {cos_sin, amp_phase, re_im, mag_phase};
 Picture draw(FormFlags f, const SignalData& d, ViewState s = model::initial_view_state()) {
     Picture p;
     s.spectrum_form = f.form;
-    views::draw(views::Scene{views::ViewKind::spectrum, s, d}, p);
+    zeichne_spek(s, d, p);
     return p;
 }
 
@@ -624,7 +624,7 @@ TEST(SpectrumView, LeavesTheSurfaceAttributesAsDrawn) {
         p.set_pen_style(PenStyle::dash);
         const Prepared f16({.nr = 16});
         const SignalData& d = *f16.d;
-        views::draw(views::Scene{views::ViewKind::spectrum, s, d}, p);
+        zeichne_spek(s, d, p);
         EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? s.vg_farbe : colours::grey) << f.name;
         EXPECT_EQ(p.pen().width, 1) << f.name;
         EXPECT_EQ(p.pen().style, PenStyle::solid) << f.name;
