@@ -147,12 +147,12 @@ TEST(MainWindowSystem, PlaysTheOutputsPartialSum) {
     const model::SignalData& d = win.w.data();
     const model::SystemResponse r =
         model::system_response({SystemKind::bandpass, 1, 0.707L}, d.a, d.b);
-    const std::vector<unsigned char> output = model::partial_sum_wave(r.a, r.b, 5);
+    const QByteArray output =
+        wave_bytes(model::partial_sum_samples(r.a, r.b, 5), model::partial_sound_rate);
     ASSERT_EQ(win.audio.played.size(), 1u);
-    EXPECT_EQ(win.audio.played[0], QByteArray(reinterpret_cast<const char*>(output.data()),
-                                              static_cast<qsizetype>(output.size())));
-    const std::vector<unsigned char> input = model::partial_sum_wave(d.a, d.b, 5);
-    EXPECT_NE(output, input);
+    EXPECT_EQ(win.audio.played[0], output);
+    EXPECT_NE(output,
+              wave_bytes(model::partial_sum_samples(d.a, d.b, 5), model::partial_sound_rate));
 }
 
 TEST(MainWindowSystem, TheOwnFunctionGoesThrough) {

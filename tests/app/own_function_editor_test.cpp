@@ -6,10 +6,10 @@
 #include "expected_canvas.h"
 #include "model/english_texts.h"
 #include "model/own_function_file.h"
+#include "model/own_sound_samples.h"
 #include "model/partial_sum_sound.h"
 #include "recording_audio.h"
 #include "recording_dialogs.h"
-#include "resources/own_sound_item.h"
 #include "resources/sound_item.h"
 #include "views/own_function_curves.h"
 #include "views/picture_queries.h"
@@ -209,7 +209,8 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         EXPECT_EQ(w.data().a, a);
         w.wav_file_click();
         ASSERT_EQ(audio.played.size(), 1u);
-        EXPECT_EQ(audio.played[0], resources::own_sound_item(e->function()));
+        EXPECT_EQ(audio.played[0],
+                  wave_bytes(model::own_sound_samples(e->function()), model::own_sound_rate));
 
         w.findChild<QPushButton*>(arrow)->click();
         EXPECT_EQ(w.state().fktnr, 3) << arrow;
@@ -340,16 +341,16 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
     ASSERT_EQ(audio.played.size(), 1u);
     model::CoefficientArray a{}, b{};
     model::own_coefficients(triangle.points, a, b);
-    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, w.state().summind);
-    EXPECT_EQ(audio.played[0],
-              QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
+    EXPECT_EQ(audio.played[0], wave_bytes(model::partial_sum_samples(a, b, w.state().summind),
+                                          model::partial_sound_rate));
 }
 
 // FE's ideal wave is sampled as the items of the straight-line functions are: the triangle
 // drawn by its peaks sounds exactly as F4's item.
 TEST(OwnFunctionEditor, FeSoundsInTheItemsFormat) {
     const model::OwnFunction triangle{"", {{0.25L, 1}, {0.75L, -1}}};
-    EXPECT_EQ(resources::own_sound_item(triangle), resources::sound_item(4));
+    EXPECT_EQ(wave_bytes(model::own_sound_samples(triangle), model::own_sound_rate),
+              resources::sound_item(4));
 }
 
 // After every command the selection names a point that exists (or none): the keys that act

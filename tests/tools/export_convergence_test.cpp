@@ -7,6 +7,7 @@
 #include "model/number_format.h"
 #include "model/partial_sum_sound.h"
 #include "model/prepared_function.h"
+#include "model/wave_format.h"
 #include "views/convergence_view.h"
 #include "views/picture.h"
 #include "views/picture_queries.h"
@@ -71,7 +72,8 @@ TEST(ExportConvergence, WavPartialIsThePartialSumOfN) {
             run_export({"--function", "1", "--n", QString::number(n), "--wav-partial", file});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const Prepared p({.nr = 1, .n = n});
-        const std::vector<unsigned char> expected = model::partial_sum_wave(p.d->a, p.d->b, n);
+        const std::vector<unsigned char> expected = model::wave_file(
+            model::partial_sum_samples(p.d->a, p.d->b, n), model::partial_sound_rate);
         const QByteArray wav = read_file(file);
         EXPECT_EQ(wav.size(), 44 + 2 * 96000);
         EXPECT_EQ(wav, QByteArray(reinterpret_cast<const char*>(expected.data()),
