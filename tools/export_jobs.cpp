@@ -15,7 +15,7 @@ namespace tools {
 
 core::Program program_of(const ExportOptions& o) {
     core::Program p;
-    p.state = core::state_of(o);
+    p.state = model::view_state_of(o);
     p.state.language = o.language;
     if (o.own) p.own = *o.own;
     p.shown = o.view;

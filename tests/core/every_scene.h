@@ -64,8 +64,8 @@ template <typename Visit> void for_every_scene(Visit visit) {
     for (int nr = 1; nr <= model::function_count; ++nr)
         for (const Setting& c : settings) {
             *p = core::Program{};
-            p->state = prepared_function::state_of(
-                {.nr = nr, .n = c.n, .halvings = c.halvings, .arg_t = c.arg_t});
+            p->state = model::view_state_of(
+                {.function = nr, .n = c.n, .halvings = c.halvings, .arg_t = c.arg_t});
             core::prepare(*p);
             std::string name = "F";
             name.append(std::to_string(nr)).append(" n ").append(std::to_string(c.n));

@@ -180,7 +180,7 @@ TEST(PicturePixels, SpectrumFixedTextsShowInEveryScheme) {
                (op.kind == Op::Kind::line && op.pen.width == 1 && op.x1 == 480 && op.x2 == 760);
     };
     for (const int k : {1, 2, 3}) {
-        const Prepared f17({.nr = 17, .scheme = k});
+        const Prepared f17({.function = 17, .scheme = k});
         const ViewState& s = f17.s;
         const SignalData& d = *f17.d;
         for (const bool reell : {true, false})

@@ -34,11 +34,11 @@ const State states[] = {
 
 QImage render(const State& st) {
     const auto p = std::make_unique<core::Program>();
-    p->state = prepared_function::state_of({.nr = st.function,
-                                            .n = st.n,
-                                            .arg_t = st.arg_t,
-                                            .einzel = st.single,
-                                            .scheme = st.scheme});
+    p->state = model::view_state_of({.function = st.function,
+                                     .n = st.n,
+                                     .arg_t = st.arg_t,
+                                     .single = st.single,
+                                     .scheme = st.scheme});
     p->state.spectrum_form = st.form;
     core::prepare(*p);
     return painter::figure_image(

@@ -23,7 +23,7 @@ enum class View { function, spectrum, complex_spectrum, evenodd };
 // Draws a view of function nr under the colour scheme onto any surface.
 std::function<void(views::Surface&)> drawing(View view, int nr, int scheme) {
     return [=](views::Surface& surface) {
-        const prepared_function::Prepared p({.nr = nr, .n = 7, .scheme = scheme});
+        const prepared_function::Prepared p({.function = nr, .n = 7, .scheme = scheme});
         const model::ViewState& s = p.s;
         const model::SignalData& d = *p.d;
         surface.set_pen_colour(s.vg_farbe);

@@ -83,7 +83,7 @@ painter::Figure figure_of(const prepared_function::Prepared& p, const std::strin
 } // namespace
 
 TEST(VectorFigures, AnyTitleLeavesTheSvgWellFormedAndTheTitleText) {
-    const prepared_function::Prepared p(prepared_function::state_of({.nr = 9}));
+    const prepared_function::Prepared p(model::view_state_of({.function = 9}));
     for (const HostileTitle& t : titles) {
         SCOPED_TRACE(t.name);
         const painter::Figure figure = figure_of(p, t.title, true);
@@ -100,7 +100,7 @@ TEST(VectorFigures, AnyTitleLeavesTheSvgWellFormedAndTheTitleText) {
 }
 
 TEST(VectorFigures, ThePdfTitleReadsBackAsGiven) {
-    const prepared_function::Prepared p(prepared_function::state_of({.nr = 9}));
+    const prepared_function::Prepared p(model::view_state_of({.function = 9}));
     for (const std::string title : {"(a) \\b) (c", "<a&b>\"']]>--", "Fläche ∑ (π)"}) {
         SCOPED_TRACE(title);
         const painter::Figure figure = figure_of(p, title);

@@ -74,7 +74,7 @@ TEST(ViewTextWidths, ConvergenceViewInsideThePictureArea) {
         for (int nr = 1; nr <= model::function_count; ++nr)
             for (int n : {0, 5, 30}) {
                 SCOPED_TRACE(testing::Message() << "F" << nr << " n = " << n);
-                const prepared_function::Prepared p({.nr = nr, .n = n, .scheme = scheme});
+                const prepared_function::Prepared p({.function = nr, .n = n, .scheme = scheme});
                 views::Picture picture;
                 views::draw_convergence(views::convergence_of(p.s, *p.d), p.s, *p.d, picture);
                 expect_convergence_inside(picture, p.s);
@@ -101,7 +101,7 @@ TEST(ViewTextWidths, SystemViewWholeVisibleAndClearOfItsFrame) {
         for (int nr = 1; nr <= model::function_count; ++nr)
             for (int n : {0, 30}) {
                 prepared_function::Prepared p(
-                    {.nr = nr, .n = n, .arg_t = nr % 2 == 0, .scheme = scheme});
+                    {.function = nr, .n = n, .arg_t = nr % 2 == 0, .scheme = scheme});
                 for (const LinearSystem& system : systems) {
                     SCOPED_TRACE(testing::Message()
                                  << "scheme " << scheme << ", F" << nr << ", n = " << n

@@ -37,7 +37,7 @@ struct Drawn : prepared_function::Prepared {
     Picture p;
 
     Drawn(int nr, int n, int scheme = 2)
-        : Prepared({.nr = nr, .n = n, .scheme = scheme}),
+        : Prepared({.function = nr, .n = n, .scheme = scheme}),
           f(model::catalogue_convergence(model::fkt_typ(nr))) {
         draw_convergence(f, s, *d, p);
     }

@@ -24,7 +24,7 @@ struct Drawn : prepared_function::Prepared {
     std::string caption;
 
     explicit Drawn(int nr, int summind = 5, int halvings = 0)
-        : Prepared({.nr = nr, .n = summind, .halvings = halvings}) {}
+        : Prepared({.function = nr, .n = summind, .halvings = halvings}) {}
     Drawn& prepare() {
         Prepared::prepare();
         return *this;

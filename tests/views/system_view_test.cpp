@@ -33,7 +33,7 @@ struct Drawn : prepared_function::Prepared {
     Picture p;
 
     Drawn(int nr, int n, LinearSystem sys, int scheme = 2, bool arg_t = true)
-        : Prepared({.nr = nr, .n = n, .arg_t = arg_t, .scheme = scheme}), system(sys) {
+        : Prepared({.function = nr, .n = n, .arg_t = arg_t, .scheme = scheme}), system(sys) {
         std::string name = "F";
         name += std::to_string(nr);
         draw_system(model::compare_through(system, d->a, d->b, s.summind), *d, name, s, p);
