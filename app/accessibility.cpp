@@ -2,8 +2,6 @@
 // Accessible names and descriptions of the controls, and the picture as an image.
 #include "app/accessibility.h"
 
-#include "views/scene.h"
-
 #include "app/control_texts.h"
 #include "app/qt_text.h"
 #include "app/window_language.h"

@@ -6,6 +6,7 @@
 
 #include "model/language.h"
 #include "views/picture.h"
+#include "views/view_kind.h"
 
 #include <QString>
 #include <QWidget>
@@ -13,9 +14,6 @@
 #include <string_view>
 #include <vector>
 
-namespace views {
-enum class ViewKind; // views/scene.h; declared here so that moc need not read the model
-}
 namespace model {
 enum class SpectrumForm; // model/view_state.h
 }

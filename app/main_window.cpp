@@ -284,7 +284,7 @@ void MainWindow::command(core::Command c) {
 
 void MainWindow::carry_out(const core::Outcome& outcome) {
     if (outcome.draw) show_view(*outcome.draw);
-    if (outcome.play) play_sound(*outcome.play, program_, dialogs_, audio_);
+    if (outcome.play) play_sound(*outcome.play, dialogs_, audio_);
     if (outcome.task) run_task(*outcome.task);
 }
 

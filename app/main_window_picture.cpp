@@ -17,8 +17,12 @@
 namespace app {
 
 painter::Figure MainWindow::shown_figure() const {
-    return {core::scene_of(program_, program_.shown), label("L_Fkt_text")->text().toStdString(),
-            true, "WELLOSKOP"};
+    return {core::drawing_of(program_, program_.shown),
+            program_.state.window_colour,
+            program_.state.language,
+            label("L_Fkt_text")->text().toStdString(),
+            true,
+            "WELLOSKOP"};
 }
 
 // A PNG at the whole number of pixels per pixel nearest the zoom, so that it is as sharp as

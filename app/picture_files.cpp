@@ -75,7 +75,7 @@ QImage picture_at_zoom(const painter::Figure& figure, double z) {
                  QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.setDevicePixelRatio(z);
-    const model::Colour window = figure.scene.state.window_colour;
+    const model::Colour window = figure.window_colour;
     image.fill(QColor(window.r, window.g, window.b));
     painter::paint_figure(image, figure);
     image.setDevicePixelRatio(1); // an image of its own pixels, for whoever pastes it

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sound command of the button `Bwav`, the own function's sound, the partial sum as sound,
-// and which of them a command asks for.
+// The sound a command asks for, from the program's items or made now, through the output.
 #include "app/sound.h"
 
 #include "app/dialogs.h"
-#include "model/partial_sum_sound.h"
-#include "resources/own_sound_item.h"
+#include "core/sound.h"
+#include "model/wave_format.h"
 #include "resources/sound_item.h"
 
 namespace app {
@@ -21,39 +20,22 @@ bool device_present(Dialogs& dialogs, AudioOutput& audio) {
     return false;
 }
 
+// The sound r asks for as a WAVE file in the sound items' format; empty where there is no
+// such item.
+QByteArray wave_of(const core::SoundRequest& r) {
+    const core::Sound s = core::sound_of(r);
+    if (s.item) return resources::sound_item(*s.item);
+    const std::vector<unsigned char> wav =
+        model::wave_file(s.samples, static_cast<std::uint32_t>(s.rate));
+    return {reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())};
+}
+
 } // namespace
 
-void wav_file_click(int fktnr, Dialogs& dialogs, AudioOutput& audio) {
+void play_sound(const core::SoundRequest& r, Dialogs& dialogs, AudioOutput& audio) {
     if (!device_present(dialogs, audio)) return;
-    const QByteArray item = resources::sound_item(fktnr);
-    if (!item.isEmpty()) audio.play(item);
-}
-
-void play_own_sound(const model::OwnFunction& f, Dialogs& dialogs, AudioOutput& audio) {
-    if (device_present(dialogs, audio)) audio.play(resources::own_sound_item(f));
-}
-
-void play_partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b,
-                            int n, Dialogs& dialogs, AudioOutput& audio) {
-    if (!device_present(dialogs, audio)) return;
-    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
-    audio.play(
-        QByteArray(reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())));
-}
-
-void play_sound(const core::SoundRequest& r, const core::Program& p, Dialogs& dialogs,
-                AudioOutput& audio) {
-    switch (r.kind) {
-    case core::SoundRequest::Kind::catalogue_item:
-        wav_file_click(r.fktnr, dialogs, audio);
-        break;
-    case core::SoundRequest::Kind::own_function:
-        play_own_sound(*p.own, dialogs, audio);
-        break;
-    case core::SoundRequest::Kind::partial_sum:
-        play_partial_sum_sound(r.a, r.b, r.summind, dialogs, audio);
-        break;
-    }
+    const QByteArray wav = wave_of(r);
+    if (!wav.isEmpty()) audio.play(wav);
 }
 
 } // namespace app

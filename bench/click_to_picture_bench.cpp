@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
 // every harmonic into the window's image, for every function, at zoom 1 and at zoom 2.
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "model/constants.h"
-#include "model/fkt_daten.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"
-#include "views/scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,18 +16,16 @@ namespace {
 // Function range(0) drawn at a pixel ratio: the window's zoom times the screen's device
 // pixel ratio.
 void click_to_picture(benchmark::State& state, qreal ratio) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = static_cast<int>(state.range(0));
-    s.summind = 30;
-    auto d = std::make_unique<model::SignalData>();
+    auto p = std::make_unique<core::Program>();
+    p->state.fktnr = static_cast<int>(state.range(0));
+    p->state.summind = 30;
     QImage image(qRound(views::client_width * ratio), qRound(views::client_height * ratio),
                  QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     painter::PainterSurface surface(image);
-    const auto nr = static_cast<std::uint8_t>(s.fktnr);
     for (auto _ : state) {
-        model::fkt_daten(nr, s, *d);
-        views::draw(views::Scene{views::ViewKind::function, s, *d}, surface);
+        core::prepare(*p);
+        core::draw(*p, views::ViewKind::function, surface);
         surface.finish();
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -2,10 +2,10 @@
 // One --png of welloskop-export in-process: render the function view of F9 at n = 30 and
 // encode it, as a full-colour PNG and as the palette PNG the exporter writes; the byte
 // count of each is reported as a counter.
-#include "model/fkt_daten.h"
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "painter/figure.h"
 #include "painter/png_encoding.h"
-#include "views/scene.h"
 
 #include <QBuffer>
 #include <benchmark/benchmark.h>
@@ -23,15 +23,17 @@ std::string full_colour_png(const QImage& image) {
 }
 
 template <std::string (*encode)(const QImage&)> void BM_export_png(benchmark::State& state) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = 9;
-    s.summind = 30;
-    auto d = std::make_unique<model::SignalData>();
+    auto p = std::make_unique<core::Program>();
+    p->state.fktnr = 9;
+    p->state.summind = 30;
+    const painter::Figure figure{core::drawing_of(*p, views::ViewKind::function),
+                                 p->state.window_colour,
+                                 p->state.language,
+                                 {}};
     std::size_t bytes = 0;
     for (auto _ : state) {
-        model::fkt_daten(9, s, *d);
-        const std::string png = encode(
-            painter::figure_image({views::scene_of(views::ViewKind::function, s, *d), {}}, 1));
+        core::prepare(*p);
+        const std::string png = encode(painter::figure_image(figure, 1));
         bytes = png.size();
         benchmark::DoNotOptimize(png.data());
     }

@@ -4,11 +4,11 @@
 // it and draws the system view (the RC low-pass, and the band-pass on the third harmonic),
 // into the window's image. The time reported is the system view's; the counters give both
 // and their ratio. Target: a ratio of at most 1.
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "model/constants.h"
-#include "model/fkt_daten.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"
-#include "views/scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +20,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 void system_over_function(benchmark::State& state, model::LinearSystem system) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = static_cast<int>(state.range(0));
-    s.summind = 30;
-    auto d = std::make_unique<model::SignalData>();
+    auto p = std::make_unique<core::Program>();
+    p->state.fktnr = static_cast<int>(state.range(0));
+    p->state.summind = 30;
+    p->system = system;
     QImage image(views::client_width, views::client_height, QImage::Format_RGB32);
     painter::PainterSurface surface(image);
-    const auto nr = static_cast<std::uint8_t>(s.fktnr);
     const auto click = [&](views::ViewKind view) {
         const Clock::time_point start = Clock::now();
-        model::fkt_daten(nr, s, *d);
-        views::Scene scene{view, s, *d};
-        scene.system = system;
-        views::draw(scene, surface);
+        core::prepare(*p);
+        core::draw(*p, view, surface);
         surface.finish();
         benchmark::DoNotOptimize(image.constBits());
         return std::chrono::duration<double>(Clock::now() - start).count();

@@ -1,27 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A program's views drawn through a surface.
+// The choice of view routine for each view of a catalogue function or of FE.
 #include "core/drawing.h"
 
 #include "core/subject.h"
+#include "model/english_texts.h"
+#include "model/system_response.h"
+#include "views/convergence_view.h"
+#include "views/even_odd_view.h"
+#include "views/function_view.h"
+#include "views/own_function_curves.h"
+#include "views/spektrum_view.h"
+#include "views/system_view.h"
+#include "views/translating_surface.h"
 
 namespace core {
 
-views::Scene scene_of(const Program& p, views::ViewKind v) {
-    views::Scene scene = views::scene_of(v, p.state, p.data, p.own ? &*p.own : nullptr);
-    scene.system = p.system;
-    return scene;
+namespace {
+
+using views::ViewKind;
+
+std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::Surface& surface) {
+    const model::ViewState& s = p.state;
+    const model::SignalData& d = p.data;
+    switch (v) {
+    case ViewKind::function:
+        if (p.own) return views::zeichne_fkt(*p.own, s, d, surface);
+        return views::zeichne_fkt(s, d, surface);
+    case ViewKind::spectrum:
+        views::zeichne_spek(s, d, surface);
+        return std::nullopt;
+    case ViewKind::even_odd:
+        if (p.own)
+            views::zeichne_ger_unger(*p.own, s, surface);
+        else
+            views::zeichne_ger_unger(s, surface);
+        return std::nullopt;
+    case ViewKind::convergence:
+        views::draw_convergence(convergence_figures(p), s, d, surface);
+        return std::nullopt;
+    case ViewKind::system:
+        views::draw_system(model::compare_through(p.system, d.a, d.b, s.summind), d,
+                           subject_name(p), s, surface);
+        return german_title_caption(p);
+    }
+    return std::nullopt;
 }
 
-std::optional<std::string> draw(const Program& p, views::ViewKind v, views::Surface& surface) {
-    return views::draw(scene_of(p, v), surface);
+} // namespace
+
+std::optional<std::string> draw(const Program& p, ViewKind v, views::Surface& surface) {
+    if (p.state.language == model::Language::german) return draw_in_german(p, v, surface);
+    views::TranslatingSurface english(surface);
+    std::optional<std::string> caption = draw_in_german(p, v, english);
+    if (caption) *caption = model::in_language(p.state.language, *caption);
+    return caption;
 }
 
-std::optional<std::string> show(Program& p, views::ViewKind v, views::Surface& surface) {
+std::optional<std::string> show(Program& p, ViewKind v, views::Surface& surface) {
     std::optional<std::string> caption = draw(p, v, surface);
     p.shown = v;
     // A view that follows the commands may show another function than the title names.
     if (!caption && views::follows_commands(v)) caption = title_caption(p);
     return caption;
+}
+
+std::function<void(views::Surface&)> drawing_of(const Program& p, ViewKind v) {
+    return [&p, v](views::Surface& surface) { draw(p, v, surface); };
 }
 
 } // namespace core

@@ -76,6 +76,7 @@ SoundRequest function_sound(const Program& p) {
     SoundRequest r;
     r.kind = p.own ? SoundRequest::Kind::own_function : SoundRequest::Kind::catalogue_item;
     r.fktnr = p.state.fktnr;
+    if (p.own) r.own = *p.own;
     return r;
 }
 

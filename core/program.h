@@ -10,7 +10,7 @@
 #include "model/signal_data.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
-#include "views/scene.h"
+#include "views/view_kind.h"
 
 #include <optional>
 
@@ -20,10 +20,11 @@ namespace core {
 struct SoundRequest {
     enum class Kind { catalogue_item, own_function, partial_sum };
     Kind kind = Kind::catalogue_item;
-    int fktnr = 0;               // catalogue_item: the display number of the item
+    int fktnr = 0;               // catalogue_item: the display number of the function
     model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system
     model::CoefficientArray b{}; //   view the system's output), up to summind
     int summind = 0;
+    model::OwnFunction own{}; // own_function: FE
 };
 
 // What a command leaves for the front end to do.

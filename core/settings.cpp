@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A program's state from settings, and the words that name views and spectrum forms.
+// The words that name views and spectrum forms.
 #include "core/settings.h"
 
 namespace core {
@@ -18,17 +18,5 @@ const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words
     {"re-im", model::SpectrumForm::re_im},
     {"mag-phase", model::SpectrumForm::mag_phase},
 }};
-
-model::ViewState state_of(const Settings& settings) {
-    model::ViewState s = model::initial_view_state();
-    s.fktnr = settings.function;
-    s.summind = settings.n;
-    for (int k = 0; k < settings.halvings; ++k) model::xmax_halb(s);
-    s.arg_t = settings.arg_t;
-    s.einzel = settings.single;
-    model::apply_colour_scheme(s, settings.scheme);
-    s.spectrum_form = settings.form;
-    return s;
-}
 
 } // namespace core

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A program's state named by settings instead of clicks, as the exporter's options and the
-// browser page give it.
+// The words that name views and spectrum forms, as the exporter's options and the browser page
+// give them.
 #pragma once
 
 #include "model/view_state.h"
-#include "views/scene.h"
+#include "views/view_kind.h"
 
 #include <array>
 #include <optional>
@@ -12,19 +12,6 @@
 #include <utility>
 
 namespace core {
-
-struct Settings {
-    int function = 1; // display number 1..22
-    int n = 5;        // upper index
-    int halvings = 0; // of the interval, from one period
-    bool arg_t = true;
-    bool single = true; // the single harmonics drawn
-    int scheme = 2;     // colour scheme 1..3
-    model::SpectrumForm form = model::SpectrumForm::cos_sin;
-};
-
-// The start-up state with the settings applied as the window's commands would apply them.
-model::ViewState state_of(const Settings& s);
 
 // The words that name the views and the spectrum forms (the exporter's --view and --form).
 extern const std::array<std::pair<std::string_view, views::ViewKind>, 5> view_words;

@@ -36,10 +36,13 @@ std::string interval_label(const Program& p) {
     return p.state.arg_t ? "t max" : "X max";
 }
 
+std::string german_title_caption(const Program& p) {
+    if (p.own) return views::own_text_caption(p.state, p.data);
+    return views::fkt_text_caption(p.state, p.data);
+}
+
 std::string title_caption(const Program& p) {
-    const std::string german =
-        p.own ? views::own_text_caption(p.state, p.data) : views::fkt_text_caption(p.state, p.data);
-    return model::in_language(p.state.language, german);
+    return model::in_language(p.state.language, german_title_caption(p));
 }
 
 model::ConvergenceFigures convergence_figures(const Program& p) {

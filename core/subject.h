@@ -17,6 +17,7 @@ std::string subject_name(const Program& p);            // "F5" or "FE"
 std::string function_button_caption(const Program& p); // the caption of Bfkt
 std::string interval_label(const Program& p);          // the caption of L_max
 std::string title_caption(const Program& p);           // the title line of the subject
+std::string german_title_caption(const Program& p);    // the same in German
 
 // The convergence figures of the subject from the coefficients of p's data.
 model::ConvergenceFigures convergence_figures(const Program& p);

@@ -5,7 +5,6 @@
 
 #include "model/constants.h"
 #include "model/run_time_errors.h"
-#include "model/wave_format.h"
 
 #include <algorithm>
 #include <array>
@@ -64,11 +63,6 @@ std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const C
     for (int p = 0; p < partial_sound_periods; ++p)
         std::copy(one.begin(), one.end(), samples.begin() + p * period);
     return samples;
-}
-
-std::vector<unsigned char> partial_sum_wave(const CoefficientArray& a, const CoefficientArray& b,
-                                            int n) {
-    return wave_file(partial_sum_samples(a, b, n), partial_sound_rate);
 }
 
 } // namespace model

@@ -24,8 +24,4 @@ inline constexpr int partial_sound_periods = 600;
 std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
                                               int n);
 
-// The samples as a complete WAVE file.
-std::vector<unsigned char> partial_sum_wave(const CoefficientArray& a, const CoefficientArray& b,
-                                            int n);
-
 } // namespace model

@@ -46,11 +46,11 @@ class FigureSurface : public PainterSurface {
 
 void paint_figure(QPaintDevice& device, const Figure& figure) {
     FigureSurface surface(device);
-    views::draw(figure.scene, surface);
+    figure.view(surface);
     if (figure.panels)
-        surface.show_panels(figure.title, figure.scene.state.language);
+        surface.show_panels(figure.title, figure.language);
     else
-        surface.cover_panels(figure.scene.state.window_colour);
+        surface.cover_panels(figure.window_colour);
 }
 
 QImage figure_image(const Figure& figure, int scale) {
@@ -59,7 +59,7 @@ QImage figure_image(const Figure& figure, int scale) {
     QImage image(scale * views::canvas.width, scale * views::canvas.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
     image.setDevicePixelRatio(scale);
-    const model::Colour window = figure.scene.state.window_colour;
+    const model::Colour window = figure.window_colour;
     image.fill(QColor(window.r, window.g, window.b));
     paint_figure(image, figure);
     image.setDotsPerMeterX(scale * image.dotsPerMeterX());

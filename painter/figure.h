@@ -4,16 +4,21 @@
 // window shows them, or covered in the window colour.
 #pragma once
 
-#include "views/scene.h"
+#include "model/colour.h"
+#include "model/language.h"
+#include "views/surface.h"
 
 #include <QImage>
 #include <QPaintDevice>
+#include <functional>
 #include <string>
 
 namespace painter {
 
 struct Figure {
-    views::Scene scene;  // the view, its state (colours included) and data, FE where shown
+    std::function<void(views::Surface&)> view; // draws the view through a surface
+    model::Colour window_colour;               // the ground, and the panels' when covered
+    model::Language language;                  // the info line's
     std::string title;   // the title line: the title panel's text, the file's title
     bool panels = false; // the panels with their texts; otherwise the window colour there
     std::string creator = "welloskop-export"; // the program a vector file names as its maker

@@ -7,12 +7,10 @@
 
 namespace resources {
 
-QByteArray sound_item(int fktnr) {
-    // Function 22 has no item of its own and sounds like function 1.
-    const int number = fktnr == 22 ? 1 : fktnr;
-    QFile item(QStringLiteral(":/WAVE/W_SKOP%1").arg(number, 2, 10, QLatin1Char('0')));
-    if (!item.open(QIODevice::ReadOnly)) return {};
-    return item.readAll();
+QByteArray sound_item(int item) {
+    QFile file(QStringLiteral(":/WAVE/W_SKOP%1").arg(item, 2, 10, QLatin1Char('0')));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 } // namespace resources

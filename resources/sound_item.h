@@ -6,8 +6,7 @@
 
 namespace resources {
 
-// The bytes of the item "W_SKOPnn" that plays function fktnr (F22 plays W_SKOP01);
-// empty when there is no such item.
-QByteArray sound_item(int fktnr);
+// The bytes of the item "W_SKOPnn", nn = item; empty when there is no such item.
+QByteArray sound_item(int item);
 
 } // namespace resources

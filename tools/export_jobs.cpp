@@ -15,7 +15,7 @@ namespace tools {
 
 core::Program program_of(const ExportOptions& o) {
     core::Program p;
-    p.state = core::state_of(o);
+    p.state = model::view_state_of(o);
     p.state.language = o.language;
     if (o.own) p.own = *o.own;
     p.shown = o.view;
@@ -66,7 +66,7 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
             content = views::samples_csv(p.state.summind, d);
             break;
         case Output::wav:
-            content = sound_bytes(core::function_sound(p), p);
+            content = sound_bytes(core::function_sound(p));
             break;
         case Output::convergence:
             content = views::convergence_csv(core::title_caption(p), core::convergence_figures(p));
@@ -78,7 +78,7 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
         case Output::wav_partial:
             // The prepared function's partial sum, whichever view is named.
             content = sound_bytes(
-                {core::SoundRequest::Kind::partial_sum, 0, d.a, d.b, p.state.summind}, p);
+                {core::SoundRequest::Kind::partial_sum, 0, d.a, d.b, p.state.summind, {}});
             break;
         }
         files.push_back({option_name(r.kind), r.file, std::move(content)});

@@ -6,7 +6,8 @@
 #include "model/language.h"
 #include "model/own_function.h"
 #include "model/transfer_function.h"
-#include "views/scene.h"
+#include "model/view_settings.h"
+#include "views/view_kind.h"
 
 #include <memory>
 #include <optional>
@@ -23,7 +24,7 @@ struct OutputRequest {
 };
 
 // --function, --n, --halvings, --argument, --single, --scheme and --form are the settings.
-struct ExportOptions : core::Settings {
+struct ExportOptions : model::ViewSettings {
     bool function_given = false; // --function named
     std::string own_file;        // --own: the own function FE's .wsk file, in place of --function
     std::shared_ptr<const model::OwnFunction> own; // read from own_file before the run

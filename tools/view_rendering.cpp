@@ -3,9 +3,9 @@
 #include "tools/view_rendering.h"
 
 #include "core/drawing.h"
+#include "core/sound.h"
 #include "core/subject.h"
-#include "model/partial_sum_sound.h"
-#include "resources/own_sound_item.h"
+#include "model/wave_format.h"
 #include "resources/sound_item.h"
 #include "views/picture.h"
 
@@ -22,21 +22,16 @@ std::string render_ops(const core::Program& p) {
 }
 
 painter::Figure figure_of(const core::Program& p, bool panels) {
-    return {core::scene_of(p, p.shown), core::title_caption(p), panels};
+    return {core::drawing_of(p, p.shown), p.state.window_colour, p.state.language,
+            core::title_caption(p), panels};
 }
 
-std::string sound_bytes(const core::SoundRequest& r, const core::Program& p) {
-    switch (r.kind) {
-    case core::SoundRequest::Kind::catalogue_item:
-        return resources::sound_item(r.fktnr).toStdString();
-    case core::SoundRequest::Kind::own_function:
-        return resources::own_sound_item(*p.own).toStdString();
-    case core::SoundRequest::Kind::partial_sum: {
-        const std::vector<unsigned char> wav = model::partial_sum_wave(r.a, r.b, r.summind);
-        return {wav.begin(), wav.end()};
-    }
-    }
-    return {};
+std::string sound_bytes(const core::SoundRequest& r) {
+    const core::Sound s = core::sound_of(r);
+    if (s.item) return resources::sound_item(*s.item).toStdString();
+    const std::vector<unsigned char> wav =
+        model::wave_file(s.samples, static_cast<std::uint32_t>(s.rate));
+    return {wav.begin(), wav.end()};
 }
 
 } // namespace tools

@@ -16,7 +16,7 @@ std::string render_ops(const core::Program& p);
 // The view on show as a figure, with the title line; the panels where asked for.
 painter::Figure figure_of(const core::Program& p, bool panels);
 
-// The WAVE bytes of the sound r of p, as the window plays it.
-std::string sound_bytes(const core::SoundRequest& r, const core::Program& p);
+// The WAVE bytes of the sound r asks for, as the window plays it.
+std::string sound_bytes(const core::SoundRequest& r);
 
 } // namespace tools

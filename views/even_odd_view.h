@@ -16,7 +16,7 @@ namespace views {
 // Draws the view of the selected function. It reads only the function, argument mode and the
 // colours of s; the picture is the same for every upper index, interval and
 // single-harmonics setting. Leaves the surface with the font height it found, pen solid,
-// width 2, pen and font colour black. Reached through views::draw.
+// width 2, pen and font colour black.
 void zeichne_ger_unger(const model::ViewState& s, Surface& surface);
 
 // The two lines of one symmetry box; an empty line is not written.

@@ -14,7 +14,7 @@
 namespace views {
 
 // Draws the view of the selected function from the prepared data. Returns the caption of
-// the title label. Reached through views::draw.
+// the title label.
 std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, Surface& surface);
 
 // The title label's caption for the selected function with the prepared texts.

@@ -5,6 +5,7 @@
 #include "core/drawing.h"
 #include "core/settings.h"
 #include "core/subject.h"
+#include "model/view_settings.h"
 #include "views/csv_tables.h"
 #include "views/picture.h"
 #include "views/pixel.h"
@@ -28,7 +29,7 @@ namespace {
 // this close to a rounding boundary.
 constexpr long double near_tie = 1e-9L;
 
-struct Job : core::Settings {
+struct Job : model::ViewSettings {
     views::ViewKind view = views::ViewKind::function;
     std::string ops, data, near, err; // files; empty: not written
 };
@@ -120,7 +121,7 @@ void run(const Job& job) {
     auto p = std::make_unique<core::Program>();
     std::string ops, data, near;
     try {
-        p->state = core::state_of(job);
+        p->state = model::view_state_of(job);
         core::prepare(*p);
         ops = ops_of(*p, job.view);
         data = views::data_csv(core::title_caption(*p), p->data);

@@ -6,10 +6,10 @@
 #include "core/commands.h"
 #include "core/drawing.h"
 #include "core/program.h"
+#include "core/sound.h"
 #include "core/subject.h"
 #include "model/english_texts.h"
 #include "model/own_function_file.h"
-#include "model/partial_sum_sound.h"
 #include "model/run_time_errors.h"
 #include "views/canvas.h"
 #include "views/info_line.h"
@@ -162,11 +162,7 @@ EMSCRIPTEN_KEEPALIVE int wk_make_sound() {
     sound_rate = 0;
     if (!last_outcome.play) return 0;
     return guarded([] {
-        const core::SoundRequest& r = *last_outcome.play;
-        using Kind = core::SoundRequest::Kind;
-        web::Sound made = r.kind == Kind::partial_sum ? web::partial_sum_sound(r.a, r.b, r.summind)
-                          : r.kind == Kind::own_function ? web::own_function_sound(*program.own)
-                                                         : web::catalogue_sound(r.fktnr);
+        core::Sound made = web::with_samples(core::sound_of(*last_outcome.play));
         sound = std::move(made.samples);
         sound_rate = made.rate;
     });

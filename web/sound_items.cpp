@@ -3,14 +3,13 @@
 // compiled into the page), into the page's memory file system, and read from there.
 #include "web/sound_items.h"
 
-#include "model/partial_sum_sound.h"
 #include "model/wave_format.h"
-#include "resources/own_sound_samples.h"
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,8 +23,8 @@ namespace {
 constexpr const char* item_folder = "/sounds";
 
 // The samples and rate of a 16-bit mono WAVE file with the model's 44-byte header.
-Sound read_wave(const std::vector<unsigned char>& bytes) {
-    Sound s;
+core::Sound read_wave(const std::vector<unsigned char>& bytes) {
+    core::Sound s;
     if (bytes.size() < model::wave_header_bytes) return s;
     s.rate = bytes[24] | bytes[25] << 8 | bytes[26] << 16 | bytes[27] << 24;
     for (std::size_t k = model::wave_header_bytes; k + 1 < bytes.size(); k += 2)
@@ -35,7 +34,8 @@ Sound read_wave(const std::vector<unsigned char>& bytes) {
 
 } // namespace
 
-Sound catalogue_sound(int fktnr) {
+core::Sound with_samples(core::Sound s) {
+    if (!s.item) return s;
     static const bool made = [] {
         std::string program = "make_sounds", folder = item_folder;
         char* argv[] = {program.data(), folder.data(), nullptr};
@@ -43,19 +43,10 @@ Sound catalogue_sound(int fktnr) {
         return make_sound_items(2, argv) == 0;
     }();
     if (!made) return {};
-    // Function 22 has no item of its own and sounds like function 1.
     char name[40];
-    std::snprintf(name, sizeof name, "%s/W_SKOP%02d.wav", item_folder, fktnr == 22 ? 1 : fktnr);
+    std::snprintf(name, sizeof name, "%s/W_SKOP%02d.wav", item_folder, *s.item);
     std::ifstream file(name, std::ios::binary);
     return read_wave({std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()});
-}
-
-Sound own_function_sound(const model::OwnFunction& f) {
-    return {resources::own_sound_samples(f), resources::own_sound_rate};
-}
-
-Sound partial_sum_sound(const model::CoefficientArray& a, const model::CoefficientArray& b, int n) {
-    return {model::partial_sum_samples(a, b, n), model::partial_sound_rate};
 }
 
 } // namespace web

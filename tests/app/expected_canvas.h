@@ -1,27 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a window's canvas must show for its state, two ways: the view drawn afresh through
-// the views' door, and, independent of the views' code, which frame the picture carries
-// where the program's documents place it.
+// What a window's canvas must show for its state, two ways: the view drawn afresh by the
+// core, and, independent of the views' code, which frame the picture carries where the
+// program's documents place it.
 #pragma once
 
-#include "model/prepared_function.h"
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "painter/painter_surface.h"
 #include "test_window.h"
-#include "views/scene.h"
 
 #include <QImage>
 
+#include <memory>
 #include <ostream>
 
-// The view drawn afresh for the state, on a painter surface of the window's size.
-inline QImage expected_canvas(const model::ViewState& state, views::ViewKind view) {
-    const prepared_function::Prepared p(state);
+// A program in the window's state, its function (FE where own is given) prepared afresh.
+inline std::unique_ptr<core::Program> program_of(const model::ViewState& state,
+                                                 const model::OwnFunction* own = nullptr) {
+    auto p = std::make_unique<core::Program>();
+    p->state = state;
+    if (own) p->own = *own;
+    core::prepare(*p);
+    return p;
+}
+
+// View v of p drawn on a black image of the window's size.
+inline QImage painted(const core::Program& p, views::ViewKind v) {
     QImage image(1016, 714, QImage::Format_RGB32);
     image.fill(Qt::black);
     painter::PainterSurface surface(image);
-    views::draw(views::scene_of(view, p.s, *p.d), surface);
+    core::draw(p, v, surface);
     surface.finish();
-    return canvas_of(image);
+    return image;
+}
+
+// The view drawn afresh for the state, on a painter surface of the window's size.
+inline QImage expected_canvas(const model::ViewState& state, views::ViewKind view) {
+    return canvas_of(painted(*program_of(state), view));
 }
 
 // The grey frame a window picture shows: the function view's box from (2, 36) to (750, 677),

@@ -107,7 +107,7 @@ QStringList message_texts() {
     TestWindow t(standard_screen, app::Answer::nein);
     t.click("Bhardcopy");
     RecordingAudio no_device(false);
-    app::wav_file_click(9, t.dialogs, no_device);
+    app::play_sound({.fktnr = 9}, t.dialogs, no_device);
     for (const ShownDialog& dialog : t.dialogs.shown) texts << dialog.text;
     return texts;
 }

@@ -30,19 +30,9 @@ struct Window : TestWindow {
 // The system view drawn afresh for the state and system, as expected_canvas draws the others.
 QImage expected_system(const model::ViewState& state, const LinearSystem& system,
                        const model::OwnFunction* own = nullptr) {
-    model::ViewState s = state;
-    const auto d = std::make_unique<model::SignalData>();
-    if (own)
-        model::fkt_daten(model::own_function_entry(*own), s, *d);
-    else
-        model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, *d);
-    QImage image(1016, 714, QImage::Format_RGB32);
-    painter::PainterSurface surface(image);
-    views::Scene scene = views::scene_of(views::ViewKind::system, s, *d, own);
-    scene.system = system;
-    views::draw(scene, surface);
-    surface.finish();
-    return canvas_of(image);
+    const auto p = program_of(state, own);
+    p->system = system;
+    return canvas_of(painted(*p, views::ViewKind::system));
 }
 
 } // namespace
@@ -157,12 +147,12 @@ TEST(MainWindowSystem, PlaysTheOutputsPartialSum) {
     const model::SignalData& d = win.w.data();
     const model::SystemResponse r =
         model::system_response({SystemKind::bandpass, 1, 0.707L}, d.a, d.b);
-    const std::vector<unsigned char> output = model::partial_sum_wave(r.a, r.b, 5);
+    const QByteArray output =
+        wave_bytes(model::partial_sum_samples(r.a, r.b, 5), model::partial_sound_rate);
     ASSERT_EQ(win.audio.played.size(), 1u);
-    EXPECT_EQ(win.audio.played[0], QByteArray(reinterpret_cast<const char*>(output.data()),
-                                              static_cast<qsizetype>(output.size())));
-    const std::vector<unsigned char> input = model::partial_sum_wave(d.a, d.b, 5);
-    EXPECT_NE(output, input);
+    EXPECT_EQ(win.audio.played[0], output);
+    EXPECT_NE(output,
+              wave_bytes(model::partial_sum_samples(d.a, d.b, 5), model::partial_sound_rate));
 }
 
 TEST(MainWindowSystem, TheOwnFunctionGoesThrough) {

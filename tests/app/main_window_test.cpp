@@ -7,7 +7,6 @@
 #include "test_window.h"
 #include "views/canvas.h"
 #include "views/picture.h"
-#include "views/scene.h"
 #include "window_commands.h"
 
 #include <QButtonGroup>

@@ -6,7 +6,9 @@
 #include "app/startup_texts.h"
 #include "app/zoom.h"
 #include "expected_canvas.h"
+#include "model/prepared_function.h"
 #include "test_window.h"
+#include "views/function_view.h"
 #include "views/picture.h"
 
 #include <QScreen>
@@ -37,7 +39,7 @@ struct Window : TestWindow {
 std::set<QRgb> colours_of_function_view(const model::ViewState& state) {
     const prepared_function::Prepared p(state);
     views::Picture picture;
-    views::draw(views::scene_of(views::ViewKind::function, p.s, *p.d), picture);
+    views::zeichne_fkt(p.s, *p.d, picture);
     std::set<QRgb> colours{
         qRgb(state.window_colour.r, state.window_colour.g, state.window_colour.b)};
     for (const views::Op& op : picture.ops()) {

@@ -3,19 +3,17 @@
 // .wsk files, and FE in the main window until "<--" or "-->" returns to the function before.
 #include "app/main_window.h"
 #include "app/own_function_editor.h"
+#include "expected_canvas.h"
 #include "model/catalogue.h"
 #include "model/english_texts.h"
-#include "model/fkt_daten.h"
 #include "model/own_function_file.h"
+#include "model/own_sound_samples.h"
 #include "model/partial_sum_sound.h"
-#include "painter/painter_surface.h"
 #include "recording_audio.h"
 #include "recording_dialogs.h"
-#include "resources/own_sound_item.h"
 #include "resources/sound_item.h"
 #include "views/own_function_curves.h"
 #include "views/picture_queries.h"
-#include "views/scene.h"
 
 #include <QAction>
 #include <QApplication>
@@ -222,7 +220,8 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         EXPECT_EQ(w.data().a, a);
         w.wav_file_click();
         ASSERT_EQ(audio.played.size(), 1u);
-        EXPECT_EQ(audio.played[0], resources::own_sound_item(e->function()));
+        EXPECT_EQ(audio.played[0],
+                  wave_bytes(model::own_sound_samples(e->function()), model::own_sound_rate));
 
         w.findChild<QPushButton*>(arrow)->click();
         EXPECT_EQ(w.state().fktnr, 3) << arrow;
@@ -325,23 +324,12 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
     const model::OwnFunction triangle{"Dreieck", {{0.25L, 1}, {0.75L, -1}}};
     w.show_own_function(triangle);
     const auto picture_of = [&](views::ViewKind view) {
-        model::ViewState s = w.state();
-        auto d = std::make_unique<model::SignalData>();
-        model::fkt_daten(model::own_function_entry(triangle), s, *d);
         views::Picture p;
-        views::draw(views::scene_of(view, s, *d, &triangle), p);
+        core::draw(*program_of(w.state(), &triangle), view, p);
         return p;
     };
     const auto canvas_of = [&](views::ViewKind view) {
-        model::ViewState s = w.state();
-        auto d = std::make_unique<model::SignalData>();
-        model::fkt_daten(model::own_function_entry(triangle), s, *d);
-        QImage image(1016, 714, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        painter::PainterSurface surface(image);
-        views::draw(views::scene_of(view, s, *d, &triangle), surface);
-        surface.finish();
-        return image.copy(0, 34, 751, 644);
+        return painted(*program_of(w.state(), &triangle), view).copy(0, 34, 751, 644);
     };
     const QImage shown_at_start = w.picture().copy(0, 34, 751, 644);
     EXPECT_EQ(shown_at_start, canvas_of(views::ViewKind::function));
@@ -364,16 +352,16 @@ TEST(OwnFunctionEditor, EveryViewOfTheWindowShowsFe) {
     ASSERT_EQ(audio.played.size(), 1u);
     model::CoefficientArray a{}, b{};
     model::own_coefficients(triangle.points, a, b);
-    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, w.state().summind);
-    EXPECT_EQ(audio.played[0],
-              QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
+    EXPECT_EQ(audio.played[0], wave_bytes(model::partial_sum_samples(a, b, w.state().summind),
+                                          model::partial_sound_rate));
 }
 
 // FE's ideal wave is sampled as the items of the straight-line functions are: the triangle
 // drawn by its peaks sounds exactly as F4's item.
 TEST(OwnFunctionEditor, FeSoundsInTheItemsFormat) {
     const model::OwnFunction triangle{"", {{0.25L, 1}, {0.75L, -1}}};
-    EXPECT_EQ(resources::own_sound_item(triangle), resources::sound_item(4));
+    EXPECT_EQ(wave_bytes(model::own_sound_samples(triangle), model::own_sound_rate),
+              resources::sound_item(4));
 }
 
 // After every command the selection names a point that exists (or none): the keys that act
@@ -479,16 +467,9 @@ TEST(OwnFunctionEditor, TheWindowFollowsEachEdit) {
     QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));
     ASSERT_TRUE(w.own_function().has_value());
     EXPECT_EQ(*w.own_function(), e->function());
-    model::ViewState s = w.state();
-    auto d = std::make_unique<model::SignalData>();
-    model::fkt_daten(model::own_function_entry(e->function()), s, *d);
-    QImage image(1016, 714, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    painter::PainterSurface surface(image);
     const model::OwnFunction f = e->function();
-    views::draw(views::scene_of(views::ViewKind::spectrum, s, *d, &f), surface);
-    surface.finish();
-    EXPECT_EQ(w.picture().copy(0, 34, 751, 644), image.copy(0, 34, 751, 644));
+    EXPECT_EQ(w.picture().copy(0, 34, 751, 644),
+              painted(*program_of(w.state(), &f), views::ViewKind::spectrum).copy(0, 34, 751, 644));
     e->undo();
     EXPECT_EQ(w.own_function()->points, square) << "an undo as well";
 }

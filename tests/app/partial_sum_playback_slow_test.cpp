@@ -18,6 +18,7 @@
 #include <cmath>
 
 using namespace sound_server;
+using Kind = core::SoundRequest::Kind;
 
 TEST(PartialSumPlayback, SawtoothUpToFiveIsHeardWholeWithItsFiveLines) {
     if (const auto why = missing()) GTEST_SKIP() << why->toStdString();
@@ -33,14 +34,15 @@ TEST(PartialSumPlayback, SawtoothUpToFiveIsHeardWholeWithItsFiveLines) {
 
     // As fast as a key repeats and faster: every press starts anew, none may break the output.
     for (int press = 0; press < 40; ++press) {
-        app::play_partial_sum_sound(a, b, press % 31, dialogs, audio);
+        app::play_sound({.kind = Kind::partial_sum, .a = a, .b = b, .summind = press % 31}, dialogs,
+                        audio);
         if (press % 4 == 0) QCoreApplication::processEvents();
     }
     QTest::qWait(2500); // until the last of the burst has ended
 
     Recording recording;
     ASSERT_TRUE(recording.start()) << "parec records nothing";
-    app::play_partial_sum_sound(a, b, n, dialogs, audio);
+    app::play_sound({.kind = Kind::partial_sum, .a = a, .b = b, .summind = n}, dialogs, audio);
     const std::vector<std::int16_t> s = recording.until_quiet();
     ASSERT_FALSE(s.empty()) << "the sound did not end within 10 s";
     EXPECT_TRUE(dialogs.shown.empty());

@@ -5,6 +5,7 @@
 #include "app/picture_files.h"
 #include "app/picture_menu.h"
 #include "app/zoom.h"
+#include "core/drawing.h"
 #include "painter/png_encoding.h"
 #include "painter/vector_figures.h"
 #include "test_window.h"
@@ -41,8 +42,13 @@ QByteArray read(const QString& path) {
 
 // The figure the window shows: F9 at n = 7 in the line spectrum.
 painter::Figure figure_of(const Window& win) {
-    return {views::scene_of(views::ViewKind::spectrum, win.w.state(), win.w.data()),
-            win.caption("L_Fkt_text").toStdString(), true, "WELLOSKOP"};
+    const core::Program& p = win.w.program();
+    return {core::drawing_of(p, views::ViewKind::spectrum),
+            p.state.window_colour,
+            p.state.language,
+            win.caption("L_Fkt_text").toStdString(),
+            true,
+            "WELLOSKOP"};
 }
 
 } // namespace

@@ -43,9 +43,7 @@ using Shown = views::ViewKind;
 QByteArray partial_sum_wave(int nr, int n) {
     model::CoefficientArray a, b;
     model::fill_coefficients(model::fkt_typ(nr), a, b);
-    const std::vector<unsigned char> wav = model::partial_sum_wave(a, b, n);
-    return QByteArray(reinterpret_cast<const char*>(wav.data()),
-                      static_cast<qsizetype>(wav.size()));
+    return wave_bytes(model::partial_sum_samples(a, b, n), model::partial_sound_rate);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "app/sound.h"
+#include "model/wave_format.h"
 
 #include <QByteArray>
+#include <cstdint>
 #include <vector>
 
 class RecordingAudio : public app::AudioOutput {
@@ -18,3 +20,10 @@ class RecordingAudio : public app::AudioOutput {
   private:
     bool device_;
 };
+
+// The WAVE file of samples at rate, as the window plays a sound made now.
+inline QByteArray wave_bytes(const std::vector<std::int16_t>& samples, int rate) {
+    const std::vector<unsigned char> wav =
+        model::wave_file(samples, static_cast<std::uint32_t>(rate));
+    return {reinterpret_cast<const char*>(wav.data()), static_cast<qsizetype>(wav.size())};
+}

@@ -25,7 +25,7 @@ TEST(SoundPlayback, F9IsHeardWholeWithItsFundamentalAt300Hz) {
     ASSERT_TRUE(recording.start()) << "parec records nothing";
 
     RecordingDialogs dialogs;
-    app::wav_file_click(9, dialogs, audio);
+    app::play_sound({.fktnr = 9}, dialogs, audio);
     EXPECT_TRUE(dialogs.shown.empty());
 
     const std::vector<std::int16_t> s = recording.until_quiet();

@@ -103,28 +103,28 @@ TEST(SoundServerFault, KilledAndRestartedServerIsHeardAgain) {
         SCOPED_TRACE(stopped_first ? "killed while stopped" : "killed while playing");
         RecordingDialogs dialogs;
         app::QtAudioOutput audio;
-        app::wav_file_click(9, dialogs, audio);
+        app::play_sound({.fktnr = 9}, dialogs, audio);
         QTest::qWait(300);
 
         const pid_t server = sound_server::pid();
         ASSERT_GT(server, 0);
         if (stopped_first) {
             ::kill(server, SIGSTOP);
-            app::wav_file_click(9, dialogs, audio); // into a server that does not answer
+            app::play_sound({.fktnr = 9}, dialogs, audio); // into a server that does not answer
             QTest::qWait(500);
         }
         ::kill(server, SIGKILL);
         for (int k = 0; k < 100 && sound_server::pactl_answers(); ++k) QTest::qWait(50);
         // A dead server not yet reaped would count as running by its pid file.
         QFile::remove(QString::fromLocal8Bit(std::getenv("PULSE_RUNTIME_PATH")) + "/pid");
-        app::wav_file_click(9, dialogs, audio); // into no server at all
+        app::play_sound({.fktnr = 9}, dialogs, audio); // into no server at all
         QTest::qWait(500);
         ASSERT_TRUE(sound_server::restart());
 
         sound_server::Recording recording;
         ASSERT_TRUE(recording.start()) << "parec records nothing";
         const std::size_t from = recording.after(0).size();
-        app::wav_file_click(9, dialogs, audio);
+        app::play_sound({.fktnr = 9}, dialogs, audio);
         const QDeadlineTimer deadline(8000);
         bool was_heard = false;
         while (!was_heard && !deadline.hasExpired())

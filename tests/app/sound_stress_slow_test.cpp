@@ -25,7 +25,7 @@ void expect_last_press_heard(app::QtAudioOutput& audio) {
     ASSERT_TRUE(recording.start()) << "parec records nothing";
     const std::size_t from = recording.after(0).size();
     RecordingDialogs dialogs;
-    app::wav_file_click(9, dialogs, audio);
+    app::play_sound({.fktnr = 9}, dialogs, audio);
     const QDeadlineTimer deadline(10000);
     while (!sound_server::heard(recording.after(50), from))
         ASSERT_FALSE(deadline.hasExpired()) << "the press after the others was not heard";
@@ -41,7 +41,7 @@ TEST(SoundStress, FiftyPressesTwentyMillisecondsApart) {
     // The crash this guards against came in about one run of three: five runs in a row.
     for (int run = 0; run < 5; ++run)
         for (int k = 0; k < 50; ++k) {
-            app::wav_file_click(k % 22 + 1, dialogs, audio); // both sample rates in turn
+            app::play_sound({.fktnr = k % 22 + 1}, dialogs, audio); // both sample rates in turn
             QTest::qWait(20);
         }
     EXPECT_TRUE(dialogs.shown.empty());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound command: the message without a sound device, and which item each function plays.
 #include "app/sound.h"
+#include "core/sound.h"
 #include "model/constants.h"
 #include "resources/sound_item.h"
 
@@ -20,7 +21,7 @@ namespace {
 QByteArray played_for(int fktnr) {
     RecordingDialogs dialogs;
     RecordingAudio audio(true);
-    wav_file_click(fktnr, dialogs, audio);
+    play_sound({.fktnr = fktnr}, dialogs, audio);
     EXPECT_TRUE(dialogs.shown.empty()) << fktnr;
     EXPECT_EQ(audio.played.size(), 1u) << fktnr;
     return audio.played.empty() ? QByteArray() : audio.played.front();
@@ -32,7 +33,7 @@ TEST(WavFileClick, WithoutSoundDeviceTellsSoAndPlaysNothing) {
     for (int fktnr : {1, 9, 22}) {
         RecordingDialogs dialogs;
         RecordingAudio audio(false);
-        wav_file_click(fktnr, dialogs, audio);
+        play_sound({.fktnr = fktnr}, dialogs, audio);
         EXPECT_TRUE(audio.played.empty());
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].kind, DialogKind::information);
@@ -45,7 +46,7 @@ TEST(WavFileClick, WithoutSoundDeviceTellsSoAndPlaysNothing) {
 TEST(WavFileClick, EachFunctionPlaysItsItem) {
     for (int fktnr = 1; fktnr <= model::function_count; ++fktnr) {
         const QByteArray played = played_for(fktnr);
-        EXPECT_EQ(played, sound_item(fktnr)) << fktnr;
+        EXPECT_EQ(played, sound_item(core::sound_of({.fktnr = fktnr}).item.value())) << fktnr;
         EXPECT_TRUE(played.startsWith("RIFF")) << fktnr;
     }
 }
@@ -71,7 +72,7 @@ TEST(WavFileClick, MissingItemPlaysNothingAndSaysNothing) {
     for (int fktnr : {0, 23}) {
         RecordingDialogs dialogs;
         RecordingAudio audio(true);
-        wav_file_click(fktnr, dialogs, audio);
+        play_sound({.fktnr = fktnr}, dialogs, audio);
         EXPECT_TRUE(audio.played.empty()) << fktnr;
         EXPECT_TRUE(dialogs.shown.empty()) << fktnr;
     }

@@ -3,6 +3,7 @@
 // views and spectrum forms.
 #include "core/program.h"
 #include "core/settings.h"
+#include "model/view_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ using core::Command;
 
 struct Row {
     const char* name;
-    core::Settings settings;
+    model::ViewSettings settings;
     std::vector<Command> clicks; // from the start-up, reaching the same state
 };
 
@@ -38,7 +39,7 @@ TEST(Settings, NameTheStateTheCommandsReach) {
         core::Program p = core::start_program();
         for (const Command c : row.clicks) core::run(p, c);
         model::ViewState expected = p.state;
-        model::ViewState actual = core::state_of(row.settings);
+        model::ViewState actual = model::view_state_of(row.settings);
         expected.dx = actual.dx = 0; // written by the preparation only
         EXPECT_EQ(actual, expected);
     }

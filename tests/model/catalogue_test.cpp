@@ -56,7 +56,7 @@ TEST(Catalogue, TextsOfEveryDisplayNumber) {
     };
     for (const Case& c : cases) {
         for (bool arg_t : {true, false}) {
-            Prepared p({.nr = c.nr, .arg_t = arg_t});
+            Prepared p({.function = c.nr, .arg_t = arg_t});
             const char* name = (!arg_t && c.name_x) ? c.name_x : c.name_t;
             EXPECT_EQ(p.d->fkt_name, name) << c.nr << ' ' << arg_t;
             EXPECT_EQ(p.d->k_text, c.k) << c.nr;

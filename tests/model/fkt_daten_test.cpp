@@ -25,7 +25,7 @@ TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
         {22, 0, -0.5L, -1.5L, 0.5L},
     };
     for (const Case& c : cases) {
-        const Prepared p({.nr = c.nr, .n = 0, .halvings = c.halvings});
+        const Prepared p({.function = c.nr, .n = 0, .halvings = c.halvings});
         for (int i = 0; i < grid_size; ++i) {
             EXPECT_EQ(p.d->psumme[i], c.constant) << c.nr << ' ' << i;
             EXPECT_EQ(p.d->harm[0][i], c.constant) << c.nr << ' ' << i;
@@ -38,7 +38,7 @@ TEST(FktDaten, ConstantPartialSumsAndTheirRange) {
 }
 
 TEST(FktDaten, GridAndRangeOfTheSquareWave) {
-    const Prepared p({.nr = 9, .n = 1}); // entry 2
+    const Prepared p({.function = 9, .n = 1}); // entry 2
     EXPECT_EQ(p.s.dx, 6.283185307179586477L / 710);
     EXPECT_EQ(p.d->x[0], 0.0L);
     long double x = -p.s.dx;
@@ -54,7 +54,7 @@ TEST(FktDaten, GridAndRangeOfTheSquareWave) {
 }
 
 TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
-    Prepared p({.nr = 16, .n = 4});
+    Prepared p({.function = 16, .n = 4});
     const auto psumme4 = p.d->psumme;
     const auto harm = p.d->harm;
     p.s.summind = 5;
@@ -72,7 +72,7 @@ TEST(FktDaten, RaisingTheUpperIndexAddsOneHarmonic) {
 TEST(FktDaten, SamplesMatchTheDirectFormula) {
     for (int halvings : {0, 3}) {
         for (int nr = 1; nr <= model::function_count; ++nr) {
-            const Prepared p({.nr = nr, .n = 30, .halvings = halvings});
+            const Prepared p({.function = nr, .n = 30, .halvings = halvings});
             long double worst = 0;
             for (int m = 0; m <= 30; ++m) {
                 for (int i = 0; i < grid_size; ++i) {
@@ -89,7 +89,7 @@ TEST(FktDaten, SamplesMatchTheDirectFormula) {
 
 TEST(FktDaten, RangeSpansHarmonicsAndPartialSum) {
     for (int nr = 1; nr <= model::function_count; ++nr) {
-        const Prepared p({.nr = nr, .n = 7, .halvings = 1});
+        const Prepared p({.function = nr, .n = 7, .halvings = 1});
         long double lo = 1e100L, hi = -1e100L;
         for (int i = 0; i < grid_size; ++i) {
             for (int m = 0; m <= 7; ++m) {

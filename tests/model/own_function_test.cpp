@@ -260,7 +260,7 @@ TEST(OwnFunction, PreparedLikeTheCatalogueEntryItDraws) {
     s.summind = 30;
     auto own = std::make_unique<SignalData>();
     fkt_daten(own_function_entry({"Rechteck", square}), s, *own);
-    const prepared_function::Prepared prepared({.nr = 9, .n = 30}); // entry 2
+    const prepared_function::Prepared prepared({.function = 9, .n = 30}); // entry 2
     const SignalData* catalogue = prepared.d.get();
     EXPECT_EQ(own->fkt_name, "EIGENE FUNKTION Rechteck");
     EXPECT_EQ(own->eff_text, "FE eff = 1.0000");

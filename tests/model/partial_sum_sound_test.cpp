@@ -58,7 +58,8 @@ long double amplitude_at(const std::vector<std::int16_t>& samples, int k) {
 
 TEST(PartialSumSound, WaveHeaderAndLength) {
     const Coefficients c(2);
-    const std::vector<unsigned char> file = partial_sum_wave(c.a, c.b, 5);
+    const std::vector<unsigned char> file =
+        wave_file(partial_sum_samples(c.a, c.b, 5), partial_sound_rate);
     const std::uint32_t data_bytes = 2 * 160 * 600;
     ASSERT_EQ(file.size(), 44 + data_bytes);
     EXPECT_EQ(tag(file, 0), "RIFF");
@@ -92,7 +93,8 @@ TEST(PartialSumSound, SamplesFollowTheirDefinition) {
             level[j] = s - co.a[0];
             largest = std::max(largest, std::fabs(level[j]));
         }
-        const std::vector<unsigned char> file = partial_sum_wave(co.a, co.b, c.n);
+        const std::vector<unsigned char> file =
+            wave_file(partial_sum_samples(co.a, co.b, c.n), partial_sound_rate);
         int full_scale = 0;
         for (int j : {0, 1, 17, 40, 80, 121, 159}) {
             const long double exact = 32767 * level[j] / largest;

@@ -2,9 +2,9 @@
 // The English texts measured in the fonts the pictures are painted in: in every view of every
 // function and form, an English text stands whole inside the picture where its German text
 // does, and touches no other text and no frame its German text does not touch.
+#include "core/every_scene.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"
-#include "views/every_scene.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -76,11 +76,11 @@ struct Neighbourhood {
 } // namespace
 
 TEST(EnglishTextsFit, EveryEnglishTextStandsWhereItsGermanTextFits) {
-    every_scene::for_every_scene([](const std::string& name, const views::Scene& scene) {
+    every_scene::for_every_scene([](const std::string& name, core::Program& p, views::ViewKind v) {
         SCOPED_TRACE(name);
         views::Picture german_picture, english_picture;
-        every_scene::InLanguage(scene, Language::german).draw(german_picture);
-        every_scene::InLanguage(scene, Language::english).draw(english_picture);
+        every_scene::draw_in(p, v, Language::german, german_picture);
+        every_scene::draw_in(p, v, Language::english, english_picture);
         const Neighbourhood german(german_picture), english(english_picture);
         ASSERT_EQ(german.texts.size(), english.texts.size());
         ASSERT_EQ(german.frames.size(), english.frames.size());

@@ -3,8 +3,10 @@
 // frames and markers, bars near their base row, the line spectrum's fixed texts in the
 // foreground colour, and texts kept whole left of the control panel.
 #include "painter/painter_surface.h"
+#include "views/even_odd_view.h"
+#include "views/function_view.h"
 #include "views/picture.h"
-#include "views/scene.h"
+#include "views/spektrum_view.h"
 
 #include "model/prepared_function.h"
 
@@ -47,7 +49,7 @@ ViewState scheme(int k) {
 void draw_spectrum(bool kart, bool reell, const ViewState& s, const SignalData& d, Surface& g) {
     ViewState in_form = s;
     in_form.spectrum_form = static_cast<model::SpectrumForm>((reell ? 0 : 2) + (kart ? 0 : 1));
-    views::draw(Scene{ViewKind::spectrum, in_form, d}, g);
+    views::zeichne_spek(in_form, d, g);
 }
 
 Drawing spectrum(bool kart, bool reell, const ViewState& s, const SignalData& d) {
@@ -77,9 +79,8 @@ TEST(PicturePixels, FramesAreThreePixelsWideInsideTheirRectangle) {
     const ViewState s = scheme(1);
     const Prepared p(s);
     const SignalData& d = *p.d;
-    const QImage function_view = paint([&](Surface& g) {
-        views::draw(Scene{ViewKind::function, s, d}, g);
-    });                                                             // frame (2, 36) to (750, 677)
+    const QImage function_view =
+        paint([&](Surface& g) { views::zeichne_fkt(s, d, g); });    // frame (2, 36) to (750, 677)
     const QImage spectrum_view = paint(spectrum(true, true, s, d)); // (-12, 36) to (760, 667)
     struct Probe {
         const char* side;
@@ -179,7 +180,7 @@ TEST(PicturePixels, SpectrumFixedTextsShowInEveryScheme) {
                (op.kind == Op::Kind::line && op.pen.width == 1 && op.x1 == 480 && op.x2 == 760);
     };
     for (const int k : {1, 2, 3}) {
-        const Prepared f17({.nr = 17, .scheme = k});
+        const Prepared f17({.function = 17, .scheme = k});
         const ViewState& s = f17.s;
         const SignalData& d = *f17.d;
         for (const bool reell : {true, false})
@@ -237,9 +238,7 @@ ViewState halved(bool arg_t) {
 LongText interval_end(bool arg_t) {
     const ViewState s = halved(arg_t);
     return {arg_t ? "t max" : "X max",
-            [s](Surface& g) {
-                views::draw(Scene{ViewKind::function, s, *Prepared(s).d}, g);
-            },
+            [s](Surface& g) { views::zeichne_fkt(s, *Prepared(s).d, g); },
             arg_t ? 675 : 670,
             627,
             default_font_height,
@@ -254,9 +253,7 @@ LongText interval_text() {
     s.fktnr = 22;
     s.arg_t = false;
     return {"interval",
-            [s](Surface& g) {
-                views::draw(Scene{ViewKind::function, s, *Prepared(s).d}, g);
-            },
+            [s](Surface& g) { views::zeichne_fkt(s, *Prepared(s).d, g); },
             82,
             644,
             default_font_height,
@@ -272,10 +269,7 @@ LongText symmetry(int nr, int r, int line, std::string text) {
     const int row_slots[] = {6, 8, 9};
     const int y0 = 146 + 210 * r;
     return {"symmetry",
-            [s](Surface& g) {
-                const SignalData d;
-                views::draw(Scene{ViewKind::even_odd, s, d}, g);
-            },
+            [s](Surface& g) { views::zeichne_ger_unger(s, g); },
             632,
             line == 1 ? y0 - 16 : y0 + 24,
             default_font_height,

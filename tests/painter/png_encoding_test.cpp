@@ -3,10 +3,14 @@
 // surface drew, for a table of states.
 #include "painter/png_encoding.h"
 
+#include "core/drawing.h"
+#include "core/subject.h"
 #include "model/prepared_function.h"
 #include "painter/figure.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -29,14 +33,16 @@ const State states[] = {
 };
 
 QImage render(const State& st) {
-    model::ViewState s = prepared_function::state_of({.nr = st.function,
-                                                      .n = st.n,
-                                                      .arg_t = st.arg_t,
-                                                      .einzel = st.single,
-                                                      .scheme = st.scheme});
-    s.spectrum_form = st.form;
-    const prepared_function::Prepared p(s);
-    return painter::figure_image({views::scene_of(st.view, p.s, *p.d), {}}, 1)
+    const auto p = std::make_unique<core::Program>();
+    p->state = model::view_state_of({.function = st.function,
+                                     .n = st.n,
+                                     .arg_t = st.arg_t,
+                                     .single = st.single,
+                                     .scheme = st.scheme});
+    p->state.spectrum_form = st.form;
+    core::prepare(*p);
+    return painter::figure_image(
+               {core::drawing_of(*p, st.view), p->state.window_colour, p->state.language, {}}, 1)
         .convertToFormat(QImage::Format_RGB32);
 }
 

@@ -4,8 +4,10 @@
 // view draws with, and still the same picture as at 1, scaled.
 #include "model/prepared_function.h"
 #include "painter/painter_surface.h"
+#include "views/even_odd_view.h"
+#include "views/function_view.h"
 #include "views/picture.h"
-#include "views/scene.h"
+#include "views/spektrum_view.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -21,26 +23,26 @@ enum class View { function, spectrum, complex_spectrum, evenodd };
 // Draws a view of function nr under the colour scheme onto any surface.
 std::function<void(views::Surface&)> drawing(View view, int nr, int scheme) {
     return [=](views::Surface& surface) {
-        const prepared_function::Prepared p({.nr = nr, .n = 7, .scheme = scheme});
+        const prepared_function::Prepared p({.function = nr, .n = 7, .scheme = scheme});
         const model::ViewState& s = p.s;
         const model::SignalData& d = *p.d;
         surface.set_pen_colour(s.vg_farbe);
         surface.set_font_colour(s.vg_farbe);
         switch (view) {
         case View::function:
-            views::draw(views::scene_of(views::ViewKind::function, s, d), surface);
+            views::zeichne_fkt(s, d, surface);
             break;
         case View::spectrum:
-            views::draw({views::ViewKind::spectrum, s, d}, surface);
+            views::zeichne_spek(s, d, surface);
             break;
         case View::complex_spectrum: {
             model::ViewState complex = s;
             complex.spectrum_form = model::SpectrumForm::mag_phase;
-            views::draw({views::ViewKind::spectrum, complex, d}, surface);
+            views::zeichne_spek(complex, d, surface);
             break;
         }
         case View::evenodd:
-            views::draw(views::scene_of(views::ViewKind::even_odd, s, d), surface);
+            views::zeichne_ger_unger(s, surface);
             break;
         }
     };

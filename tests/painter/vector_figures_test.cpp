@@ -4,6 +4,7 @@
 #include "painter/vector_figures.h"
 
 #include "model/prepared_function.h"
+#include "views/function_view.h"
 
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -72,14 +73,20 @@ QString pdf_title(const std::string& pdf) {
     return text;
 }
 
+// The function view of p as a figure.
+painter::Figure figure_of(const prepared_function::Prepared& p, const std::string& title,
+                          bool panels = false) {
+    return {[&p](views::Surface& g) { views::zeichne_fkt(p.s, *p.d, g); }, p.s.window_colour,
+            p.s.language, title, panels};
+}
+
 } // namespace
 
 TEST(VectorFigures, AnyTitleLeavesTheSvgWellFormedAndTheTitleText) {
-    const prepared_function::Prepared p(prepared_function::state_of({.nr = 9}));
+    const prepared_function::Prepared p(model::view_state_of({.function = 9}));
     for (const HostileTitle& t : titles) {
         SCOPED_TRACE(t.name);
-        const painter::Figure figure{views::scene_of(views::ViewKind::function, p.s, *p.d), t.title,
-                                     true};
+        const painter::Figure figure = figure_of(p, t.title, true);
         const SvgReading svg = read_svg(painter::svg_bytes(figure));
         ASSERT_TRUE(svg.well_formed) << svg.error.toStdString();
         EXPECT_EQ(svg.title, t.in_svg);
@@ -93,10 +100,10 @@ TEST(VectorFigures, AnyTitleLeavesTheSvgWellFormedAndTheTitleText) {
 }
 
 TEST(VectorFigures, ThePdfTitleReadsBackAsGiven) {
-    const prepared_function::Prepared p(prepared_function::state_of({.nr = 9}));
+    const prepared_function::Prepared p(model::view_state_of({.function = 9}));
     for (const std::string title : {"(a) \\b) (c", "<a&b>\"']]>--", "Fläche ∑ (π)"}) {
         SCOPED_TRACE(title);
-        const painter::Figure figure{views::scene_of(views::ViewKind::function, p.s, *p.d), title};
+        const painter::Figure figure = figure_of(p, title);
         EXPECT_EQ(pdf_title(painter::pdf_bytes(figure)), QString::fromStdString(title));
     }
 }

@@ -6,8 +6,10 @@
 #include "model/own_function.h"
 #include "model/prepared_function.h"
 #include "painter/painter_surface.h"
+#include "views/convergence_view.h"
+#include "views/own_function_curves.h"
 #include "views/picture.h"
-#include "views/scene.h"
+#include "views/system_view.h"
 
 #include <QFontMetrics>
 #include <gtest/gtest.h>
@@ -72,9 +74,9 @@ TEST(ViewTextWidths, ConvergenceViewInsideThePictureArea) {
         for (int nr = 1; nr <= model::function_count; ++nr)
             for (int n : {0, 5, 30}) {
                 SCOPED_TRACE(testing::Message() << "F" << nr << " n = " << n);
-                const prepared_function::Prepared p({.nr = nr, .n = n, .scheme = scheme});
+                const prepared_function::Prepared p({.function = nr, .n = n, .scheme = scheme});
                 views::Picture picture;
-                views::draw(views::scene_of(views::ViewKind::convergence, p.s, *p.d), picture);
+                views::draw_convergence(views::convergence_of(p.s, *p.d), p.s, *p.d, picture);
                 expect_convergence_inside(picture, p.s);
             }
     for (const long double y : {0.0L, 1.0L, -1.5L}) {
@@ -84,7 +86,7 @@ TEST(ViewTextWidths, ConvergenceViewInsideThePictureArea) {
         const auto d = std::make_unique<model::SignalData>();
         model::fkt_daten(model::own_function_entry(constant), s, *d);
         views::Picture picture;
-        views::draw(views::scene_of(views::ViewKind::convergence, s, *d, &constant), picture);
+        views::draw_convergence(views::own_convergence(constant, *d), s, *d, picture);
         expect_convergence_inside(picture, s);
     }
 }
@@ -99,15 +101,16 @@ TEST(ViewTextWidths, SystemViewWholeVisibleAndClearOfItsFrame) {
         for (int nr = 1; nr <= model::function_count; ++nr)
             for (int n : {0, 30}) {
                 prepared_function::Prepared p(
-                    {.nr = nr, .n = n, .arg_t = nr % 2 == 0, .scheme = scheme});
+                    {.function = nr, .n = n, .arg_t = nr % 2 == 0, .scheme = scheme});
                 for (const LinearSystem& system : systems) {
                     SCOPED_TRACE(testing::Message()
                                  << "scheme " << scheme << ", F" << nr << ", n = " << n
                                  << ", system " << static_cast<int>(system.kind));
-                    views::Scene scene = views::scene_of(views::ViewKind::system, p.s, *p.d);
-                    scene.system = system;
                     views::Picture picture;
-                    views::draw(scene, picture);
+                    std::string name = "F";
+                    name += std::to_string(nr);
+                    views::draw_system(model::compare_through(system, p.d->a, p.d->b, p.s.summind),
+                                       *p.d, name, p.s, picture);
                     for (const Op& op : picture.ops()) {
                         if (op.kind != Op::Kind::text) continue;
                         EXPECT_GE(op.x1, 4) << op.text;

@@ -193,8 +193,7 @@ TEST(SoundItem, ExtremesAsTheTableNamesThem) {
     EXPECT_EQ(sample(sine, 75), 32767);  // p = 2.25, modulo 1: 0.25
 }
 
-TEST(SoundItem, Function22SoundsLikeFunction1AndOthersHaveNone) {
-    EXPECT_EQ(sound_item(22), sound_item(1));
-    EXPECT_FALSE(sound_item(1).isEmpty());
-    for (int fktnr : {0, -1, 23, 100}) EXPECT_TRUE(sound_item(fktnr).isEmpty()) << fktnr;
+TEST(SoundItem, ItemsOneToTwentyOneAndNoOthers) {
+    for (int item = 1; item <= 21; ++item) EXPECT_FALSE(sound_item(item).isEmpty()) << item;
+    for (int item : {0, -1, 22, 100}) EXPECT_TRUE(sound_item(item).isEmpty()) << item;
 }

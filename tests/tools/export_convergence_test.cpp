@@ -7,6 +7,7 @@
 #include "model/number_format.h"
 #include "model/partial_sum_sound.h"
 #include "model/prepared_function.h"
+#include "model/wave_format.h"
 #include "views/convergence_view.h"
 #include "views/picture.h"
 #include "views/picture_queries.h"
@@ -70,8 +71,9 @@ TEST(ExportConvergence, WavPartialIsThePartialSumOfN) {
         const ProcessRun r =
             run_export({"--function", "1", "--n", QString::number(n), "--wav-partial", file});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        const Prepared p({.nr = 1, .n = n});
-        const std::vector<unsigned char> expected = model::partial_sum_wave(p.d->a, p.d->b, n);
+        const Prepared p({.function = 1, .n = n});
+        const std::vector<unsigned char> expected = model::wave_file(
+            model::partial_sum_samples(p.d->a, p.d->b, n), model::partial_sound_rate);
         const QByteArray wav = read_file(file);
         EXPECT_EQ(wav.size(), 44 + 2 * 96000);
         EXPECT_EQ(wav, QByteArray(reinterpret_cast<const char*>(expected.data()),
@@ -84,7 +86,7 @@ TEST(ExportConvergence, ViewOpsAreTheDisplayListAndThePngIsDrawn) {
     const ProcessRun r =
         run_export({"--function", "16", "--n", "12", "--view", "convergence", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const Prepared p({.nr = 16, .n = 12});
+    const Prepared p({.function = 16, .n = 12});
     views::Picture picture;
     views::draw_convergence(model::catalogue_convergence(model::fkt_typ(16)), p.s, *p.d, picture);
     std::ostringstream expected;

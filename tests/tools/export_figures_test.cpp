@@ -200,7 +200,7 @@ TEST(ExportFigures, PngIsTheFigureTheSameEveryRun) {
     for (QByteArray& out : runs) out = run_export(args).out;
     EXPECT_EQ(runs[0], runs[1]);
     auto p = std::make_unique<core::Program>();
-    p->state = prepared_function::state_of({.nr = 9, .n = 30, .arg_t = false, .scheme = 1});
+    p->state = model::view_state_of({.function = 9, .n = 30, .arg_t = false, .scheme = 1});
     core::prepare(*p);
     EXPECT_EQ(runs[0].toStdString(),
               painter::png_bytes(painter::figure_image(tools::figure_of(*p, false), 1)));

@@ -4,8 +4,9 @@
 #include "core/drawing.h"
 #include "core/subject.h"
 #include "model/own_function_file.h"
+#include "model/own_sound_samples.h"
 #include "model/partial_sum_sound.h"
-#include "resources/own_sound_item.h"
+#include "model/wave_format.h"
 #include "views/csv_tables.h"
 #include "views/picture.h"
 
@@ -90,7 +91,10 @@ TEST(ExportOwnFunction, EveryOutputShowsTheOwnFunction) {
     EXPECT_TRUE(
         read(wsk.file("d.csv"))
             .startsWith("title,\"                FE ( X ) : EIGENE FUNKTION Stufen ,   k = "));
-    EXPECT_EQ(read(wsk.file("s.wav")), resources::own_sound_item(steps));
+    const std::vector<unsigned char> own_wav =
+        model::wave_file(model::own_sound_samples(steps), model::own_sound_rate);
+    EXPECT_EQ(read(wsk.file("s.wav")),
+              QByteArray(reinterpret_cast<const char*>(own_wav.data()), qsizetype(own_wav.size())));
     EXPECT_FALSE(QImage(wsk.file("v.png")).isNull());
 
     const ExportRun f = run_export({"--own", wsk.path, "--n", "7", "--ops", "-"});
@@ -118,7 +122,8 @@ TEST(ExportOwnFunction, VectorFiguresConvergenceAndPartialSum) {
     EXPECT_EQ(read(wsk.file("c.csv")).toStdString(),
               views::convergence_csv(core::title_caption(p), core::convergence_figures(p)));
     EXPECT_TRUE(read(wsk.file("c.csv")).contains("FE ( t ) : EIGENE FUNKTION Stufen"));
-    const std::vector<unsigned char> wav = model::partial_sum_wave(p.data.a, p.data.b, 9);
+    const std::vector<unsigned char> wav = model::wave_file(
+        model::partial_sum_samples(p.data.a, p.data.b, 9), model::partial_sound_rate);
     EXPECT_EQ(read(wsk.file("p.wav")),
               QByteArray(reinterpret_cast<const char*>(wav.data()), qsizetype(wav.size())));
     EXPECT_TRUE(read(wsk.file("c.svg")).contains("<title>FE ( t ) : EIGENE FUNKTION Stufen"));

@@ -3,8 +3,8 @@
 #include "export_run.h"
 #include "model/number_format.h"
 #include "model/prepared_function.h"
+#include "views/function_view.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +43,7 @@ TEST(Export, SamplesFollowTheUpperIndex) {
     EXPECT_TRUE(lines[1].startsWith("0,0,"));
     EXPECT_EQ(lines[711].split(',').size(), 6);
 
-    const Prepared p({.nr = 9, .n = 2, .halvings = 1});
+    const Prepared p({.function = 9, .n = 2, .halvings = 1});
     EXPECT_EQ(lines[711].split(',')[2].toStdString(), model::exact(p.d->psumme[710]));
 }
 
@@ -51,9 +51,9 @@ TEST(Export, OpsAreTheViewsDisplayList) {
     const ProcessRun r =
         run_export({"--function", "12", "--argument", "X", "--single", "no", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const Prepared p({.nr = 12, .arg_t = false, .einzel = false});
+    const Prepared p({.function = 12, .arg_t = false, .single = false});
     views::Picture picture;
-    views::draw(views::Scene{views::ViewKind::function, p.s, *p.d}, picture);
+    views::zeichne_fkt(p.s, *p.d, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());

@@ -6,7 +6,7 @@
 #include "model/prepared_function.h"
 #include "model/system_response.h"
 #include "views/picture.h"
-#include "views/scene.h"
+#include "views/system_view.h"
 
 #include <QDir>
 #include <QImage>
@@ -24,11 +24,10 @@ TEST(ExportSystem, OpsAreTheDisplayList) {
         run_export({"--function", "11", "--n", "30", "--view", "system", "--system", "bandpass",
                     "--fc", "3", "--q", "10", "--ops", "-"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const Prepared p({.nr = 11, .n = 30});
-    views::Scene scene = views::scene_of(views::ViewKind::system, p.s, *p.d);
-    scene.system = {SystemKind::bandpass, 3, 10};
+    const Prepared p({.function = 11, .n = 30});
     views::Picture picture;
-    views::draw(scene, picture);
+    views::draw_system(model::compare_through({SystemKind::bandpass, 3, 10}, p.d->a, p.d->b, 30),
+                       *p.d, "F11", p.s, picture);
     std::ostringstream expected;
     picture.write_ops(expected);
     EXPECT_EQ(r.out.toStdString(), expected.str());
@@ -43,7 +42,7 @@ TEST(ExportSystem, SystemDataHasTheTransferAndTheCoefficients) {
     EXPECT_EQ(lines[0], run_export({"--function", "8", "--data", "-"}).out.split('\n').front());
     EXPECT_EQ(lines[1].toStdString(), "system,lowpass2,fc,0.5,q," + model::exact(0.707L));
     EXPECT_EQ(lines[2], "n,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi");
-    const Prepared p({.nr = 8, .n = 3});
+    const Prepared p({.function = 8, .n = 3});
     const model::SystemResponse s =
         model::system_response({SystemKind::lowpass2, 0.5L, 0.707L}, p.d->a, p.d->b);
     for (int n = 0; n <= 30; ++n) {

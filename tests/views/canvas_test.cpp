@@ -3,8 +3,8 @@
 // that the panels leave free.
 #include "model/fkt_daten.h"
 #include "views/canvas.h"
+#include "views/function_view.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +21,14 @@ bool operator==(const views::Rect& a, const views::Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-// Where the frame rectangle of a view lies.
-Box frame_of(views::ViewKind kind, int nr) {
+// Where the frame rectangle of the function view lies.
+Box function_frame(int nr) {
     model::ViewState s = model::initial_view_state();
     s.fktnr = nr;
     auto d = std::make_unique<model::SignalData>();
     model::fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
     views::Picture picture;
-    views::draw(views::scene_of(kind, s, *d), picture);
+    views::zeichne_fkt(s, *d, picture);
     const auto& ops = picture.ops();
     const auto rect = std::find_if(ops.begin(), ops.end(), [](const views::Op& op) {
         return op.kind == views::Op::Kind::rect;
@@ -54,7 +54,7 @@ TEST(Canvas, GeometryAsTheDocumentsLayItOut) {
 // control panel, so that no panel covers it. (The spectrum view's frame runs on under the
 // control panel, as the documents draw it.)
 TEST(Canvas, FunctionViewFrameLiesBetweenThePanels) {
-    const Box f = frame_of(views::ViewKind::function, 1);
+    const Box f = function_frame(1);
     EXPECT_GE(f.top, views::title_panel.y + views::title_panel.height);
     EXPECT_LT(f.bottom, views::info_panel.y);
     EXPECT_GE(f.left, views::canvas.x);

@@ -11,9 +11,9 @@
 #include "model/own_function.h"
 #include "model/prepared_function.h"
 #include "model/run_time_errors.h"
+#include "views/own_function_curves.h"
 #include "views/picture.h"
 #include "views/picture_queries.h"
-#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ struct Drawn : prepared_function::Prepared {
     Picture p;
 
     Drawn(int nr, int n, int scheme = 2)
-        : Prepared({.nr = nr, .n = n, .scheme = scheme}),
+        : Prepared({.function = nr, .n = n, .scheme = scheme}),
           f(model::catalogue_convergence(model::fkt_typ(nr))) {
         draw_convergence(f, s, *d, p);
     }
@@ -211,7 +211,7 @@ TEST(ConvergenceView, ConstantOwnFunctionSaysWhyThereIsNoDistortionFactor) {
         const auto d = std::make_unique<model::SignalData>();
         model::fkt_daten(model::own_function_entry(constant), s, *d);
         Picture p;
-        views::draw(views::scene_of(ViewKind::convergence, s, *d, &constant), p);
+        draw_convergence(own_convergence(constant, *d), s, *d, p);
         const Op* heading = find_text(p, "   AUS DEN KOEFFIZIENTEN:");
         const Op* reason = find_text(p, "   k entfällt, da kein Wechselanteil");
         ASSERT_NE(heading, nullptr);

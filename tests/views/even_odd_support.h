@@ -5,8 +5,8 @@
 
 #include "model/signal_data.h"
 #include "model/view_state.h"
+#include "views/even_odd_view.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <cstdint>
 #include <ostream>
@@ -32,12 +32,10 @@ inline model::ViewState marked_state(bool arg_t = true) {
     return s;
 }
 
-// The even/odd view of display number nr for s, through the views' one door. The view
-// reads no prepared data.
+// The even/odd view of display number nr for s. The view reads no prepared data.
 inline void draw_even_odd(int nr, model::ViewState s, views::Surface& g) {
-    static const model::SignalData unprepared;
     s.fktnr = nr;
-    views::draw(views::Scene{views::ViewKind::even_odd, s, unprepared}, g);
+    views::zeichne_ger_unger(s, g);
 }
 
 inline std::vector<views::Op> draw(int nr, const model::ViewState& s,

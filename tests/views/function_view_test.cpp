@@ -5,8 +5,8 @@
 #include "model/prepared_function.h"
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
+#include "views/function_view.h"
 #include "views/pixel.h"
-#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -24,14 +24,14 @@ struct Drawn : prepared_function::Prepared {
     std::string caption;
 
     explicit Drawn(int nr, int summind = 5, int halvings = 0)
-        : Prepared({.nr = nr, .n = summind, .halvings = halvings}) {}
+        : Prepared({.function = nr, .n = summind, .halvings = halvings}) {}
     Drawn& prepare() {
         Prepared::prepare();
         return *this;
     }
     Drawn& draw() {
         picture.clear_ops();
-        caption = views::draw(views::Scene{views::ViewKind::function, s, *d}, picture).value();
+        caption = views::zeichne_fkt(s, *d, picture);
         return *this;
     }
 };

@@ -7,8 +7,10 @@
 #include "model/convergence.h"
 #include "model/fkt_daten.h"
 #include "picture_queries.h"
+#include "views/convergence_view.h"
+#include "views/function_view.h"
 #include "views/own_function_curves.h"
-#include "views/scene.h"
+#include "views/spektrum_view.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +22,6 @@ using namespace model;
 using namespace picture_queries;
 using views::Curve;
 using views::PenStyle;
-using views::ViewKind;
 
 namespace {
 
@@ -36,10 +37,17 @@ struct Prepared {
     views::Picture picture;
     std::string caption;
 
-    Prepared(const OwnFunction& f, bool arg_t, ViewKind view = ViewKind::function) {
+    // FE prepared and its function view drawn.
+    Prepared(const OwnFunction& f, bool arg_t) {
         s.arg_t = arg_t;
         fkt_daten(own_function_entry(f), s, *d);
-        caption = views::draw(views::scene_of(view, s, *d, &f), picture).value_or("");
+        caption = views::zeichne_fkt(f, s, *d, picture);
+    }
+
+    views::Picture convergence(const OwnFunction& f) const {
+        views::Picture p;
+        views::draw_convergence(views::own_convergence(f, *d), s, *d, p);
+        return p;
     }
 };
 
@@ -113,7 +121,7 @@ TEST(OwnFunctionView, StraightLineEntriesAsFeDrawTheCataloguePicture) {
         auto d = std::make_unique<SignalData>();
         fkt_daten(static_cast<std::uint8_t>(nr), s, *d);
         views::Picture catalogue;
-        views::draw(views::scene_of(ViewKind::function, s, *d), catalogue);
+        views::zeichne_fkt(s, *d, catalogue);
         expect_same_picture(fe.picture, catalogue, nr);
         ++compared;
     }
@@ -219,7 +227,7 @@ TEST(OwnFunctionView, EvenOddViewNamesFeAndDrawsFromThePoints) {
     ViewState s = initial_view_state();
     views::Picture p;
     const OwnFunction square{"", odd_square};
-    views::draw(views::scene_of(ViewKind::even_odd, s, SignalData{}, &square), p);
+    views::zeichne_ger_unger(square, s, p);
     for (const char* text : {"FE ( t )", "FE ( - t )", "FE g ( t ) = [ FE ( t ) + FE ( - t ) ] / 2",
                              "FE u ( t ) = [ FE ( t ) - FE ( - t ) ] / 2", "UNGERADE  und"})
         EXPECT_NE(find_text(p, text), nullptr) << text;
@@ -308,24 +316,23 @@ TEST(OwnFunctionView, EvenOddRowsScaleToAFunctionBeyondOne) {
 // its cosine terms are 0, not rounding residues that the chart would scale up.
 TEST(OwnFunctionView, SpectrumAndConvergenceOfFe) {
     const OwnFunction square{"Rechteck", odd_square};
-    const Prepared spectrum(square, true, ViewKind::spectrum);
-    EXPECT_EQ(spectrum.caption, "") << "only the function view writes the title";
-    EXPECT_EQ(
-        views::title_caption(views::scene_of(ViewKind::spectrum, spectrum.s, *spectrum.d, &square))
-            .rfind("                FE ( t ) : EIGENE FUNKTION Rechteck", 0),
-        0u);
+    const Prepared fe(square, true);
+    views::Picture spectrum;
+    views::zeichne_spek(fe.s, *fe.d, spectrum);
+    EXPECT_EQ(views::own_text_caption(fe.s, *fe.d)
+                  .rfind("                FE ( t ) : EIGENE FUNKTION Rechteck", 0),
+              0u);
     ViewState s = initial_view_state();
     s.fktnr = 9;
     auto d = std::make_unique<SignalData>();
     fkt_daten(9, s, *d);
     views::Picture catalogue;
-    views::draw(views::scene_of(ViewKind::spectrum, s, *d), catalogue);
-    ASSERT_EQ(spectrum.picture.ops().size(), catalogue.ops().size());
+    views::zeichne_spek(s, *d, catalogue);
+    ASSERT_EQ(spectrum.ops().size(), catalogue.ops().size());
     for (std::size_t i = 0; i < catalogue.ops().size(); ++i)
-        EXPECT_EQ(spectrum.picture.ops()[i].to_string(), catalogue.ops()[i].to_string()) << i;
+        EXPECT_EQ(spectrum.ops()[i].to_string(), catalogue.ops()[i].to_string()) << i;
 
-    const ConvergenceFigures own =
-        views::convergence_figures(views::scene_of(ViewKind::convergence, s, *d, &square));
+    const ConvergenceFigures own = views::own_convergence(square, *d);
     const ConvergenceFigures f9 = catalogue_convergence(fkt_typ(9));
     EXPECT_EQ(own.has_jump, f9.has_jump);
     for (int n = 0; n < coefficient_count; ++n) {
@@ -336,9 +343,10 @@ TEST(OwnFunctionView, SpectrumAndConvergenceOfFe) {
                     static_cast<double>(f9.rows[n].overshoot), 1E-12)
             << n;
     }
-    const Prepared convergence(square, true, ViewKind::convergence);
-    EXPECT_NE(find_text(convergence.picture, "   GRENZWERT ( GIBBS ):  8.95 %"), nullptr);
-    const Prepared triangle({"", {{0.25L, 1}, {0.75L, -1}}}, true, ViewKind::convergence);
-    EXPECT_EQ(find_text(triangle.picture, "   GRENZWERT ( GIBBS ):  8.95 %"), nullptr)
+    EXPECT_NE(find_text(fe.convergence(square), "   GRENZWERT ( GIBBS ):  8.95 %"), nullptr);
+    const OwnFunction triangle{"", {{0.25L, 1}, {0.75L, -1}}};
+    EXPECT_EQ(find_text(Prepared(triangle, true).convergence(triangle),
+                        "   GRENZWERT ( GIBBS ):  8.95 %"),
+              nullptr)
         << "no jump, no limit";
 }

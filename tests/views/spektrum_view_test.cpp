@@ -43,7 +43,7 @@ constexpr FormFlags all_forms[] = {cos_sin, amp_phase, re_im, mag_phase};
 Picture draw(FormFlags f, const SignalData& d, ViewState s = model::initial_view_state()) {
     Picture p;
     s.spectrum_form = f.form;
-    views::draw(views::Scene{views::ViewKind::spectrum, s, d}, p);
+    zeichne_spek(s, d, p);
     return p;
 }
 
@@ -135,7 +135,7 @@ TEST(SpectrumView, StartsWithRepaintAndTheGreyFrame) {
 TEST(SpectrumView, AllZeroSineTermsGiveTheLowerScaleOne) {
     const ViewState s = model::initial_view_state();
     const Picture p =
-        draw(cos_sin, *Prepared({.nr = 2}).d); // full-wave rectified cosine: every b is 0
+        draw(cos_sin, *Prepared({.function = 2}).d); // full-wave rectified cosine: every b is 0
     EXPECT_EQ(text_at(p, 23, 347).text, " 1.0000000");
     EXPECT_EQ(text_at(p, 23, 347).colour, s.farbe[5]);
     EXPECT_EQ(text_at(p, 18, 611).text, "-1.0000000");
@@ -279,7 +279,7 @@ TEST(SpectrumView, BarHeightsRoundHalvesToEven) {
 
 TEST(SpectrumView, SquareWaveSpectrumWithUpperIndexZero) {
     // The view shows all 31 coefficients whatever the upper index.
-    const Picture p = draw(cos_sin, *Prepared({.nr = 9, .n = 0}).d);
+    const Picture p = draw(cos_sin, *Prepared({.function = 9, .n = 0}).d);
     EXPECT_EQ(text_at(p, 23, 53).text, " 1.0000000");  // every a is 0
     EXPECT_EQ(text_at(p, 23, 347).text, " 1.2732395"); // b[1] = 4/pi
     EXPECT_EQ(marker_and_bar(p, false, 102).marker.y1, 351);
@@ -362,7 +362,7 @@ TEST(SpectrumView, TableRowsGroupsAndIndexTexts) {
         return text.rfind(prefix, 0) == 0;
     };
     for (const Case& c : cases) {
-        const Picture p = draw(c.form, *Prepared({.nr = 16}).d);
+        const Picture p = draw(c.form, *Prepared({.function = 16}).d);
         const std::vector<Op> left = texts_in_column(p, c.left_x);
         const std::vector<Op> right = texts_in_column(p, 620);
         const std::vector<int> rows = expected_rows(c.form.reell);
@@ -410,7 +410,7 @@ TEST(SpectrumView, RowZeroCellsOfEachForm) {
     ViewState s = model::initial_view_state();
     model::apply_colour_scheme(s, 1);
     for (const Case& c : cases) {
-        const Picture p = draw(c.form, *Prepared({.nr = 2}).d, s);
+        const Picture p = draw(c.form, *Prepared({.function = 2}).d, s);
         EXPECT_EQ(text_at(p, c.left_x, c.row).text, c.left) << c.form.name;
         EXPECT_EQ(text_at(p, c.left_x, c.row).colour, s.farbe[4]) << c.form.name;
         EXPECT_EQ(text_at(p, 620, c.row).text, c.right) << c.form.name;
@@ -423,7 +423,7 @@ TEST(SpectrumView, ChartsAndColumnsTakeTheirColours) {
     model::apply_colour_scheme(s, 1);
     const Colour upper = s.farbe[4], lower = s.farbe[5];
     for (const FormFlags& f : all_forms) {
-        const Picture p = draw(f, *Prepared({.nr = 16}).d, s);
+        const Picture p = draw(f, *Prepared({.function = 16}).d, s);
         int upper_texts = 0, lower_texts = 0, bars = 0;
         for (const Op& op : p.ops()) {
             if (op.kind == Op::Kind::text && op.x1 < 87 && op.y1 != 333 && op.y1 < 636) {
@@ -503,7 +503,7 @@ TEST(SpectrumView, ChartFramesOfTheTwoKindsOfForm) {
          {{18, 317}, {23, 347}}},
     };
     for (const Case& c : cases) {
-        const Picture p = draw(c.form, *Prepared({.nr = 16}).d);
+        const Picture p = draw(c.form, *Prepared({.function = 16}).d);
         for (const auto& [at, text] : c.texts)
             EXPECT_EQ(text_at(p, at.first, at.second).text, text) << c.form.name;
         for (const auto& at : c.absent)
@@ -622,9 +622,9 @@ TEST(SpectrumView, LeavesTheSurfaceAttributesAsDrawn) {
         s.spectrum_form = f.form;
         Picture p;
         p.set_pen_style(PenStyle::dash);
-        const Prepared f16({.nr = 16});
+        const Prepared f16({.function = 16});
         const SignalData& d = *f16.d;
-        views::draw(views::Scene{views::ViewKind::spectrum, s, d}, p);
+        zeichne_spek(s, d, p);
         EXPECT_EQ(p.pen().colour, f.kart || !f.reell ? s.vg_farbe : colours::grey) << f.name;
         EXPECT_EQ(p.pen().width, 1) << f.name;
         EXPECT_EQ(p.pen().style, PenStyle::solid) << f.name;
@@ -666,7 +666,7 @@ class GermanLocale {
 } // namespace
 
 TEST(SpectrumView, NumbersKeepTheDecimalPointUnderAGermanLocale) {
-    const Prepared f16({.nr = 16});
+    const Prepared f16({.function = 16});
     const SignalData& d = *f16.d; // decaying exponential: phi[n] = arctan(1/(n pi))
     const GermanLocale german;
     {

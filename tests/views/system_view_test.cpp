@@ -11,7 +11,6 @@
 #include "model/run_time_errors.h"
 #include "picture_queries.h"
 #include "views/picture.h"
-#include "views/scene.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +31,12 @@ namespace {
 struct Drawn : prepared_function::Prepared {
     LinearSystem system;
     Picture p;
-    std::string caption;
 
     Drawn(int nr, int n, LinearSystem sys, int scheme = 2, bool arg_t = true)
-        : Prepared({.nr = nr, .n = n, .arg_t = arg_t, .scheme = scheme}), system(sys) {
-        Scene scene = scene_of(ViewKind::system, s, *d);
-        scene.system = system;
-        caption = draw(scene, p).value_or("");
+        : Prepared({.function = nr, .n = n, .arg_t = arg_t, .scheme = scheme}), system(sys) {
+        std::string name = "F";
+        name += std::to_string(nr);
+        draw_system(model::compare_through(system, d->a, d->b, s.summind), *d, name, s, p);
     }
 };
 
@@ -122,7 +120,6 @@ TEST(SystemView, CurvesBarsAndTheTransferCurve) {
         const Op* header = picture_queries::text_at(v.p, 8, 646);
         ASSERT_NE(header, nullptr);
         EXPECT_TRUE(header->text.ends_with("n =  0 .... " + std::to_string(r.n)));
-        EXPECT_FALSE(v.caption.empty()); // the title label follows the function
     }
 }
 
@@ -166,10 +163,8 @@ TEST(SystemView, TheOwnFunctionGoesThroughLikeAnyFunction) {
     s.summind = 15;
     const auto d = std::make_unique<model::SignalData>();
     model::fkt_daten(model::own_function_entry(square), s, *d);
-    Scene scene = scene_of(ViewKind::system, s, *d, &square);
-    scene.system = lc;
     Picture own;
-    draw(scene, own);
+    draw_system(model::compare_through(lc, d->a, d->b, s.summind), *d, "FE", s, own);
 
     const Drawn f9(9, 15, lc);
     const auto texts = [](const Picture& p) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The own function's sound as samples, without Qt: the desktop wraps them in a WAVE file
-// (own_sound_item.h), the browser plays them as they are.
+// The own function's sound as samples, in the sound items' format: the desktop and the
+// exporter put them in a WAVE file, the browser plays them as they are.
 #pragma once
 
 #include "model/own_function.h"
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace resources {
+namespace model {
 
 inline constexpr int own_sound_rate = 12000;
 
@@ -18,4 +18,4 @@ inline constexpr int own_sound_rate = 12000;
 // check_points are a range error.
 std::vector<std::int16_t> own_sound_samples(const model::OwnFunction& f);
 
-} // namespace resources
+} // namespace model

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The own function's sound: its values at the items' 40 phases of a period, repeated.
-#include "resources/own_sound_samples.h"
+#include "model/own_sound_samples.h"
 
 #include "model/constants.h"
 #include "model/wave_format.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace resources {
+namespace model {
 
 namespace {
 
@@ -18,14 +18,13 @@ constexpr int period = 40, count = 24001;
 
 std::vector<std::int16_t> own_sound_samples(const model::OwnFunction& f) {
     std::vector<long double> phases(period), levels(period);
-    for (int j = 0; j < period; ++j) phases[j] = model::two_pi * (j + 1) / period;
-    model::own_values(f.points, phases, levels);
+    for (int j = 0; j < period; ++j) phases[j] = two_pi * (j + 1) / period;
+    own_values(f.points, phases, levels);
     long double largest = 1;
-    for (const model::PeriodCorner& p : f.points) largest = std::max(largest, std::fabs(p.y));
+    for (const PeriodCorner& p : f.points) largest = std::max(largest, std::fabs(p.y));
     std::vector<std::int16_t> samples(count);
-    for (int k = 0; k + 1 < count; ++k)
-        samples[k] = model::pcm_sample(levels[k % period] / largest);
+    for (int k = 0; k + 1 < count; ++k) samples[k] = pcm_sample(levels[k % period] / largest);
     return samples;
 }
 
-} // namespace resources
+} // namespace model
