@@ -45,8 +45,8 @@ class HarmonicGrid {
   private:
     bool keep_columns_ = slow_long_double;
     long double dx_ = 0;
-    int made_ = 0;                   // the kept columns' highest harmonic
-    std::vector<Turn> steps_;        // empty: no grid yet
+    int made_ = 0;                    // the kept columns' highest harmonic
+    std::vector<Turn> steps_;         // empty: no grid yet
     std::vector<TurnColumn> columns_; // columns_[i][m], where kept
 };
 

@@ -30,8 +30,8 @@ std::optional<int> ScaledRounding::operator()(long double v) const {
     const double estimate = (value - from_) * scale_;
     if (!(std::fabs(estimate) <= largest)) return std::nullopt; // not finite, or too far
     const double error =
-        error_per_size * ((std::fabs(value) + std::fabs(from_)) * std::fabs(scale_) +
-                          std::fabs(estimate)) +
+        error_per_size *
+            ((std::fabs(value) + std::fabs(from_)) * std::fabs(scale_) + std::fabs(estimate)) +
         below_normal * (1 + std::fabs(scale_));
     const double whole = std::nearbyint(estimate);
     if (!(0.5 - std::fabs(estimate - whole) > error)) return std::nullopt;

@@ -112,14 +112,14 @@ TEST(FktDaten, KeptColumnsGiveTheSameSamples) {
         int nr, n, halvings;
     };
     const Step steps[] = {{9, 5, 0}, {9, 30, 0}, {16, 30, 0}, {16, 3, 1}, {22, 30, 1}, {1, 30, 0}};
-    Prepared turning({.nr = 9, .n = 5}), kept({.nr = 9, .n = 5});
+    Prepared turning({.function = 9, .n = 5}), kept({.function = 9, .n = 5});
     kept.d->turns = HarmonicGrid(true);
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message()
                      << "F" << step.nr << " n " << step.n << " halvings " << step.halvings);
         for (Prepared* p : {&turning, &kept}) {
-            p->s = prepared_function::state_of(
-                {.nr = step.nr, .n = step.n, .halvings = step.halvings});
+            p->s =
+                model::view_state_of({.function = step.nr, .n = step.n, .halvings = step.halvings});
             p->prepare();
         }
         for (int m = 0; m <= step.n; ++m) ASSERT_EQ(kept.d->harm[m], turning.d->harm[m]) << m;

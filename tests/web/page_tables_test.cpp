@@ -87,8 +87,7 @@ TEST(PageTables, RadioItemsMenuRowsAndKeysCarryTheirCommands) {
     const Row rows[] = {
         {"menu row with Shift", "menu", "Shift+F", "Umschalt+F", "lower_frequency"},
         {"menu row of the language", "menu", "L", "L", "switch_language"},
-        {"menu row with Ctrl and Shift", "menu", "Ctrl+Shift+S", "Strg+Umschalt+S",
-         "save_picture"},
+        {"menu row with Ctrl and Shift", "menu", "Ctrl+Shift+S", "Strg+Umschalt+S", "save_picture"},
         {"button key", "button_keys", "PgUp", "Bild ↑", "previous_function"},
         {"button key of a sign", "button_keys", "+", "+", "more_harmonics"},
         {"the help", "window_keys", "F1", "F1", "help"},
