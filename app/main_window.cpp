@@ -260,7 +260,7 @@ void MainWindow::show_picture() {
 
 core::Outcome MainWindow::step(const std::function<core::Outcome(core::Program&)>& s) {
     try {
-        const core::Outcome outcome = s(program_);
+        core::Outcome outcome = s(program_);
         show_captions();
         return outcome;
     } catch (...) {

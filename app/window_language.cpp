@@ -29,7 +29,7 @@ QString message_in(model::Language l, const QString& message) {
 }
 
 QString german_text_of(const QObject& o) {
-    const QString shown = o.property("text").toString();
+    QString shown = o.property("text").toString();
     // A text the window set anew since it was last shown in a language is German.
     if (o.property(shown_key).isValid() && o.property(shown_key).toString() == shown)
         return o.property(german_key).toString();
