@@ -14,8 +14,7 @@ namespace {
 struct Input {
     std::string option; // "--own", "--batch"
     std::string path;
-    int line; // the job's line; 0: the command line or the batch file itself
-    std::string identity;
+    int line; // the first job that reads it; 0: the command line or the batch file itself
 };
 
 std::string input_name(const Input& in) {
@@ -34,8 +33,9 @@ std::string line_prefix(int line) {
 
 std::string overwritten_input(const std::vector<BatchJob>& jobs,
                               const std::optional<BatchSource>& batch) {
-    std::vector<Input> inputs;
-    if (batch && batch->identity) inputs.push_back({"--batch", batch->name, 0, *batch->identity});
+    std::map<std::string, Input> inputs; // an input's identity -> who reads it first
+    if (batch && batch->identity)
+        inputs.emplace(*batch->identity, Input{"--batch", batch->name, 0});
     std::map<std::string, int> written_by; // an output's identity -> the first line writing it
     for (const BatchJob& job : jobs) {
         const std::string& own = job.options.own_file;
@@ -43,18 +43,18 @@ std::string overwritten_input(const std::vector<BatchJob>& jobs,
             if (const auto w = written_by.find(*identity); w != written_by.end())
                 return line_prefix(job.line) + "--own: " + quoted(own) + " is written by line " +
                        std::to_string(w->second);
-            inputs.push_back({"--own", own, job.line, *identity});
+            inputs.emplace(*identity, Input{"--own", own, job.line});
         }
         for (const OutputRequest& r : job.options.outputs) {
             const auto identity = files::output_identity(r.file);
             if (!identity) continue;
-            for (const Input& in : inputs)
-                if (in.identity == *identity)
-                    return line_prefix(job.line) + option_name(r.kind) + ": " +
-                           output_name(r.file) + " is the same file as " + in.option + "'s " +
-                           input_name(in) +
-                           (in.line && in.line != job.line ? " of line " + std::to_string(in.line)
-                                                           : std::string());
+            if (const auto read = inputs.find(*identity); read != inputs.end()) {
+                const Input& in = read->second;
+                return line_prefix(job.line) + option_name(r.kind) + ": " + output_name(r.file) +
+                       " is the same file as " + in.option + "'s " + input_name(in) +
+                       (in.line && in.line != job.line ? " of line " + std::to_string(in.line)
+                                                       : std::string());
+            }
             written_by.emplace(*identity, job.line);
         }
     }
