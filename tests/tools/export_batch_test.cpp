@@ -77,7 +77,8 @@ TEST(ExportBatch, ABadLineStopsTheWholeBatch) {
         {"--list", "--list"},
         {"--help", "--help"},
         {"--batch other", "--batch"},
-        {"--png f9.png", "line 1"}, // the first line's file once more
+        {"--png f9.png", "line 1"},   // the first line's file once more
+        {"--png ./f9.png", "line 1"}, // by another name
         {"--data - --wav -", "--wav"},
         {"--png 'open.png", "quote"},
         {"--png x.svg", "--png"},
