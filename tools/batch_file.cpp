@@ -2,6 +2,7 @@
 // Reading and checking a batch file line by line, before anything is drawn.
 #include "tools/batch_file.h"
 
+#include "files/file_identity.h"
 #include "tools/quoted_text.h"
 
 #include <ios>
@@ -75,7 +76,9 @@ LineRead next_line(std::istream& in, std::string& text) {
 
 BatchParse parse_batch(std::istream& in) {
     BatchParse result;
-    std::map<std::string, int> written_by; // file name -> line
+    // The file an output writes -> its line. A device or FIFO takes several outputs, as on
+    // the command line; standard output, under any of its names, only one.
+    std::map<std::string, int> written_by;
     std::string text;
     LineRead read = LineRead::line;
     for (int number = 1; (read = next_line(in, text)) != LineRead::end; ++number) {
@@ -103,7 +106,9 @@ BatchParse parse_batch(std::istream& in) {
         if (const std::string problem = batch_problem(*parsed.options); !problem.empty())
             return bad(problem);
         for (const OutputRequest& r : parsed.options->outputs) {
-            const auto [at, added] = written_by.emplace(r.file, number);
+            const auto identity = files::output_identity(r.file);
+            if (!identity) continue;
+            const auto [at, added] = written_by.emplace(*identity, number);
             if (!added)
                 return bad(
                     std::string(option_name(r.kind)) + ": " +

@@ -29,8 +29,10 @@ inline constexpr std::size_t max_batch_line = 64 * 1024;
 // blanks. Blank lines and lines whose first non-blank character is # are skipped; the file
 // may start with a UTF-8 byte-order mark. A line must ask for at least one output and may
 // not ask for --help, --list, --version or --batch, nor hold a NUL byte or more than
-// max_batch_line bytes; two lines may not write one file, and only one may write standard
-// output. A file without a run is refused; so is one that cannot be read to its end.
+// max_batch_line bytes; two outputs may not write one file (also through a link or under
+// another name, as files::output_identity tells), and only one may write standard output; a
+// device or FIFO may take several. A file without a run is refused; so is one that cannot be
+// read to its end.
 BatchParse parse_batch(std::istream& in);
 
 } // namespace tools

@@ -2,6 +2,7 @@
 // welloskop-export: renders any view for any state without a window and writes the
 // numbers behind it. The state is reached as the window's commands reach it.
 #include "core/subject.h"
+#include "files/file_identity.h"
 #include "files/input_file.h"
 #include "model/constants.h"
 #include "model/run_time_errors.h"
@@ -12,6 +13,7 @@
 #include "tools/interruption.h"
 #include "tools/job_workers.h"
 #include "tools/output_writer.h"
+#include "tools/overwritten_inputs.h"
 #include "tools/own_function_input.h"
 #include "tools/quoted_text.h"
 #include "tools/view_rendering.h"
@@ -151,7 +153,12 @@ int refuse(const std::string& error) {
 // soon as it is drawn. SIGINT, SIGTERM or SIGHUP before the outputs are put in place ends
 // the run with every old file as it was and no temporary file left. A job of a batch has
 // its line number; 0 is the command line.
-int run(std::vector<tools::BatchJob> jobs) {
+//
+// First of all, no output may be a file the run reads: an own function or the batch file.
+int run(std::vector<tools::BatchJob> jobs,
+        const std::optional<tools::BatchSource>& batch = std::nullopt) {
+    if (const std::string error = tools::overwritten_input(jobs, batch); !error.empty())
+        return refuse(error);
     if (const std::string error = tools::read_own_inputs(jobs); !error.empty())
         return refuse(error);
     tools::catch_interruptions();
@@ -200,14 +207,15 @@ int run_batch(const std::string& file) {
         }
         named = std::get<files::InputFile>(std::move(opened));
     }
-    files::DescriptorStream in(named ? named->descriptor() : STDIN_FILENO);
+    const int fd = named ? named->descriptor() : STDIN_FILENO;
+    files::DescriptorStream in(fd);
     const tools::BatchParse batch = tools::parse_batch(in);
     if (!batch.error.empty()) {
         std::cerr << "welloskop-export: --batch: " << tools::quoted(file) << ": " << batch.error
                   << '\n';
         return bad_input;
     }
-    return run(batch.jobs);
+    return run(batch.jobs, tools::BatchSource{file, files::descriptor_identity(fd)});
 }
 
 } // namespace

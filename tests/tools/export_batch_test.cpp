@@ -77,7 +77,8 @@ TEST(ExportBatch, ABadLineStopsTheWholeBatch) {
         {"--list", "--list"},
         {"--help", "--help"},
         {"--batch other", "--batch"},
-        {"--png f9.png", "line 1"}, // the first line's file once more
+        {"--png f9.png", "line 1"},   // the first line's file once more
+        {"--png ./f9.png", "line 1"}, // by another name
         {"--data - --wav -", "--wav"},
         {"--png 'open.png", "quote"},
         {"--png x.svg", "--png"},
@@ -114,5 +115,38 @@ TEST(ExportBatch, BatchItselfIsCheckedFirst) {
         EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"jobs"});
+    }
+}
+
+// The same outputs on the command line and as a line of a batch get the same answer: a
+// device may take several, standard output, one file or an input of the run may not.
+TEST(ExportBatch, AnswersALineAsTheCommandLine) {
+    struct Case {
+        const char* name;
+        QStringList args;
+        int status;
+    };
+    const Case cases[] = {
+        {"a device twice", {"--png", "/dev/null", "--data", "/dev/null"}, 0},
+        {"a device by a link and by name", {"--wav", "null", "--samples", "/dev/null"}, 0},
+        {"standard output under two names", {"--png", "-", "--data", "/dev/stdout"}, 2},
+        {"two links to one file", {"--data", "a.csv", "--samples", "b.csv"}, 2},
+        {"the own function as the picture", {"--own", "f.wsk", "--png", "f.wsk"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        write(d.filePath("f.wsk"), "WELLOSKOP-FE 1 Dreieck\n0,0\n0.5,1\n1,0\n");
+        write(d.filePath("real.csv"), "old\n");
+        ASSERT_TRUE(QFile::link("/dev/null", d.filePath("null")));
+        ASSERT_TRUE(QFile::link(d.filePath("real.csv"), d.filePath("a.csv")));
+        ASSERT_TRUE(QFile::link(d.filePath("real.csv"), d.filePath("b.csv")));
+        write(d.filePath("jobs"), line_of(c.args) + '\n');
+        const ProcessRun command_line = run_export(c.args, dir.path());
+        const ProcessRun batch = run_export({"--batch", "jobs"}, dir.path());
+        EXPECT_EQ(command_line.status, c.status) << command_line.err.toStdString();
+        EXPECT_EQ(batch.status, c.status) << batch.err.toStdString();
+        EXPECT_EQ(read_file(d.filePath("real.csv")), "old\n");
     }
 }

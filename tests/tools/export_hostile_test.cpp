@@ -44,6 +44,11 @@ const BatchCase batch_cases[] = {
     {"--version beside an output", "--data a.csv\n--version --data b.csv\n",
      "line 2: --version: takes no other option"},
     {"carriage returns", "--function 2 --data a.csv\r\n--function 3 --data b.csv\r\n", ""},
+    // A device takes several outputs, as on the command line; standard output one.
+    {"a device twice in a line", "--png /dev/null --data /dev/null\n", ""},
+    {"a device in two lines", "--png /dev/null\n--function 2 --wav /dev/null\n", ""},
+    {"standard output under two names", "--png -\n--data /dev/stdout\n",
+     "line 2: --data: '/dev/stdout' is written by line 1 too"},
 };
 
 TEST(ExportHostile, BatchLinesAreCheckedBeforeAnythingIsDrawn) {
@@ -88,6 +93,19 @@ void make_fifo(const QString& dir) {
     ASSERT_EQ(::mkfifo((dir + "/fifo").toLocal8Bit().constData(), 0644), 0);
 }
 
+// An own function f.wsk, a link to it and a batch file jobs, all to be kept as they are.
+const QByteArray own_function = "WELLOSKOP-FE 1 Dreieck\n0,0\n0.5,1\n1,0\n";
+std::function<void(const QString&)> inputs_with_jobs(const QByteArray& jobs) {
+    return [jobs](const QString& d) {
+        write(d + "/f.wsk", own_function);
+        ASSERT_TRUE(QFile::link(d + "/f.wsk", d + "/link"));
+        write(d + "/jobs", jobs);
+    };
+}
+void inputs_kept(const QString& d, const ProcessRun&) {
+    EXPECT_EQ(read_file(d + "/f.wsk"), own_function);
+}
+
 QStringList entries(const QString& dir) {
     return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot |
                                QDir::System);
@@ -113,6 +131,31 @@ const HostileRun hostile_runs[] = {
      R"(ulimit -v 200000; exec "$0" --scale 8 --png big.png)",
      {},
      "not enough memory"},
+    // An output that is a file the run reads.
+    {"own function as its picture", R"(exec "$0" --own f.wsk --png f.wsk)", inputs_with_jobs(""),
+     "--png: 'f.wsk' is the same file as --own's", inputs_kept},
+    {"own function as its table, through a link", R"(exec "$0" --own f.wsk --data link)",
+     inputs_with_jobs(""), "--data: 'link' is the same file as --own's", inputs_kept},
+    {"own function through ..", R"(exec "$0" --own s/../f.wsk --svg s/../link)",
+     [](const QString& d) {
+         inputs_with_jobs("")(d);
+         QDir(d).mkdir("s");
+     },
+     "is the same file as --own's", inputs_kept},
+    {"batch writing itself", R"(exec "$0" --batch jobs)",
+     inputs_with_jobs("--function 9 --png a.png\n--function 9 --data jobs\n"),
+     "line 2: --data: 'jobs' is the same file as --batch's 'jobs'",
+     [](const QString& d, const ProcessRun&) {
+         EXPECT_EQ(read_file(d + "/jobs"), "--function 9 --png a.png\n--function 9 --data jobs\n");
+     }},
+    {"batch on standard input writing itself", R"(exec "$0" --batch - <jobs)",
+     inputs_with_jobs("--function 9 --samples ./jobs\n"), "--batch's standard input"},
+    {"batch line reading what an earlier line writes", R"(exec "$0" --batch jobs)",
+     inputs_with_jobs("--function 9 --data f.wsk\n--own link --png f.png\n"),
+     "line 2: --own: 'link' is written by line 1", inputs_kept},
+    {"batch line writing what an earlier line reads", R"(exec "$0" --batch jobs)",
+     inputs_with_jobs("--own f.wsk --png f.png\n--function 9 --wav link\n"),
+     "line 2: --wav: 'link' is the same file as --own's 'f.wsk' of line 1", inputs_kept},
 };
 
 TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
