@@ -2,7 +2,8 @@
 // The line-spectrum view. One routine draws all four forms: what tells them apart (the two
 // arrays shown, the kind of each chart, captions, header, column titles and row texts) is
 // the table `forms`; what tells the real index range 0..30 from the complex one -30..30
-// (columns, ticks, axis numbers, table rows and their groups) are the two `IndexRange`s `real_range` and `complex_range`.
+// (columns, ticks, axis numbers, table rows and their groups) are the two `IndexRange`s
+// `real_range` and `complex_range`.
 #include "views/spektrum_view.h"
 
 #include "model/constants.h"
