@@ -81,7 +81,9 @@ TEST(MainWindow, ControlsFollowTheLayoutTable) {
         // Controls of one font kind share one font.
         const auto [kind_font, first] = font_of_kind.emplace(spec.font, c->font());
         if (!first) {
-            EXPECT_EQ(c->font(), kind_font->second);
+            EXPECT_EQ(c->font(), kind_font->second)
+                << c->font().toString().toStdString() << " against "
+                << kind_font->second.toString().toStdString();
         }
         if (spec.kind == core::ControlKind::radio_group) continue;
         const auto start_up = start_up_captions.find(spec.name);
