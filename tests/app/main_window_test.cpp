@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under the offscreen platform: layout, start-up, commands and pictures.
 #include "app/own_function_editor.h"
+#include "app/panel.h"
+#include "core/control_layout.h"
 #include "core/drawing.h"
 #include "expected_canvas.h"
 #include "resources/sound_item.h"
@@ -11,11 +13,15 @@
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 
 using namespace app;
 
@@ -30,118 +36,101 @@ QImage shown_canvas(const MainWindow& w) {
 
 } // namespace
 
-// The controls as the documents lay them out, typed from them; the window's client size and
-// its three panels on the window itself come from views/canvas.h, where the views read them.
-TEST(MainWindow, ControlsCaptionsAndGeometry) {
-    using views::control_panel, views::title_panel, views::info_panel;
-    struct Expected {
-        const char* name;
-        const char* parent;
-        int x, y, w, h; // w = 0: sized to its text
-        const char* caption;
-    };
-    const Expected controls[] = {
-        {"Pschalter", "", control_panel.x, control_panel.y, control_panel.width,
-         control_panel.height, nullptr},
-        {"Bfkt", "Pschalter", 12, 120, 240, 25, "Darstellung der periodischen Funktion  F1 ( t )"},
-        {"Panel2", "Pschalter", 12, 8, 240, 33, nullptr},
-        {"Bfktnr_zur", "Panel2", 5, 7, 65, 20, "<--"},
-        {"Bfktnr_vor", "Panel2", 171, 7, 65, 20, "-->"},
-        {"Panel3", "Pschalter", 12, 225, 240, 38, nullptr},
-        {"Label1", "Panel3", 88, 4, 0, 0, "Obergrenze der"},
-        {"Label2", "Panel3", 88, 20, 0, 0, "Partialsumme"},
-        {"Bsummind_min", "Panel3", 5, 9, 65, 20, "n : = n - 1"},
-        {"Bsummind_plu", "Panel3", 171, 9, 65, 20, "n : = n + 1"},
-        {"Panel4", "Pschalter", 12, 270, 240, 38, nullptr},
-        {"Label3", "Panel4", 88, 4, 0, 0, "Intervallgrenze"},
-        {"L_max", "Panel4", 104, 20, 0, 0, "t max"},
-        {"Bxmax_halb", "Panel4", 5, 9, 65, 20, "mal  0.5"},
-        {"Bxmax_dopp", "Panel4", 171, 9, 65, 20, "mal  2"},
-        {"Panel5", "Pschalter", 12, 150, 240, 70, nullptr},
-        {"Label5", "Panel5", 80, 18, 0, 0, "auch alle Einzelschwingungen"},
-        {"Label6", "Panel5", 80, 37, 0, 0, "im Bild darstellen"},
-        {"Reinzel", "Panel5", 8, 7, 65, 50, nullptr},
-        {"Panel1", "Pschalter", 12, 42, 240, 60, nullptr},
-        {"Label7", "Panel1", 80, 34, 0, 0, "periodischen Funktion"},
-        {"Label8", "Panel1", 80, 15, 0, 0, "Wahl des Arguments der"},
-        {"Rfktarg", "Panel1", 8, 4, 65, 50, nullptr},
-        {"Panel6", "Pschalter", 12, 362, 240, 5, nullptr},
-        {"Bspek", "Pschalter", 12, 375, 240, 25, "Darstellung des Linien- Spektrums  "},
-        {"Panel7", "Pschalter", 12, 405, 241, 38, nullptr},
-        {"Label9", "Panel7", 16, 16, 0, 0, ""},
-        {"Label4", "Panel7", 84, 4, 0, 0, "Reelle Form der"},
-        {"Label11", "Panel7", 84, 20, 0, 0, "Fourier- Reihe"},
-        {"Bre_phi", "Panel7", 171, 9, 65, 20, "| A | , phi"},
-        {"Bre_cos", "Panel7", 5, 9, 65, 20, "cos / sin"},
-        {"Panel8", "Pschalter", 12, 450, 240, 38, nullptr},
-        {"Label10", "Panel8", 76, 4, 0, 0, "Komplexe Form der"},
-        {"Label12", "Panel8", 84, 20, 0, 0, "Fourier- Reihe"},
-        {"Bko_re", "Panel8", 5, 9, 65, 20, "Re + j Im"},
-        {"Bko_phi", "Panel8", 171, 9, 65, 20, "| c | , PHI"},
-        {"Panel9", "Pschalter", 12, 495, 240, 5, nullptr},
-        {"Button1", "Panel9", 104, 8, 75, 25, "Button1"},
-        {"Bhardcopy", "Pschalter", 12, 640, 240, 25, "Anzeige als   BITMAP- DATEI   abspeichern"},
-        {"Bende", "Pschalter", 12, 675, 240, 25, "Programm   WELLOSKOP   beenden"},
-        {"Bger_unger", "Pschalter", 12, 330, 240, 25, "Darstellung  gerader / ungerader Anteil"},
-        {"Panel11", "Pschalter", 12, 318, 240, 5, nullptr},
-        {"Panel12", "Pschalter", 12, 108, 240, 5, nullptr},
-        {"Rbunt", "Pschalter", 30, 515, 200, 70, nullptr},
-        {"Panel13", "Pschalter", 50, 500, 150, 20, nullptr},
-        {"Panel14", "Pschalter", 12, 590, 240, 5, nullptr},
-        {"Bwav", "Pschalter", 12, 605, 240, 25, "Funktion mit Grundfreq. = 300 Hz anhören"},
-        {"P_fkt_text", "", title_panel.x, title_panel.y, title_panel.width, title_panel.height,
-         nullptr},
-        {"L_Fkt_text", "P_fkt_text", 20, 10, 0, 0,
+// The window lays itself out from the layout table: each control is there, of its kind, on
+// its parent, at its place and size (a label sized to its text), in its font and with its
+// caption, but the captions the window writes at start-up.
+TEST(MainWindow, ControlsFollowTheLayoutTable) {
+    const std::map<std::string_view, QString> start_up_captions = {
+        {"Bfkt", "Darstellung der periodischen Funktion  F1 ( t )"},
+        {"L_Fkt_text",
          "                F1 ( t ) : BIPOLARE SÄGEZAHN- SCHWINGUNG ,   k = 62.6 % ,    F1 eff = "
          "0.5774"},
-        {"P_Info_unten", "", info_panel.x, info_panel.y, info_panel.width, info_panel.height,
-         nullptr},
-        {"L_Info", "P_Info_unten", 20, 8, 0, 0,
-         "  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, "
-         "NICHTSINUSFÖRMIGER FUNKTIONEN"},
+        {"L_Info", "  PROGRAMM   WELLOSKOP  ZUR DARSTELLUNG DER FOURIER-REIHEN PERIODISCHER, "
+                   "NICHTSINUSFÖRMIGER FUNKTIONEN"},
     };
     Window win;
-    for (const Expected& e : controls) {
-        QWidget* c = win.w.control(e.name);
-        ASSERT_NE(c, nullptr) << e.name;
-        QWidget* parent = *e.parent ? win.w.control(e.parent) : &win.w;
-        EXPECT_EQ(c->parentWidget(), parent) << e.name;
-        EXPECT_EQ(c->pos(), QPoint(e.x, e.y)) << e.name;
-        if (e.w) {
-            EXPECT_EQ(c->size(), QSize(e.w, e.h)) << e.name;
+    std::map<core::FontKind, QFont> font_of_kind;
+    for (const core::ControlSpec& spec : core::control_layout) {
+        SCOPED_TRACE(spec.name);
+        QWidget* c = win.w.control(spec.name);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->objectName().toStdString(), spec.name);
+        EXPECT_EQ(c->parentWidget(), spec.parent.empty() ? &win.w : win.w.control(spec.parent));
+        EXPECT_EQ(c->pos(), QPoint(spec.x, spec.y));
+        switch (spec.kind) {
+        case core::ControlKind::panel:
+        case core::ControlKind::flat_panel:
+        case core::ControlKind::separator:
+            EXPECT_NE(qobject_cast<Panel*>(c), nullptr);
+            break;
+        case core::ControlKind::button:
+            EXPECT_NE(qobject_cast<QPushButton*>(c), nullptr);
+            break;
+        case core::ControlKind::label:
+            EXPECT_NE(qobject_cast<QLabel*>(c), nullptr);
+            break;
+        case core::ControlKind::radio_group:
+            EXPECT_NE(qobject_cast<QGroupBox*>(c), nullptr);
+            break;
         }
-        if (e.caption) {
-            EXPECT_EQ(win.caption(e.name), QString::fromUtf8(e.caption)) << e.name;
+        if (spec.kind == core::ControlKind::label) {
+            EXPECT_EQ(c->size(), c->sizeHint()) << "sized to its text";
+        } else {
+            EXPECT_EQ(c->size(), QSize(spec.width, spec.height));
         }
+        // Controls of one font kind share one font.
+        const auto [kind_font, first] = font_of_kind.emplace(spec.font, c->font());
+        if (!first) {
+            EXPECT_EQ(c->font(), kind_font->second)
+                << c->font().toString().toStdString() << " against "
+                << kind_font->second.toString().toStdString();
+        }
+        if (spec.kind == core::ControlKind::radio_group) continue;
+        const auto start_up = start_up_captions.find(spec.name);
+        EXPECT_EQ(c->property("text").toString(), start_up == start_up_captions.end()
+                                                      ? QString::fromUtf8(spec.caption)
+                                                      : start_up->second);
     }
+    EXPECT_EQ(font_of_kind.size(), 3u) << "the three font kinds are three fonts";
+    EXPECT_NE(font_of_kind.at(core::FontKind::A), font_of_kind.at(core::FontKind::B));
+    EXPECT_NE(font_of_kind.at(core::FontKind::A), font_of_kind.at(core::FontKind::C));
+    EXPECT_NE(font_of_kind.at(core::FontKind::B), font_of_kind.at(core::FontKind::C));
     // Button1 lies outside its 5-pixel parent and is never seen.
     EXPECT_FALSE(win.w.control("Panel9")->rect().contains(win.w.control("Button1")->geometry()));
     EXPECT_EQ(win.w.size(), QSize(views::client_width, views::client_height));
-
-    const char* radio_captions[][3] = {{"Reinzel", "ja", "nein"},
-                                       {"Rfktarg", "F ( t )", "F ( X )"}};
-    for (const auto& r : radio_captions) {
-        const auto radios = win.w.control(r[0])->findChildren<QRadioButton*>();
-        ASSERT_EQ(radios.size(), 2) << r[0];
-        EXPECT_EQ(radios[0]->text(), r[1]);
-        EXPECT_EQ(radios[1]->text(), r[2]);
-        EXPECT_TRUE(radios[0]->isChecked()) << r[0];
-    }
-    const auto schemes = win.w.control("Rbunt")->findChildren<QRadioButton*>();
-    ASSERT_EQ(schemes.size(), 3);
-    EXPECT_EQ(schemes[0]->text(), "farbig auf weißem Hintergrund");
-    EXPECT_EQ(schemes[1]->text(), "farbig auf schwarzem Hintergrund");
-    EXPECT_EQ(schemes[2]->text(), "schwarz auf weißem Hintergrund");
-    EXPECT_TRUE(schemes[1]->isChecked());
+    // The window's three panels lie where the views leave room for them.
+    const std::pair<const char*, views::Rect> window_panels[] = {
+        {"Pschalter", views::control_panel},
+        {"P_fkt_text", views::title_panel},
+        {"P_Info_unten", views::info_panel}};
+    for (const auto& [name, r] : window_panels)
+        EXPECT_EQ(win.w.control(name)->geometry(), QRect(r.x, r.y, r.width, r.height)) << name;
 }
 
-// The invisible Button1 takes no stop.
+// Each radio group holds the table's items, one button each, with the start-up item chosen.
+TEST(MainWindow, RadioGroupsHoldTheirItems) {
+    Window win;
+    for (const core::RadioItems& group : core::radio_items) {
+        SCOPED_TRACE(group.group);
+        const auto radios = win.w.control(group.group)->findChildren<QRadioButton*>();
+        const auto items =
+            std::ranges::count_if(group.items, [](std::string_view item) { return !item.empty(); });
+        ASSERT_EQ(radios.size(), items);
+        for (qsizetype k = 0; k < radios.size(); ++k) {
+            EXPECT_EQ(radios[k]->text(), QString::fromUtf8(group.items[std::size_t(k)]));
+            EXPECT_EQ(radios[k]->isChecked(), k == group.selected) << "item " << k + 1;
+        }
+    }
+}
+
+// The tab stops are the buttons and radio groups in the table's order; the invisible Button1
+// takes no stop.
 TEST(MainWindow, TabOrderFollowsTheLayout) {
-    const char* expected[] = {"Bfkt",         "Bfktnr_zur", "Bfktnr_vor", "Bsummind_min",
-                              "Bsummind_plu", "Bxmax_halb", "Bxmax_dopp", "Reinzel",
-                              "Rfktarg",      "Bspek",      "Bre_phi",    "Bre_cos",
-                              "Bko_re",       "Bko_phi",    "Bhardcopy",  "Bende",
-                              "Bger_unger",   "Rbunt",      "Bwav"};
+    QStringList want;
+    for (const core::ControlSpec& c : core::control_layout)
+        if ((c.kind == core::ControlKind::button || c.kind == core::ControlKind::radio_group) &&
+            c.name != "Button1")
+            want << QString::fromUtf8(c.name);
     Window win;
     // Walk the focus chain and name each focusable control (a radio button by its group).
     QStringList order;
@@ -156,8 +145,6 @@ TEST(MainWindow, TabOrderFollowsTheLayout) {
         }
         c = c->nextInFocusChain();
     } while (c != start);
-    QStringList want;
-    for (const char* name : expected) want << name;
     EXPECT_EQ(order, want) << order.join(' ').toStdString();
 }
 

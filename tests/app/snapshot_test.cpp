@@ -5,6 +5,7 @@
 #include "app/snapshot_platform.h"
 #include "app/snapshot_reason.h"
 
+#include "model/english_texts.h"
 #include "recording_dialogs.h"
 
 #include <QCursor>
@@ -19,7 +20,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
 #include <set>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -356,22 +359,50 @@ TEST_F(Snapshot, CursorIsRestoredWhenGrabbingThrows) {
     EXPECT_TRUE(entries().isEmpty());
 }
 
-// The common reasons in German, the system's text for the rest.
+// The common reasons in German, each naming what went wrong (errors that mean the same to a
+// person share one), a sentence of its own after "Grund: " with its English; the system's own
+// text for the rest.
 TEST(SnapshotFailureReason, GermanForTheCommonOnesTheSystemsTextOtherwise) {
-    const std::pair<int, const char*> cases[] = {
-        {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
-        {EDQUOT, "Auf dem Datenträger ist kein Platz mehr frei."},
-        {EACCES, "Keine Berechtigung zum Schreiben."},
-        {EPERM, "Keine Berechtigung zum Schreiben."},
-        {EROFS, "Das Dateisystem ist schreibgeschützt."},
-        {EEXIST, "Die Datei ist bereits vorhanden."},
-        {ENOENT, "Das Verzeichnis ist nicht mehr vorhanden."},
-        {EFBIG, std::strerror(EFBIG)},
-        {ENOTDIR, std::strerror(ENOTDIR)},
-        {EIO, std::strerror(EIO)},
+    struct Row {
+        int error;
+        const char* names; // a word the reason says; nullptr: the system's text
     };
-    for (const auto& [error, reason] : cases)
-        EXPECT_EQ(snapshot_failure_reason(error), QString::fromUtf8(reason)) << error;
+    const Row rows[] = {
+        {ENOSPC, "kein Platz"},
+        {EDQUOT, "kein Platz"},
+        {EACCES, "Berechtigung"},
+        {EPERM, "Berechtigung"},
+        {EROFS, "schreibgeschützt"},
+        {EEXIST, "bereits vorhanden"},
+        {ENOENT, "Verzeichnis"},
+        {EISDIR, "Ordner"},
+        {ENXIO, "Pipe"},
+        {ENOMEM, "Speicher"},
+        {EFBIG, nullptr},
+        {ENOTDIR, nullptr},
+        {EIO, nullptr},
+    };
+    std::map<std::string, QString> reason_for;
+    std::set<QString> reasons;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::strerror(row.error));
+        const QString reason = snapshot_failure_reason(row.error);
+        const QString system_text = QString::fromLocal8Bit(std::strerror(row.error));
+        if (!row.names) {
+            EXPECT_EQ(reason, system_text);
+            continue;
+        }
+        EXPECT_NE(reason, system_text);
+        EXPECT_TRUE(reason.contains(QString::fromUtf8(row.names))) << reason.toStdString();
+        EXPECT_TRUE(reason.endsWith('.')) << reason.toStdString();
+        EXPECT_TRUE(model::english_of(reason.toStdString()).has_value()) << reason.toStdString();
+        const auto [same, first] = reason_for.emplace(row.names, reason);
+        if (first) {
+            EXPECT_TRUE(reasons.insert(reason).second) << "the reason of another error";
+        } else {
+            EXPECT_EQ(reason, same->second) << "errors that mean the same share a reason";
+        }
+    }
 }
 
 TEST(WaitCursor, HourglassUntilRestored) {

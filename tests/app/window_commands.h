@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every command of the window as a person gives it, and the core command it runs: each
-// button and radio item by a click, each button's key, and each row of the picture's menu by
-// its key. The window tests take their commands from this one list.
+// button and radio item of the core's command table by a click, each button's key, and each
+// row of the picture's menu by its key. The window tests take their commands from this list.
 #pragma once
 
 #include "core/commands.h"
@@ -11,11 +11,13 @@
 #include <QTest>
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 struct UserCommand {
     enum class Input { button, radio_item, key, menu_key };
-    const char* name;
+    std::string name;
     Input input;
     std::function<void(app::MainWindow&)> give;
     core::Command command;
@@ -23,14 +25,17 @@ struct UserCommand {
 
 namespace user_commands_detail {
 
-inline UserCommand click(const char* button, core::Command c) {
-    return {button, UserCommand::Input::button,
-            [button](app::MainWindow& w) { click_control(w, button); }, c};
-}
-
-inline UserCommand choose(const char* name, const char* group, int item, core::Command c) {
-    return {name, UserCommand::Input::radio_item,
-            [group, item](app::MainWindow& w) { choose_item(w, group, item); }, c};
+// A click on the control of a row of the core's command table: a button, or an item of a
+// radio group (named "Rbunt 2").
+inline UserCommand control_input(const core::CommandFacts& row) {
+    std::string control(row.control);
+    const int item = row.item;
+    if (item == 0)
+        return {control, UserCommand::Input::button,
+                [control](app::MainWindow& w) { click_control(w, control.c_str()); }, row.command};
+    return {control + ' ' + std::to_string(item), UserCommand::Input::radio_item,
+            [control, item](app::MainWindow& w) { choose_item(w, control.c_str(), item); },
+            row.command};
 }
 
 // A key goes to the window that is active, as a person's key does.
@@ -57,50 +62,34 @@ inline UserCommand menu_key(const char* name, QKeyCombination k, core::Command c
 inline const std::vector<UserCommand>& user_commands() {
     using namespace user_commands_detail;
     using C = core::Command;
-    static const std::vector<UserCommand> list = {
-        click("Bfktnr_zur", C::previous_function),
-        click("Bfktnr_vor", C::next_function),
-        choose("Rfktarg 1", "Rfktarg", 1, C::argument_t),
-        choose("Rfktarg 2", "Rfktarg", 2, C::argument_x),
-        click("Bfkt", C::function_view),
-        choose("Reinzel 1", "Reinzel", 1, C::single_harmonics),
-        choose("Reinzel 2", "Reinzel", 2, C::partial_sum_only),
-        click("Bsummind_min", C::fewer_harmonics),
-        click("Bsummind_plu", C::more_harmonics),
-        click("Bxmax_halb", C::halve_interval),
-        click("Bxmax_dopp", C::double_interval),
-        choose("Rbunt 1", "Rbunt", 1, C::scheme_1),
-        choose("Rbunt 2", "Rbunt", 2, C::scheme_2),
-        choose("Rbunt 3", "Rbunt", 3, C::scheme_3),
-        click("Bspek", C::spectrum),
-        click("Bre_cos", C::spectrum_cos_sin),
-        click("Bre_phi", C::spectrum_amp_phase),
-        click("Bko_re", C::spectrum_re_im),
-        click("Bko_phi", C::spectrum_mag_phase),
-        click("Bger_unger", C::even_odd),
-        click("Bwav", C::play_function),
-        click("Bhardcopy", C::snapshot),
-        click("Bende", C::quit),
-        button_key("key PgUp", Qt::Key_PageUp, C::previous_function),
-        button_key("key PgDown", Qt::Key_PageDown, C::next_function),
-        button_key("key -", Qt::Key_Minus, C::fewer_harmonics),
-        button_key("key +", Qt::Key_Plus, C::more_harmonics),
-        button_key("key Ctrl+S", Qt::CTRL | Qt::Key_S, C::snapshot),
-        button_key("key Ctrl+Q", Qt::CTRL | Qt::Key_Q, C::quit),
-        menu_key("menu K", Qt::Key_K, C::convergence),
-        menu_key("menu P", Qt::Key_P, C::play_partial_sum),
-        menu_key("menu E", Qt::Key_E, C::own_function_editor),
-        menu_key("menu S", Qt::Key_S, C::system),
-        menu_key("menu W", Qt::Key_W, C::next_system),
-        menu_key("menu F", Qt::Key_F, C::raise_frequency),
-        menu_key("menu Shift+F", Qt::SHIFT | Qt::Key_F, C::lower_frequency),
-        menu_key("menu Q", Qt::Key_Q, C::raise_quality),
-        menu_key("menu Shift+Q", Qt::SHIFT | Qt::Key_Q, C::lower_quality),
-        menu_key("menu F5", Qt::Key_F5, C::picture_only),
-        menu_key("menu Ctrl+Shift+S", Qt::CTRL | Qt::SHIFT | Qt::Key_S, C::save_picture),
-        menu_key("menu Ctrl+C", Qt::CTRL | Qt::Key_C, C::copy_picture),
-        menu_key("menu L", Qt::Key_L, C::switch_language),
-    };
+    static const std::vector<UserCommand> list = [] {
+        std::vector<UserCommand> inputs;
+        for (const core::CommandFacts& row : core::commands)
+            if (!row.control.empty()) inputs.push_back(control_input(row));
+        const UserCommand keys[] = {
+            button_key("key PgUp", Qt::Key_PageUp, C::previous_function),
+            button_key("key PgDown", Qt::Key_PageDown, C::next_function),
+            button_key("key -", Qt::Key_Minus, C::fewer_harmonics),
+            button_key("key +", Qt::Key_Plus, C::more_harmonics),
+            button_key("key Ctrl+S", Qt::CTRL | Qt::Key_S, C::snapshot),
+            button_key("key Ctrl+Q", Qt::CTRL | Qt::Key_Q, C::quit),
+            menu_key("menu K", Qt::Key_K, C::convergence),
+            menu_key("menu P", Qt::Key_P, C::play_partial_sum),
+            menu_key("menu E", Qt::Key_E, C::own_function_editor),
+            menu_key("menu S", Qt::Key_S, C::system),
+            menu_key("menu W", Qt::Key_W, C::next_system),
+            menu_key("menu F", Qt::Key_F, C::raise_frequency),
+            menu_key("menu Shift+F", Qt::SHIFT | Qt::Key_F, C::lower_frequency),
+            menu_key("menu Q", Qt::Key_Q, C::raise_quality),
+            menu_key("menu Shift+Q", Qt::SHIFT | Qt::Key_Q, C::lower_quality),
+            menu_key("menu F5", Qt::Key_F5, C::picture_only),
+            menu_key("menu Ctrl+Shift+S", Qt::CTRL | Qt::SHIFT | Qt::Key_S, C::save_picture),
+            menu_key("menu Ctrl+C", Qt::CTRL | Qt::Key_C, C::copy_picture),
+            menu_key("menu L", Qt::Key_L, C::switch_language),
+        };
+        inputs.insert(inputs.end(), std::begin(keys), std::end(keys));
+        return inputs;
+    }();
     return list;
 }
 

@@ -3,14 +3,21 @@
 // each control, item, menu row and key with the command the window runs for it.
 #include "web/page_tables.h"
 
+#include "core/commands.h"
 #include "core/control_layout.h"
+#include "core/keys.h"
+#include "core/picture_menu_rows.h"
+#include "model/run_time_errors.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,75 +41,99 @@ std::string text(const QJsonObject& row, const char* field) {
     return row[field].toString().toStdString();
 }
 
+// The name of the command of a control's item (0: a button); empty where it runs none.
+std::string command_name(std::string_view control, int item = 0) {
+    try {
+        return std::string(core::name_of(core::control_command(control, item)));
+    } catch (const model::RangeError&) {
+        return {};
+    }
+}
+
 } // namespace
 
 TEST(PageTables, EveryControlOfTheLayoutWithItsCaptionAndCommand) {
     const QJsonObject all = tables();
     ASSERT_EQ(all["controls"].toArray().size(), qsizetype(core::control_layout.size()));
-    struct Row {
-        const char* name;
-        const char* kind;
-        const char* parent;
-        const char* caption;
-        const char* command; // empty: the page shows no button for it
+    // The kinds as the page's script knows them.
+    const std::map<core::ControlKind, std::string> kind_names = {
+        {core::ControlKind::panel, "panel"},
+        {core::ControlKind::flat_panel, "flat_panel"},
+        {core::ControlKind::separator, "separator"},
+        {core::ControlKind::button, "button"},
+        {core::ControlKind::label, "label"},
+        {core::ControlKind::radio_group, "radio_group"},
     };
-    const Row rows[] = {
-        {"Bfkt", "button", "Pschalter", "", "function_view"},
-        {"Bspek", "button", "Pschalter", "Darstellung des Linien- Spektrums  ", "spectrum"},
-        {"Bre_phi", "button", "Panel7", "| A | , phi", "spectrum_amp_phase"},
-        {"Bende", "button", "Pschalter", "Programm   WELLOSKOP   beenden", "quit"},
-        {"Button1", "button", "Panel9", "Button1", ""},
-        {"Panel2", "panel", "Pschalter", "Funktion wählen", ""},
-        {"Panel13", "flat_panel", "Pschalter", "Darstellung am Bildschirm", ""},
-        {"Label8", "label", "Panel1", "Wahl des Arguments der", ""},
-        {"Rfktarg", "radio_group", "Panel1", "", ""},
-        {"Panel6", "separator", "Pschalter", "", ""},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QJsonObject c = row_of(all, "controls", "name", row.name);
-        EXPECT_EQ(text(c, "kind"), row.kind);
-        EXPECT_EQ(text(c, "parent"), row.parent);
-        EXPECT_EQ(text(c, "caption"), row.caption);
-        EXPECT_EQ(text(c, "command"), row.command);
+    for (const core::ControlSpec& spec : core::control_layout) {
+        SCOPED_TRACE(spec.name);
+        const QJsonObject c = row_of(all, "controls", "name", QString::fromUtf8(spec.name));
+        ASSERT_FALSE(c.isEmpty());
+        EXPECT_EQ(text(c, "kind"), kind_names.at(spec.kind));
+        EXPECT_EQ(text(c, "parent"), spec.parent);
+        EXPECT_EQ(c["x"].toInt(), spec.x);
+        EXPECT_EQ(c["y"].toInt(), spec.y);
+        EXPECT_EQ(text(c, "caption"), spec.caption);
+        EXPECT_EQ(text(c, "command"), command_name(spec.name));
     }
-    EXPECT_EQ(row_of(all, "controls", "name", "Bspek")["y"].toInt(), 375);
+    // The invisible button runs nothing; the page shows no button for it.
+    EXPECT_EQ(text(row_of(all, "controls", "name", "Button1"), "command"), "");
 }
 
 TEST(PageTables, RadioItemsMenuRowsAndKeysCarryTheirCommands) {
     const QJsonObject all = tables();
-    const QJsonArray schemes = row_of(all, "radios", "group", "Rbunt")["items"].toArray();
-    ASSERT_EQ(schemes.size(), 3);
-    EXPECT_EQ(text(schemes[2].toObject(), "caption"), "schwarz auf weißem Hintergrund");
-    EXPECT_EQ(text(schemes[2].toObject(), "command"), "scheme_3");
-    EXPECT_EQ(row_of(all, "radios", "group", "Reinzel")["items"].toArray().size(), 2);
-
-    struct Row {
-        const char* name;
-        const char* table;
-        const char* key;
-        const char* key_name;
-        const char* command;
-    };
-    const Row rows[] = {
-        {"menu row with Shift", "menu", "Shift+F", "Umschalt+F", "lower_frequency"},
-        {"menu row of the language", "menu", "L", "L", "switch_language"},
-        {"menu row with Ctrl and Shift", "menu", "Ctrl+Shift+S", "Strg+Umschalt+S", "save_picture"},
-        {"button key", "button_keys", "PgUp", "Bild ↑", "previous_function"},
-        {"button key of a sign", "button_keys", "+", "+", "more_harmonics"},
-        {"the help", "window_keys", "F1", "F1", "help"},
-        {"the picture's menu", "window_keys", "Shift+F10", "Umschalt+F10, Menütaste",
-         "picture_menu"},
-        {"the menu key, not listed", "window_keys", "Menu", "", "picture_menu"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const QJsonObject k = row_of(all, row.table, "key", row.key);
-        EXPECT_EQ(text(k, "key_name"), row.key_name);
-        EXPECT_EQ(text(k, "command"), row.command);
+    ASSERT_EQ(all["radios"].toArray().size(), qsizetype(core::radio_items.size()));
+    for (const core::RadioItems& group : core::radio_items) {
+        SCOPED_TRACE(group.group);
+        const QJsonArray items =
+            row_of(all, "radios", "group", QString::fromUtf8(group.group))["items"].toArray();
+        const auto count =
+            std::ranges::count_if(group.items, [](std::string_view item) { return !item.empty(); });
+        ASSERT_EQ(items.size(), count);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(group.items[std::size_t(k)]);
+            EXPECT_EQ(text(items[k].toObject(), "caption"), group.items[std::size_t(k)]);
+            EXPECT_EQ(text(items[k].toObject(), "command"), command_name(group.group, k + 1));
+        }
     }
-    EXPECT_EQ(text(row_of(all, "menu", "key", "P"), "text"), "Partialsumme anhören (n = {n})");
-    EXPECT_EQ(text(row_of(all, "window_keys", "key", "F1"), "what"), "Diese Hilfe");
-    // The zoom keys are the window's own: the browser zooms its pages itself.
-    EXPECT_TRUE(row_of(all, "window_keys", "key", "Ctrl++").isEmpty());
+
+    ASSERT_EQ(all["menu"].toArray().size(), qsizetype(core::picture_menu_rows.size()));
+    for (const core::PictureMenuRow& row : core::picture_menu_rows) {
+        SCOPED_TRACE(std::string("menu ") + std::string(row.key));
+        const QJsonObject m = row_of(all, "menu", "key", QString::fromUtf8(row.key));
+        EXPECT_EQ(text(m, "text"), row.text);
+        EXPECT_EQ(text(m, "key_name"), row.german_key);
+        EXPECT_EQ(text(m, "command"), core::name_of(row.command));
+    }
+
+    ASSERT_EQ(all["button_keys"].toArray().size(), qsizetype(core::button_keys.size()));
+    for (const core::ButtonKey& key : core::button_keys) {
+        SCOPED_TRACE(std::string("button key ") + std::string(key.key));
+        const QJsonObject k = row_of(all, "button_keys", "key", QString::fromUtf8(key.key));
+        EXPECT_EQ(text(k, "button"), key.button);
+        EXPECT_EQ(text(k, "key_name"), key.german_key);
+        EXPECT_EQ(text(k, "command"), command_name(key.button));
+        EXPECT_NE(text(k, "command"), "");
+    }
+
+    // The page serves the picture's menu and the help by these names; the zoom and the full
+    // screen are the window's own (the browser zooms its pages itself).
+    const std::map<core::WindowCommand, std::string> served = {
+        {core::WindowCommand::picture_menu, "picture_menu"},
+        {core::WindowCommand::help, "help"},
+    };
+    qsizetype served_keys = 0;
+    for (const core::WindowKey& key : core::window_keys) {
+        SCOPED_TRACE(std::string("window key ") + std::string(key.key));
+        const QJsonObject k = row_of(all, "window_keys", "key", QString::fromUtf8(key.key));
+        const auto name = served.find(key.command);
+        if (name == served.end()) {
+            EXPECT_TRUE(k.isEmpty());
+            continue;
+        }
+        ++served_keys;
+        EXPECT_EQ(text(k, "command"), name->second);
+        EXPECT_EQ(text(k, "key_name"), key.german_key);
+        EXPECT_EQ(text(k, "what"), key.what);
+    }
+    EXPECT_EQ(all["window_keys"].toArray().size(), served_keys);
 }
