@@ -215,8 +215,9 @@ int run_batch(const std::string& file) {
 int main(int argc, char** argv) try {
     hold_closed_standard_streams();
     keep_freed_memory();
-    // A reader that went away is a failed write with its own line, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
+    // A reader that went away, or a file over the size limit, is a failed write with its own
+    // line, not a silent death.
+    tools::survive_failed_writes();
     if (argc < 2) {
         std::cerr << tools::export_usage;
         return bad_input;
