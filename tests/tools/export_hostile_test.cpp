@@ -190,8 +190,7 @@ TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
             run_program("bash", {"-o", "pipefail", "-c", c.script, WELLOSKOP_EXPORT}, dir.path());
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.err.count('\n'), c.status == 0 ? 0 : 1) << r.err.toStdString();
-        if (c.status != 0)
-            EXPECT_TRUE(r.err.startsWith("welloskop-export: ")) << r.err.toStdString();
+        EXPECT_TRUE(c.status == 0 || r.err.startsWith("welloskop-export: ")) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(entries(dir.path()), before);
