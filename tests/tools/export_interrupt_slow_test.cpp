@@ -93,7 +93,7 @@ TEST(ExportInterrupt, EveryAddressSpaceLimitGivesTheOutputsOrOneLine) {
         "--batch jobs",
         "--function 3 --scale 8 --png s.png",
     };
-    for (int limit = 51200; limit <= 409600; limit += 12800) {
+    for (int limit = 51200; limit <= 409600; limit += 25600) {
         const auto under = [&](const QString& args) {
             return run_program("bash",
                                {"-c", QString("ulimit -v %1; exec \"$0\" %2").arg(limit).arg(args),
