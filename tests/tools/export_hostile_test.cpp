@@ -168,8 +168,11 @@ const HostileRun hostile_runs[] = {
      .script = R"(ulimit -v 100000; exec "$0" --function 9 --png o.png)",
      .setup = {},
      .names = "not enough memory"},
-    {.name = "four file descriptors", // the loader needs one more than the standard streams
-     .script = R"(ulimit -n 4; exec "$0" --function 9 --data keep.csv --png o.png)",
+    // Descriptors the test's own runner left open are closed first; the system's loader
+    // needs one beside the standard streams.
+    {.name = "four file descriptors",
+     .script = R"(for fd in $(ls /proc/$$/fd); do ((fd > 2)) && eval "exec $fd>&-"; done
+                  ulimit -n 4; exec "$0" --function 9 --data keep.csv --png o.png)",
      .setup = [](const QString& d) { write(d + "/keep.csv", "old\n"); },
      .names = "too few file descriptors",
      .check = [](const QString& d,
