@@ -92,6 +92,7 @@ TEST(ExportInterrupt, EveryAddressSpaceLimitGivesTheOutputsOrOneLine) {
         "--function 9 --svg o.svg --pdf o.pdf",
         "--batch jobs",
         "--function 3 --scale 8 --png s.png",
+        "--function 9 --n 30 --samples s.csv --data d.csv --ops o.txt --wav w.wav",
     };
     for (int limit = 51200; limit <= 409600; limit += 25600) {
         const auto under = [&](const QString& args) {
