@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <ios>
 #include <optional>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -28,6 +29,20 @@ InputFailure system_failure() {
     return {InputRefusal::unreadable, errno};
 }
 
+// Up to n bytes from fd; where it would block, waits for data at most `wait`, then fails
+// with ETIMEDOUT. Returns what read(2) returns.
+ssize_t read_waiting(int fd, char* to, std::size_t n, std::chrono::milliseconds wait) {
+    for (;;) {
+        const ssize_t got = ::read(fd, to, n);
+        if (got >= 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) return got;
+        if (errno == EINTR) continue;
+        pollfd ready{fd, POLLIN, 0};
+        const int answer = ::poll(&ready, 1, static_cast<int>(wait.count()));
+        if (answer == 0) errno = ETIMEDOUT;
+        if (answer == 0 || (answer < 0 && errno != EINTR)) return -1;
+    }
+}
+
 } // namespace
 
 std::variant<InputFile, InputFailure> InputFile::open(const std::string& path) {
@@ -39,7 +54,6 @@ std::variant<InputFile, InputFailure> InputFile::open(const std::string& path) {
     InputFile file(fd);
     if (::fstat(fd, &st) != 0) return system_failure();
     if (auto refused = refusal_of(st)) return *refused;
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return file;
 }
 
@@ -54,16 +68,15 @@ InputFile::~InputFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::variant<std::string, InputFailure> read_input_file(const std::string& path,
-                                                        std::size_t max_bytes) {
+std::variant<std::string, InputFailure>
+read_input_file(const std::string& path, std::size_t max_bytes, std::chrono::milliseconds wait) {
     auto opened = InputFile::open(path);
     if (auto* failure = std::get_if<InputFailure>(&opened)) return *failure;
     const int fd = std::get<InputFile>(opened).descriptor();
     std::string text(max_bytes, '\0');
     std::size_t done = 0;
     while (done < max_bytes) {
-        const ssize_t n = ::read(fd, text.data() + done, max_bytes - done);
-        if (n < 0 && errno == EINTR) continue;
+        const ssize_t n = read_waiting(fd, text.data() + done, max_bytes - done, wait);
         if (n < 0) return system_failure();
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -72,14 +85,13 @@ std::variant<std::string, InputFailure> read_input_file(const std::string& path,
     return text;
 }
 
-DescriptorStream::DescriptorStream(int fd) : std::istream(nullptr), buffer_(fd) {
+DescriptorStream::DescriptorStream(int fd, std::chrono::milliseconds wait)
+    : std::istream(nullptr), buffer_(fd, wait) {
     rdbuf(&buffer_);
 }
 
 DescriptorStream::Buffer::int_type DescriptorStream::Buffer::underflow() {
-    ssize_t n = 0;
-    while ((n = ::read(fd_, data_, sizeof data_)) < 0 && errno == EINTR) {
-    }
+    const ssize_t n = read_waiting(fd_, data_, sizeof data_, wait_);
     if (n < 0) throw std::ios_base::failure("read"); // the stream sets badbit
     if (n == 0) return traits_type::eof();
     setg(data_, data_, data_ + n);

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -22,17 +25,18 @@ namespace fs = std::filesystem;
 
 struct OutputTarget {
     std::string path;
-    bool in_place = false;  // standard output or an existing device, FIFO, ...
-    int fd = -1;            // in place: where to write
-    fs::path final_path;    // replaced: the file itself, links followed
-    bool existed = false;   // replaced: an old file is there
-    mode_t mode = 0;        // replaced: the permission bits the new file gets
-    std::string identity;   // of a file that may take one output: device and inode, or the
-                            // canonical path of a new one
-    std::string temp_path;  // replaced: the new content, later the old one
-    bool swapped = false;   // replaced: the temporary now holds the old file
-    bool committed = false; // replaced: the new content is in place
-    off_t spool_offset = 0; // in place: where its content lies in the spool
+    bool in_place = false;     // standard output or an existing device, FIFO, ...
+    int fd = -1;               // in place: where to write
+    fs::path final_path;       // replaced: the file itself, links followed
+    bool existed = false;      // replaced: an old file is there
+    mode_t mode = 0;           // replaced: the permission bits the new file gets
+    bool planted_link = false; // refused: a link on the way is another user's trap
+    std::string identity;      // of a file that may take one output: device and inode, or the
+                               // canonical path of a new one
+    std::string temp_path;     // replaced: the new content, later the old one
+    bool swapped = false;      // replaced: the temporary now holds the old file
+    bool committed = false;    // replaced: the new content is in place
+    off_t spool_offset = 0;    // in place: where its content lies in the spool
     std::size_t spool_length = 0;
     std::string held; // in place: its content, where no spool file could be made
 };
@@ -113,6 +117,66 @@ fs::path follow_links(fs::path p) {
     return p;
 }
 
+// A link in a sticky folder that everyone may write is followed only when the writer or
+// the folder's owner owns it: the kernel's rule against planted links (protected_symlinks),
+// kept by the program also where the system does not.
+bool planted(const struct stat& link, const struct stat& folder) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+}
+
+// Pushes the parts of path onto `left`, the first one last.
+void push_parts(const std::string& path, std::vector<std::string>& left) {
+    std::vector<std::string> parts;
+    for (std::size_t at = 0; at <= path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        parts.push_back(path.substr(at, end - at));
+        at = end + 1;
+    }
+    left.insert(left.end(), parts.rbegin(), parts.rend());
+}
+
+// Walks path part by part as the kernel does and tells whether it would follow a planted
+// link on the way (the last part or any folder before it). A link of /proc (the kernel's
+// own, such as /dev/stdout's) ends the walk: what it points at need not be a path.
+bool leads_through_planted_link(const std::string& path) {
+    std::string done; // the folders walked so far, no links in it; empty is the root
+    if (path.front() != '/') {
+        std::error_code ec;
+        done = fs::current_path(ec).string();
+        if (ec || done == "/") done.clear();
+    }
+    std::vector<std::string> left;
+    push_parts(path, left);
+    for (int hops = 0; !left.empty();) {
+        const std::string part = std::move(left.back());
+        left.pop_back();
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            done.resize(std::min(done.size(), done.rfind('/')));
+            continue;
+        }
+        const std::string next = done + '/' + part;
+        struct stat link {};
+        if (::lstat(next.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            done = next;
+            continue;
+        }
+        const std::string folder_path = done.empty() ? "/" : done;
+        struct statfs kind {};
+        struct stat folder {};
+        if (::statfs(folder_path.c_str(), &kind) == 0 && kind.f_type == PROC_SUPER_MAGIC)
+            return false;
+        if (::lstat(folder_path.c_str(), &folder) == 0 && planted(link, folder)) return true;
+        std::array<char, PATH_MAX> to{};
+        const ssize_t n = ::readlink(next.c_str(), to.data(), to.size());
+        if (n <= 0 || ++hops > 40) return false; // the system gives its own error
+        if (to[0] == '/') done.clear();
+        push_parts({to.data(), static_cast<std::size_t>(n)}, left);
+    }
+    return false;
+}
+
 // Opens a device or FIFO for writing without waiting for a reader, then makes writing
 // block as usual. A FIFO without a reader is asked again until fifo_wait_ms have passed.
 int open_in_place(const std::string& path, bool fifo) {
@@ -134,8 +198,6 @@ mode_t current_umask() {
     return mask;
 }
 
-// Holds SIGINT, SIGTERM, SIGHUP and SIGQUIT back for its lifetime: a signal that comes
-// meanwhile is delivered when it ends.
 // 0 when the target can be written; otherwise the error number.
 int plan(OutputTarget& t) {
     const std::string& path = t.path;
@@ -145,6 +207,10 @@ int plan(OutputTarget& t) {
         t.fd = STDOUT_FILENO;
         t.identity = standard_output_identity();
         return 0;
+    }
+    if (!path.empty() && leads_through_planted_link(path)) {
+        t.planted_link = true;
+        return EACCES;
     }
     if (::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
@@ -161,7 +227,9 @@ int plan(OutputTarget& t) {
         t.identity = identity_of(st);
         t.final_path = follow_links(path);
         t.existed = true;
-        t.mode = st.st_mode & 07777;
+        // Never the set-user-ID, set-group-ID or sticky bit: the new content is not the
+        // program they were given to.
+        t.mode = st.st_mode & 0777;
         // Root may write anything, but a file nobody may write is not to be replaced either.
         if (::faccessat(AT_FDCWD, t.final_path.c_str(), W_OK, AT_EACCESS) != 0 ||
             (st.st_mode & 0222) == 0)
@@ -203,12 +271,14 @@ bool swap_in(OutputTarget& t) {
     return t.committed;
 }
 
+// Holds back every signal that can be held, for its lifetime: one that comes meanwhile is
+// delivered when it ends. The faults a process brings on itself stay as they are.
 class HeldSignals {
   public:
     HeldSignals() {
         sigset_t held;
-        sigemptyset(&held);
-        for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&held, s);
+        sigfillset(&held);
+        for (const int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&held, s);
         pthread_sigmask(SIG_BLOCK, &held, &before_);
     }
     ~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
@@ -231,7 +301,7 @@ std::optional<OutputFailure> OutputSet::add(const std::string& path) {
     const std::size_t k = targets_.size();
     auto& t = *targets_.emplace_back(std::make_unique<OutputTarget>());
     t.path = path;
-    if (const int error = plan(t); error != 0) return OutputFailure{k, error, {}};
+    if (const int error = plan(t); error != 0) return OutputFailure{k, error, {}, t.planted_link};
     if (!t.identity.empty())
         for (std::size_t j = 0; j < k; ++j)
             if (targets_[j]->identity == t.identity) return OutputFailure{k, 0, j};

@@ -26,6 +26,8 @@ struct OutputFailure {
     std::size_t output = 0;             // the output at fault, counted from 0 as added
     int error = 0;                      // 0 when same_as is set
     std::optional<std::size_t> same_as; // the earlier output that names the same file
+    bool planted_link = false; // EACCES for a link on the way that another user planted in a
+                               // sticky, world-writable folder (such as /tmp): not followed
 };
 
 // The outputs of one run. Whatever is not committed is undone when the set ends: the
@@ -42,15 +44,18 @@ class OutputSet {
     // process opens for reading within a second is refused); a regular file, new or
     // existing, links followed, gets an empty temporary file beside it. A file already
     // named by an earlier output (also through a link, or standard output under another
-    // name such as /dev/stdout) is refused.
+    // name such as /dev/stdout) is refused, and so is a path through a link that another
+    // user planted in a sticky folder everyone may write (the kernel's protected_symlinks
+    // rule). A replaced file gets the old one's permission bits, never its set-user-ID,
+    // set-group-ID or sticky bit.
     std::optional<OutputFailure> add(const std::string& path);
 
     // The content of output k: a regular file's goes into its temporary file at once; a
     // stream's is kept aside (on disk where it can) until commit.
     std::optional<OutputFailure> write(std::size_t k, std::string_view content);
 
-    // Writes the streams in order, then puts the regular files in place with SIGINT,
-    // SIGTERM, SIGHUP and SIGQUIT held back. On a failure every regular file is as it was;
+    // Writes the streams in order, then puts the regular files in place with the signals
+    // that end a process held back. On a failure every regular file is as it was;
     // a stream keeps what it received.
     std::optional<OutputFailure> commit();
 

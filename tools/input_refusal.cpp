@@ -2,6 +2,7 @@
 // One text per kind of file that is not read.
 #include "tools/input_refusal.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace tools {
@@ -9,6 +10,10 @@ namespace tools {
 std::string input_refusal_text(const files::InputFailure& failure) {
     switch (failure.refusal) {
     case files::InputRefusal::unreadable:
+        if (failure.error == ETIMEDOUT)
+            return "gave nothing to read for " +
+                   std::to_string(files::input_wait_limit.count() / 1000) +
+                   " s; only a file that ends is read";
         return std::strerror(failure.error);
     case files::InputRefusal::directory:
         return "is a folder";

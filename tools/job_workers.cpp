@@ -92,9 +92,10 @@ class JobLine {
 
 bool render_jobs(const std::vector<BatchJob>& jobs, unsigned workers, const Delivery& deliver,
                  const std::function<bool()>& cancelled) {
-    const std::size_t threads = std::min<std::size_t>(std::max(workers, 1U), jobs.size());
+    const std::size_t threads = std::min<std::size_t>(workers, jobs.size());
     JobLine line(jobs, 2 * threads);
     std::vector<std::jthread> helpers; // joined when this function ends
+    helpers.reserve(threads);          // so that only starting a thread can fail below
     try {
         for (std::size_t t = 0; t < threads; ++t) helpers.emplace_back([&] { line.work(); });
     } catch (const std::system_error&) { // no more threads to be had: fewer do the work

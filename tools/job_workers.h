@@ -23,8 +23,8 @@ struct JobOutcome {
 // Called with each job's number and outcome in line order; false stops the batch.
 using Delivery = std::function<bool(std::size_t, JobOutcome&)>;
 
-// Draws the jobs on up to `workers` threads (in the calling thread when none can be
-// started) and delivers them on the calling thread. A failed job is delivered and ends
+// Draws the jobs on up to `workers` threads (in the calling thread when workers is 0 or
+// none can be started) and delivers them on the calling thread. A failed job is delivered and ends
 // the batch: no later job is delivered, and none is started after it. cancelled, when
 // given, is asked between jobs and while waiting for one; true ends the batch. Returns
 // true when every job was delivered and accepted.

@@ -17,6 +17,8 @@ std::string reason_of(int error) {
         return "it is a directory";
     case ENXIO:
         return "no process reads it";
+    case EFBIG:
+        return "file too large";
     default:
         return std::strerror(error);
     }
@@ -31,7 +33,10 @@ std::string OutputWriter::line_of(const files::OutputFailure& failure) const {
         return at.option + ": " + quoted(at.path) + " is the same file as " + first.option + "'s " +
                quoted(first.path);
     }
-    const std::string reason = reason_of(failure.error);
+    const std::string reason =
+        failure.planted_link
+            ? "a link on the way belongs to another user in a shared folder; not followed"
+            : reason_of(failure.error);
     if (at.path == "-") return at.option + ": cannot write standard output: " + reason;
     return at.option + ": cannot write " + quoted(at.path) + ": " + reason;
 }

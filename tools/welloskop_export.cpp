@@ -17,6 +17,7 @@
 #include "tools/own_function_input.h"
 #include "tools/quoted_text.h"
 #include "tools/view_rendering.h"
+#include "views/canvas.h"
 
 #include <QGuiApplication>
 
@@ -30,7 +31,10 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <pthread.h>
 #include <stdexcept>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -40,6 +44,9 @@ constexpr int bad_input = 2;
 
 constexpr const char* out_of_memory =
     "not enough memory to draw the run (a smaller --scale, or fewer runs at a time, may fit)";
+
+constexpr const char* too_few_descriptors =
+    "too few file descriptors left to draw a picture (ulimit -n; 5 are enough)";
 
 // Standard error carries only the exporter's own one-line messages; Qt's notes about the
 // headless environment (no runtime directory, no display) are not for the user.
@@ -61,6 +68,58 @@ void hold_closed_standard_streams() {
 void keep_freed_memory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20); // the largest the C library takes
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
+}
+
+// Under a limit of the address space (ulimit -v) an allocation may fail anywhere, and Qt,
+// its platform plugin and the font library do not survive one. So a limited run keeps one
+// heap and small stacks for Qt's helper threads, draws on the calling thread, and before it
+// starts Qt makes sure that the room Qt and the largest picture need is there: what does
+// not fit is one line, never a crash or a thread pool waiting for a thread it could not start.
+bool address_space_limited() {
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
+
+void fit_into_limited_address_space() {
+    mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t small{};
+    pthread_attr_init(&small);
+    pthread_attr_setstacksize(&small, 1 << 20);
+    pthread_setattr_default_np(&small);
+    pthread_attr_destroy(&small);
+}
+
+// Qt's start (platform, font database) and painting, and each pixel of a picture with its
+// copies; measured with `ulimit -v`, with room to spare.
+constexpr std::size_t qt_room = 48 << 20;
+constexpr std::size_t bytes_per_pixel = 5;
+
+std::size_t picture_room(const std::vector<tools::BatchJob>& jobs) {
+    std::size_t largest = 0;
+    for (const tools::BatchJob& job : jobs) {
+        const auto scale = static_cast<std::size_t>(job.options.scale);
+        largest = std::max(largest, scale * scale * views::client_width * views::client_height);
+    }
+    return qt_room + bytes_per_pixel * largest;
+}
+
+// Whether `bytes` more of the address space can be had now.
+bool address_space_for(std::size_t bytes) {
+    void* room =
+        ::mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    ::munmap(room, bytes);
+    return true;
+}
+
+// The platform plugin needs two descriptors of its own and ends the process without them.
+bool descriptors_for_qt() {
+    int fds[2] = {-1, -1};
+    for (int& fd : fds) fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const bool enough = fds[0] >= 0 && fds[1] >= 0;
+    for (const int fd : fds)
+        if (fd >= 0) ::close(fd);
+    return enough;
 }
 
 // Fonts and painting need a GUI application; the exporter draws headlessly whatever
@@ -169,9 +228,14 @@ int run(std::vector<tools::BatchJob> jobs,
             if (const std::string error = writer.add(tools::option_name(r.kind), r.file);
                 !error.empty())
                 return interrupted() ? 128 + tools::interruption() : refuse(error);
+    const bool limited = address_space_limited();
     std::unique_ptr<QGuiApplication> app;
     for (const tools::BatchJob& job : jobs)
-        if (draws_a_picture(job.options) && !app) app = headless_application();
+        if (draws_a_picture(job.options) && !app) {
+            if (!descriptors_for_qt()) return refuse(too_few_descriptors);
+            if (limited && !address_space_for(picture_room(jobs))) return refuse(out_of_memory);
+            app = headless_application();
+        }
     const Progress progress(jobs.size());
     std::size_t next_output = 0;
     int status = 0;
@@ -189,7 +253,8 @@ int run(std::vector<tools::BatchJob> jobs,
         return !interrupted();
     };
     const bool drawn =
-        tools::render_jobs(jobs, std::thread::hardware_concurrency(), deliver, interrupted);
+        tools::render_jobs(jobs, limited ? 0 : std::max(1U, std::thread::hardware_concurrency()),
+                           deliver, interrupted);
     if (interrupted()) return 128 + tools::interruption();
     if (!drawn) return status;
     if (const std::string error = writer.commit(); !error.empty()) return refuse(error);
@@ -223,8 +288,10 @@ int run_batch(const std::string& file) {
 int main(int argc, char** argv) try {
     hold_closed_standard_streams();
     keep_freed_memory();
-    // A reader that went away is a failed write with its own line, not a silent death.
-    std::signal(SIGPIPE, SIG_IGN);
+    if (address_space_limited()) fit_into_limited_address_space();
+    // A reader that went away, or a file over the size limit, is a failed write with its own
+    // line, not a silent death.
+    tools::survive_failed_writes();
     if (argc < 2) {
         std::cerr << tools::export_usage;
         return bad_input;

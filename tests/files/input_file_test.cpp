@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sys/socket.h>
@@ -111,6 +112,27 @@ TEST(InputFile, ADescriptorReadsAsAStream) {
     while (std::getline(in, line)) back += line + '\n';
     EXPECT_EQ(back, text);
     EXPECT_FALSE(in.bad());
+}
+
+// A descriptor that would block and gives nothing (a FIFO nobody writes to, a file of the
+// kernel such as /proc/kmsg) fails after the wait instead of hanging; data that comes is read.
+TEST(InputFile, ADescriptorThatGivesNothingFailsAfterTheWait) {
+    const Folder d;
+    ASSERT_EQ(::mkfifo(d.at("fifo").c_str(), 0644), 0);
+    const int fd = ::open(d.at("fifo").c_str(), O_RDWR | O_NONBLOCK); // its own writer
+    ASSERT_GE(fd, 0);
+    {
+        files::DescriptorStream in(fd, std::chrono::milliseconds(50));
+        std::string line;
+        EXPECT_FALSE(std::getline(in, line));
+        EXPECT_TRUE(in.bad());
+    }
+    ASSERT_EQ(::write(fd, "two\nlines\n", 10), 10);
+    files::DescriptorStream in(fd, std::chrono::milliseconds(50));
+    std::string first, second;
+    EXPECT_TRUE(std::getline(in, first) && std::getline(in, second));
+    EXPECT_EQ(first + second, "twolines");
+    ::close(fd);
 }
 
 } // namespace

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -140,6 +142,82 @@ TEST(OutputFiles, AFifoIsWrittenInPlaceForItsReader) {
     reader.join();
     EXPECT_EQ(got, "through the pipe");
     EXPECT_TRUE(fs::is_fifo(d.at("fifo")));
+}
+
+// The kernel's rule against planted links, kept by the program: a link in a sticky folder
+// that everyone may write is followed only when the writer or the folder's owner owns it.
+// Only root can give a link to another user, so only root runs it.
+TEST(OutputFiles, ALinkAnotherUserPlantedInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give a link to another user";
+    constexpr uid_t self = 0, stranger = 65534, folder_owner = 65533;
+    struct Case {
+        const char* name;
+        mode_t folder_mode;
+        uid_t folder_uid, link_uid;
+        const char* output; // in the folder "shared", whose "link" points at the folder "real"
+        bool followed;
+    };
+    const Case cases[] = {
+        {"a stranger's link", 01777, self, stranger, "shared/link/out.csv", false},
+        {"a stranger's link as the file", 01777, self, stranger, "shared/file", false},
+        {"the writer's own link", 01777, stranger, self, "shared/link/out.csv", true},
+        {"the folder owner's link", 01777, folder_owner, folder_owner, "shared/file", true},
+        {"a folder that is not sticky", 0777, self, stranger, "shared/link/out.csv", true},
+        {"a folder only its owner writes", 01755, self, stranger, "shared/file", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Folder d;
+        fs::create_directory(d.at("real"));
+        d.write("real/out.csv", "old\n");
+        fs::create_directory(d.at("shared"));
+        fs::create_symlink(d.at("real"), d.at("shared/link"));
+        fs::create_symlink(d.at("real/out.csv"), d.at("shared/file"));
+        for (const char* link : {"shared/link", "shared/file"})
+            ASSERT_EQ(::lchown(d.at(link).c_str(), c.link_uid, 0), 0);
+        ASSERT_EQ(::chown(d.at("shared").c_str(), c.folder_uid, 0), 0);
+        ASSERT_EQ(::chmod(d.at("shared").c_str(), c.folder_mode), 0);
+        const auto failure = files::write_file(d.at(c.output), "new\n");
+        EXPECT_EQ(d.read("real/out.csv"), c.followed ? "new\n" : "old\n");
+        EXPECT_EQ(failure.has_value(), !c.followed);
+        if (failure) {
+            EXPECT_EQ(failure->error, EACCES);
+            EXPECT_TRUE(failure->planted_link);
+        }
+    }
+}
+
+// A replaced file keeps its permission bits but never the set-user-ID, set-group-ID or
+// sticky bit: the new content is not the program they were given to.
+TEST(OutputFiles, AReplacedFileLosesItsSetIdAndStickyBits) {
+    const Folder d;
+    d.write("prog", "old\n", 07755);
+    ASSERT_EQ(fs::status(d.at("prog")).permissions() & fs::perms::set_uid, fs::perms::set_uid);
+    ASSERT_FALSE(files::write_file(d.at("prog"), "new\n"));
+    struct stat st {};
+    ASSERT_EQ(::stat(d.at("prog").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755U);
+    EXPECT_EQ(d.read("prog"), "new\n");
+}
+
+// Over the file size limit (ulimit -f), with SIGXFSZ not ending the process, a write is a
+// failure with EFBIG: the old file stays, no temporary is left.
+TEST(OutputFiles, AFileOverTheSizeLimitIsAFailureThatChangesNothing) {
+    const Folder d;
+    d.write("keep.csv", "old\n");
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 10240;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto failure = files::write_file(d.at("keep.csv"), std::string(50000, 'x'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->error, EFBIG);
+    EXPECT_EQ(d.entries(), std::vector<std::string>{"keep.csv"});
+    EXPECT_EQ(d.read("keep.csv"), "old\n");
 }
 
 } // namespace

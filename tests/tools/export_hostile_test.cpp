@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string_view>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,12 +82,28 @@ struct HostileRun {
     std::function<void(const QString& dir)> setup;
     const char* names; // what the one line on standard error says
     std::function<void(const QString& dir, const ProcessRun&)> check = {};
+    int status = 2;          // 0: written, with nothing on standard error
+    bool needs_root = false; // only root can give a file to another user
 };
 
 void write(const QString& path, const QByteArray& content) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(content);
+}
+
+// A link to "target" that another user planted in a sticky folder everyone may write.
+void plant_link(const QString& d) {
+    write(d + "/target", "secret\n");
+    ASSERT_TRUE(QDir(d).mkdir("shared"));
+    ASSERT_EQ(::chmod((d + "/shared").toLocal8Bit().constData(), 01777), 0);
+    const QByteArray link = (d + "/shared/out.csv").toLocal8Bit();
+    ASSERT_EQ(::symlink("../target", link.constData()), 0);
+    ASSERT_EQ(::lchown(link.constData(), 65534, 65534), 0);
+}
+
+void expect_content(const QString& file, const QByteArray& content) {
+    EXPECT_EQ(read_file(file), content) << file.toStdString();
 }
 
 void make_fifo(const QString& dir) {
@@ -156,22 +173,70 @@ const HostileRun hostile_runs[] = {
     {"batch line writing what an earlier line reads", R"(exec "$0" --batch jobs)",
      inputs_with_jobs("--own f.wsk --png f.png\n--function 9 --wav link\n"),
      "line 2: --wav: 'link' is the same file as --own's 'f.wsk' of line 1", inputs_kept},
+    // Limits and traps of the system: one line, every old file kept, no temporary left.
+    {.name = "link planted in a shared folder",
+     .script = R"(exec "$0" --function 9 --data shared/out.csv)",
+     .setup = plant_link,
+     .names = "not followed",
+     .check = [](const QString& d,
+                 const ProcessRun&) { expect_content(d + "/target", "secret\n"); },
+     .needs_root = true},
+    {.name = "set-ID bits of a replaced file",
+     .script = R"(exec "$0" --function 9 --data prog)",
+     .setup =
+         [](const QString& d) {
+             write(d + "/prog", "old\n");
+             ASSERT_EQ(::chmod((d + "/prog").toLocal8Bit().constData(), 07755), 0);
+         },
+     .names = "",
+     .check =
+         [](const QString& d, const ProcessRun&) {
+             EXPECT_EQ(QFileInfo(d + "/prog").permissions(),
+                       QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                           QFile::WriteUser | QFile::ExeUser | QFile::ReadGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::ExeOther);
+             struct stat st {};
+             EXPECT_EQ(::stat((d + "/prog").toLocal8Bit().constData(), &st), 0);
+             EXPECT_EQ(st.st_mode & 07000, 0U);
+             EXPECT_TRUE(read_file(d + "/prog").startsWith("title,"));
+         },
+     .status = 0},
+    {.name = "file size limit",
+     .script = R"(ulimit -f 10; exec "$0" --function 9 --data keep.csv --n 30 --samples big.csv)",
+     .setup = [](const QString& d) { write(d + "/keep.csv", "old\n"); },
+     .names = "'big.csv': file too large",
+     .check = [](const QString& d,
+                 const ProcessRun&) { expect_content(d + "/keep.csv", "old\n"); }},
+    {.name = "address space too small for Qt's start",
+     .script = R"(ulimit -v 100000; exec "$0" --function 9 --png o.png)",
+     .setup = {},
+     .names = "not enough memory"},
+    // Descriptors the test's own runner left open are closed first; the system's loader
+    // needs one beside the standard streams.
+    {.name = "four file descriptors",
+     .script = R"(for fd in $(ls /proc/$$/fd); do ((fd > 2)) && eval "exec $fd>&-"; done
+                  ulimit -n 4; exec "$0" --function 9 --data keep.csv --png o.png)",
+     .setup = [](const QString& d) { write(d + "/keep.csv", "old\n"); },
+     .names = "too few file descriptors",
+     .check = [](const QString& d,
+                 const ProcessRun&) { expect_content(d + "/keep.csv", "old\n"); }},
 };
 
 TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
     for (const HostileRun& c : hostile_runs) {
         SCOPED_TRACE(c.name);
-        if (under_address_sanitizer &&
-            std::string_view(c.script).find("ulimit -v") != std::string_view::npos)
+        if ((under_address_sanitizer &&
+             std::string_view(c.script).find("ulimit -v") != std::string_view::npos) ||
+            (c.needs_root && ::geteuid() != 0))
             continue;
         QTemporaryDir dir;
         if (c.setup) c.setup(dir.path());
         const QStringList before = entries(dir.path());
         const ProcessRun r =
             run_program("bash", {"-o", "pipefail", "-c", c.script, WELLOSKOP_EXPORT}, dir.path());
-        EXPECT_EQ(r.status, 2);
-        EXPECT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
-        EXPECT_TRUE(r.err.startsWith("welloskop-export: ")) << r.err.toStdString();
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err.count('\n'), c.status == 0 ? 0 : 1) << r.err.toStdString();
+        EXPECT_TRUE(c.status == 0 || r.err.startsWith("welloskop-export: ")) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains(c.names)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_EQ(entries(dir.path()), before);

@@ -55,7 +55,7 @@ struct Delivered {
 
 TEST(JobWorkers, EveryWorkerCountGivesTheOutputsOfRunsInOrder) {
     const std::vector<BatchJob> jobs = jobs_with_bad_upper_index_at(no_bad_job);
-    for (const unsigned workers : {1U, 2U, 5U}) {
+    for (const unsigned workers : {0U, 1U, 2U, 5U}) {
         Delivered got;
         EXPECT_TRUE(tools::render_jobs(jobs, workers, got.delivery()));
         ASSERT_EQ(got.outcomes.size(), jobs.size());
@@ -72,7 +72,7 @@ TEST(JobWorkers, EveryWorkerCountGivesTheOutputsOfRunsInOrder) {
 
 TEST(JobWorkers, TheFirstFailureInLineIsTheLastDelivered) {
     for (const std::size_t bad : {0U, 5U, 11U})
-        for (const unsigned workers : {1U, 2U, 5U}) {
+        for (const unsigned workers : {0U, 1U, 2U, 5U}) {
             Delivered got;
             EXPECT_FALSE(
                 tools::render_jobs(jobs_with_bad_upper_index_at(bad), workers, got.delivery()));
@@ -90,7 +90,7 @@ TEST(JobWorkers, TheFirstFailureInLineIsTheLastDelivered) {
 // A delivery that refuses, or a cancellation, ends the batch: nothing after it is delivered.
 TEST(JobWorkers, ARefusedDeliveryOrACancellationEndsTheBatch) {
     const std::vector<BatchJob> jobs = jobs_with_bad_upper_index_at(no_bad_job);
-    for (const unsigned workers : {1U, 3U}) {
+    for (const unsigned workers : {0U, 1U, 3U}) {
         std::size_t delivered = 0;
         EXPECT_FALSE(tools::render_jobs(
             jobs, workers, [&](std::size_t, tools::JobOutcome&) { return ++delivered < 4; }));
