@@ -80,7 +80,9 @@ void MainWindow::run_zoom_command(WindowCommand command) {
         return;
     }
     use_zoom(wanted);
-    emit zoom_chosen(zoom_);
+    // The step the key asked for is the user's choice, also where this screen holds less: a
+    // larger screen opens at it next time.
+    emit zoom_chosen(wanted);
 }
 
 void MainWindow::toggle_full_screen() {
@@ -107,8 +109,10 @@ void MainWindow::enter_full_screen() {
     normal_geometry_ = geometry();
     was_maximised_ = isMaximized();
     setMinimumSize(0, 0);
-    // Without a window manager nothing but this gives the window the whole screen.
-    if (QScreen* s = screen()) setGeometry(s->geometry());
+    // Without a window manager nothing but this gives the window the whole screen. A maximised
+    // window has one, which would keep the screen's size as the one to return to when the
+    // window is un-maximised.
+    if (QScreen* s = screen(); s && !was_maximised_) setGeometry(s->geometry());
     showFullScreen();
     follow_window_size();
 }

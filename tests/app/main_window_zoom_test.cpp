@@ -12,6 +12,7 @@
 #include "views/picture.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,30 @@ TEST(MainWindowZoom, TheZoomFollowsTheWindow) {
                 client_size(win.w.zoom()).height() == room.height());
 }
 
+// A key's step is the user's choice and is kept as such where the screen holds less: a laptop's
+// Ctrl+0 keeps zoom 1 for the next start on a larger screen, not the 0.9 it shows.
+TEST(MainWindowZoom, TheStepAKeyAsksForIsTheOneKept) {
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        double shown, kept;
+    };
+    const Row rows[] = {
+        {"Ctrl+0 on a laptop", Qt::Key_0, 0.9, 1},
+        {"Ctrl+- below the laptop's zoom", Qt::Key_Minus, 0.75, 0.75},
+        {"Ctrl+0 again", Qt::Key_0, 0.9, 1},
+    };
+    Window win(laptop);
+    QSignalSpy chosen(&win.w, &MainWindow::zoom_chosen);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        win.key(row.key, Qt::ControlModifier);
+        EXPECT_EQ(win.w.zoom(), row.shown);
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.takeLast().at(0).toDouble(), row.kept);
+    }
+}
+
 // A zoom key that cannot zoom changes nothing and says why in the title, until the next
 // command; a maximised window is not made smaller by the key that enlarges.
 TEST(MainWindowZoom, AZoomKeyThatCannotZoomSaysSo) {
@@ -183,5 +208,36 @@ TEST(MainWindowZoom, ThePictureAlone) {
         EXPECT_TRUE(win.w.control("Pschalter")->isVisible());
         EXPECT_EQ(win.w.control("P_fkt_text")->pos(), QPoint(0, 0));
         EXPECT_EQ(frame_of(win.w.picture()), Frame::divided_box); // the view K chose
+    }
+}
+
+// Maximised, then full screen or the picture alone and back: un-maximised, the window has the
+// size and place it had before it was maximised, at its zoom.
+TEST(MainWindowZoom, UnMaximisedAfterFullScreenTheWindowIsAsBefore) {
+    struct Row {
+        const char* name;
+        Qt::Key there, back;
+    };
+    const Row rows[] = {
+        {"F11, F11", Qt::Key_F11, Qt::Key_F11},
+        {"F5, F5", Qt::Key_F5, Qt::Key_F5},
+        {"F5, Escape", Qt::Key_F5, Qt::Key_Escape},
+        {"F11, Escape", Qt::Key_F11, Qt::Key_Escape},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window win(laptop);
+        const QRect before = win.w.geometry();
+        win.w.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return win.w.size() != before.size(); }, 3000));
+        win.key(row.there);
+        ASSERT_TRUE(win.w.isFullScreen());
+        win.key(row.back);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return win.w.isMaximized(); }, 3000));
+        win.w.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return win.w.geometry() == before; }, 3000))
+            << win.w.x() << ',' << win.w.y() << ' ' << win.w.width() << 'x' << win.w.height();
+        EXPECT_EQ(win.w.zoom(), 0.9);
+        EXPECT_EQ(win.w.control("P_fkt_text")->pos(), QPoint(0, 0));
     }
 }
