@@ -5,7 +5,10 @@
 #include "app/control_layout.h"
 #include "views/canvas.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,51 @@ constexpr int frame_height = outer_height - views::client_height;
 constexpr int task_bar = 28;
 
 constexpr views::Rect whole_client{0, 0, views::client_width, views::client_height};
+
+// Where the room of a label (geometry g at zoom 1) ends on the right at zoom 1: at the first
+// other control of its panel (siblings at zoom 1) that shares its rows, else at the panel's edge.
+int room_right_of(const QLabel& label, const QRect& g,
+                  const std::map<QWidget*, QRect>& siblings_at_one, int panel_width_at_one) {
+    int right = panel_width_at_one;
+    for (const auto& [other, o] : siblings_at_one) {
+        if (other == &label || qobject_cast<const QLabel*>(other) || o.left() < g.left() ||
+            o.bottom() < g.top() || o.top() > g.bottom())
+            continue;
+        right = std::min(right, o.left());
+    }
+    return right;
+}
+
+// Whether a button's caption fits its contents at the button's font.
+bool caption_fits(const QAbstractButton& b) {
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.text = b.text();
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(&b)
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_PushButtonContents;
+    const QRect room = b.style()->subElementRect(contents, &option, &b);
+    const QSize text = b.fontMetrics().size(Qt::TextShowMnemonic, b.text());
+    return text.width() <= room.width() && text.height() <= std::max(room.height(), b.height());
+}
+
+// A caption that the font, rounded to whole pixels, makes wider than its box scaled takes the
+// largest pixel size at which it fits: a button's or radio item's contents, a label's room up
+// to right_edge (in its panel, at the zoom).
+void fit_caption(QWidget& w, int right_edge) {
+    const auto fits = [&w, right_edge] {
+        if (auto* label = qobject_cast<QLabel*>(&w))
+            return label->x() + label->width() <= right_edge;
+        if (auto* button = qobject_cast<QAbstractButton*>(&w)) return caption_fits(*button);
+        return true;
+    };
+    QFont font = w.font();
+    while (!fits() && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        w.setFont(font);
+        if (auto* label = qobject_cast<QLabel*>(&w)) label->adjustSize();
+    }
+}
 
 } // namespace
 
@@ -130,6 +178,23 @@ void ZoomLayout::apply(double z, QPoint origin) const {
         } else {
             w->setGeometry(r);
         }
+    }
+    // Once every control is in place, so that a radio item's fit is measured in its group. At
+    // zoom 1 every caption is as the layout table has it.
+    if (z == 1) return;
+    for (const auto& [w, base] : base_) {
+        if (base.font_pixels <= 0) continue;
+        int right_edge = 0;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            std::map<QWidget*, QRect> siblings;
+            for (QWidget* s :
+                 label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (const auto it = base_.find(s); it != base_.end())
+                    siblings.emplace(s, it->second.geometry);
+            const int panel_width = base_.at(label->parentWidget()).geometry.width();
+            right_edge = zoomed(room_right_of(*label, base.geometry, siblings, panel_width), z);
+        }
+        fit_caption(*w, right_edge);
     }
 }
 
