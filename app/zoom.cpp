@@ -26,18 +26,23 @@ constexpr int task_bar = 28;
 
 constexpr views::Rect whole_client{0, 0, views::client_width, views::client_height};
 
-// Where the room of a label (geometry g at zoom 1) ends on the right at zoom 1: at the first
-// other control of its panel (siblings at zoom 1) that shares its rows, else at the panel's edge.
-int room_right_of(const QLabel& label, const QRect& g,
-                  const std::map<QWidget*, QRect>& siblings_at_one, int panel_width_at_one) {
-    int right = panel_width_at_one;
+// The room of a label (geometry g at zoom 1) on its row at zoom 1, from the end of the control
+// of its panel (siblings at zoom 1) before it to the start of the one after it, else from edge
+// to edge of the panel.
+std::pair<int, int> room_of(const QLabel& label, const QRect& g,
+                            const std::map<QWidget*, QRect>& siblings_at_one,
+                            int panel_width_at_one) {
+    std::pair<int, int> room{0, panel_width_at_one};
     for (const auto& [other, o] : siblings_at_one) {
-        if (other == &label || qobject_cast<const QLabel*>(other) || o.left() < g.left() ||
-            o.bottom() < g.top() || o.top() > g.bottom())
+        if (other == &label || qobject_cast<const QLabel*>(other) || o.bottom() < g.top() ||
+            o.top() > g.bottom())
             continue;
-        right = std::min(right, o.left());
+        if (o.left() >= g.left())
+            room.second = std::min(room.second, o.left());
+        else
+            room.first = std::max(room.first, o.left() + o.width());
     }
-    return right;
+    return room;
 }
 
 // Whether a button's caption fits its contents at the button's font.
@@ -53,13 +58,18 @@ bool caption_fits(const QAbstractButton& b) {
     return text.width() <= room.width() && text.height() <= std::max(room.height(), b.height());
 }
 
-// A caption that the font, rounded to whole pixels, makes wider than its box scaled takes the
-// largest pixel size at which it fits: a button's or radio item's contents, a label's room up
-// to right_edge (in its panel, at the zoom).
-void fit_caption(QWidget& w, int right_edge) {
-    const auto fits = [&w, right_edge] {
-        if (auto* label = qobject_cast<QLabel*>(&w))
-            return label->x() + label->width() <= right_edge;
+// A caption that the font, rounded to whole pixels, makes wider than its box scaled: a label
+// moves left as far as its room (left, right, in its panel at the zoom) allows; what still does
+// not fit, a label or a button's or radio item's contents, takes the largest pixel size at
+// which it fits.
+void fit_caption(QWidget& w, std::pair<int, int> room) {
+    auto* label = qobject_cast<QLabel*>(&w);
+    const auto fits = [&w, label, room] {
+        if (label) {
+            if (label->x() + label->width() > room.second)
+                label->move(std::max(room.first, room.second - label->width()), label->y());
+            return label->x() + label->width() <= room.second;
+        }
         if (auto* button = qobject_cast<QAbstractButton*>(&w)) return caption_fits(*button);
         return true;
     };
@@ -67,7 +77,7 @@ void fit_caption(QWidget& w, int right_edge) {
     while (!fits() && font.pixelSize() > 1) {
         font.setPixelSize(font.pixelSize() - 1);
         w.setFont(font);
-        if (auto* label = qobject_cast<QLabel*>(&w)) label->adjustSize();
+        if (label) label->adjustSize();
     }
 }
 
@@ -184,7 +194,7 @@ void ZoomLayout::apply(double z, QPoint origin) const {
     if (z == 1) return;
     for (const auto& [w, base] : base_) {
         if (base.font_pixels <= 0) continue;
-        int right_edge = 0;
+        std::pair<int, int> room;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             std::map<QWidget*, QRect> siblings;
             for (QWidget* s :
@@ -192,9 +202,10 @@ void ZoomLayout::apply(double z, QPoint origin) const {
                 if (const auto it = base_.find(s); it != base_.end())
                     siblings.emplace(s, it->second.geometry);
             const int panel_width = base_.at(label->parentWidget()).geometry.width();
-            right_edge = zoomed(room_right_of(*label, base.geometry, siblings, panel_width), z);
+            const auto [left, right] = room_of(*label, base.geometry, siblings, panel_width);
+            room = {zoomed(left, z), zoomed(right, z)};
         }
-        fit_caption(*w, right_edge);
+        fit_caption(*w, room);
     }
 }
 

@@ -136,7 +136,7 @@ TEST(ReadableCaptions, LMaxSizesItselfToItsCaption) {
 // At every zoom step each caption's text lies inside its control, and a label's clear of the
 // buttons beside it ("Komplexe Form der" and "| c | , PHI" at 0.9).
 TEST(ReadableCaptions, EveryCaptionStaysInItsBoxAtEveryZoom) {
-    Window win({3840, 2160, 96});
+    Window win({5120, 2880, 96}); // room for zoom 3
     win.w.show();
     std::vector<QWidget*> captions;
     for (QWidget* c : win.w.control("Pschalter")->findChildren<QWidget*>())
