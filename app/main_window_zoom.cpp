@@ -29,6 +29,8 @@ void MainWindow::use_zoom(double wanted) {
     lay_out(z, {});
     resize(client_size(z));
     move(window_position(screen, z));
+    // An open editor goes where the window at its new size leaves it room.
+    if (editor_ && editor_->isVisible()) place_editor();
 }
 
 void MainWindow::lay_out(double z, QPoint origin) {
@@ -142,7 +144,9 @@ void MainWindow::follow_window_size() {
     const Fill fill = picture_only_ ? Fill::picture : Fill::client_area;
     const double z = picture_only_ ? filling_zoom(size(), fill) : window_zoom(size());
     const QPoint origin = filling_origin(size(), z, fill);
-    if (z != zoom_ || origin != origin_) lay_out(z, origin);
+    if (z == zoom_ && origin == origin_) return;
+    lay_out(z, origin);
+    if (editor_ && editor_->isVisible()) place_editor();
 }
 
 void MainWindow::paintEvent(QPaintEvent* e) {

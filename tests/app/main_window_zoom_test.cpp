@@ -3,6 +3,7 @@
 // resized or maximised with the zoom following it, the zoom keys that cannot zoom, and the
 // picture alone on the whole screen.
 #include "app/control_layout.h"
+#include "app/own_function_editor.h"
 #include "app/startup_texts.h"
 #include "app/zoom.h"
 #include "expected_canvas.h"
@@ -239,5 +240,25 @@ TEST(MainWindowZoom, UnMaximisedAfterFullScreenTheWindowIsAsBefore) {
             << win.w.x() << ',' << win.w.y() << ' ' << win.w.width() << 'x' << win.w.height();
         EXPECT_EQ(win.w.zoom(), 0.9);
         EXPECT_EQ(win.w.control("P_fkt_text")->pos(), QPoint(0, 0));
+    }
+}
+
+// An open editor moves when the window's zoom changes, so that the window at its new size
+// does not grow under it: never over the function, n and spectrum controls.
+TEST(MainWindowZoom, AnOpenEditorStaysClearOfTheControlsWhenTheZoomChanges) {
+    Window win(projector);
+    win.key(Qt::Key_Minus, Qt::ControlModifier);
+    win.key(Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_EQ(win.w.zoom(), 0.75);
+    win.w.command(core::Command::own_function_editor);
+    const QWidget* editor = win.w.own_function_editor();
+    ASSERT_NE(editor, nullptr);
+    win.key(Qt::Key_0, Qt::ControlModifier);
+    ASSERT_EQ(win.w.zoom(), 1);
+    for (const char* used_with : {"Panel2", "Bfkt", "Panel3", "Bspek", "Panel7", "Panel8"}) {
+        const QWidget* control = win.w.control(used_with);
+        EXPECT_FALSE(editor->frameGeometry().intersects(
+            QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << used_with;
     }
 }
