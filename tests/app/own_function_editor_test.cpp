@@ -262,7 +262,8 @@ TEST(OwnFunctionEditor, KeysAloneEditThePoints) {
 TEST(OwnFunctionEditor, TakesTheMainWindowsZoom) {
     RecordingDialogs dialogs;
     RecordingAudio audio{true};
-    MainWindow w(dialogs, audio, [] { return ScreenFacts{3840, 2160, 96}; });
+    // Room beside the window at zoom 2, where the editor follows it whole.
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{7680, 4320, 96}; });
     w.command(core::Command::own_function_editor);
     OwnFunctionEditor* e = w.own_function_editor();
     ASSERT_NE(e, nullptr);
