@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/qt_audio_output.h"
 #include "app/qt_german.h"
+#include "app/quit_key.h"
 #include "app/zoom_memory.h"
 
 #include <QApplication>
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
     // The name of the installed menu entry and icon, so that desktops match the window to them.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.welloskop.Welloskop"));
     QApplication::setWindowIcon(app::app_icon());
+    // Ctrl+Q ends the program from the editor, a dialog or a menu as well, also from the
+    // start-up's warning (the quit waits for the event loop).
+    app::QuitKey quit_key(
+        [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); });
+    application.installEventFilter(&quit_key);
     app::MessageBoxDialogs dialogs;
     dialogs.set_language(language.language); // before the window, for its start-up warning
     app::QtAudioOutput audio;

@@ -10,6 +10,15 @@
 
 namespace app {
 
+namespace {
+
+// The controls the editor is used with, which it must never cover: the function's, n's and
+// the spectrum's.
+constexpr std::string_view controls_beside_editor[] = {"Panel2", "Bfkt",   "Panel3",
+                                                       "Bspek",  "Panel7", "Panel8"};
+
+} // namespace
+
 void MainWindow::open_own_function_editor() {
     const bool first = !editor_;
     if (first) {
@@ -36,11 +45,16 @@ void MainWindow::place_editor() {
                                                     zoomed(views::canvas.height, zoom_)));
     // The editor's frame: its size plus the decoration the main window has.
     const QSize decoration = frameGeometry().size() - geometry().size();
-    const CompanionPlace place =
-        companion_place(available, frameGeometry(), picture, zoom_, [this, decoration](double z) {
-            editor_->set_zoom(z);
-            return editor_->sizeHint() + decoration;
-        });
+    std::vector<QRect> kept_clear;
+    for (const std::string_view name : controls_beside_editor) {
+        const QWidget* c = control(name);
+        kept_clear.emplace_back(c->mapToGlobal(QPoint(0, 0)), c->size());
+    }
+    const CompanionPlace place = companion_place(available, frameGeometry(), picture, kept_clear,
+                                                 zoom_, [this, decoration](double z) {
+                                                     editor_->set_zoom(z);
+                                                     return editor_->sizeHint() + decoration;
+                                                 });
     editor_->set_zoom(place.zoom);
     editor_->move(place.top_left);
 }

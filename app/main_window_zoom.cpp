@@ -29,6 +29,8 @@ void MainWindow::use_zoom(double wanted) {
     lay_out(z, {});
     resize(client_size(z));
     move(window_position(screen, z));
+    // An open editor goes where the window at its new size leaves it room.
+    if (editor_ && editor_->isVisible()) place_editor();
 }
 
 void MainWindow::lay_out(double z, QPoint origin) {
@@ -80,7 +82,9 @@ void MainWindow::run_zoom_command(WindowCommand command) {
         return;
     }
     use_zoom(wanted);
-    emit zoom_chosen(zoom_);
+    // The step the key asked for is the user's choice, also where this screen holds less: a
+    // larger screen opens at it next time.
+    emit zoom_chosen(wanted);
 }
 
 void MainWindow::toggle_full_screen() {
@@ -107,8 +111,10 @@ void MainWindow::enter_full_screen() {
     normal_geometry_ = geometry();
     was_maximised_ = isMaximized();
     setMinimumSize(0, 0);
-    // Without a window manager nothing but this gives the window the whole screen.
-    if (QScreen* s = screen()) setGeometry(s->geometry());
+    // Without a window manager nothing but this gives the window the whole screen. A maximised
+    // window has one, which would keep the screen's size as the one to return to when the
+    // window is un-maximised.
+    if (QScreen* s = screen(); s && !was_maximised_) setGeometry(s->geometry());
     showFullScreen();
     follow_window_size();
 }
@@ -138,7 +144,9 @@ void MainWindow::follow_window_size() {
     const Fill fill = picture_only_ ? Fill::picture : Fill::client_area;
     const double z = picture_only_ ? filling_zoom(size(), fill) : window_zoom(size());
     const QPoint origin = filling_origin(size(), z, fill);
-    if (z != zoom_ || origin != origin_) lay_out(z, origin);
+    if (z == zoom_ && origin == origin_) return;
+    lay_out(z, origin);
+    if (editor_ && editor_->isVisible()) place_editor();
 }
 
 void MainWindow::paintEvent(QPaintEvent* e) {

@@ -5,7 +5,10 @@
 #include "app/control_layout.h"
 #include "views/canvas.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -22,6 +25,61 @@ constexpr int frame_height = outer_height - views::client_height;
 constexpr int task_bar = 28;
 
 constexpr views::Rect whole_client{0, 0, views::client_width, views::client_height};
+
+// The room of a label (geometry g at zoom 1) on its row at zoom 1, from the end of the control
+// of its panel (siblings at zoom 1) before it to the start of the one after it, else from edge
+// to edge of the panel.
+std::pair<int, int> room_of(const QLabel& label, const QRect& g,
+                            const std::map<QWidget*, QRect>& siblings_at_one,
+                            int panel_width_at_one) {
+    std::pair<int, int> room{0, panel_width_at_one};
+    for (const auto& [other, o] : siblings_at_one) {
+        if (other == &label || qobject_cast<const QLabel*>(other) || o.bottom() < g.top() ||
+            o.top() > g.bottom())
+            continue;
+        if (o.left() >= g.left())
+            room.second = std::min(room.second, o.left());
+        else
+            room.first = std::max(room.first, o.left() + o.width());
+    }
+    return room;
+}
+
+// Whether a button's caption fits its contents at the button's font.
+bool caption_fits(const QAbstractButton& b) {
+    QStyleOptionButton option;
+    option.initFrom(&b);
+    option.text = b.text();
+    const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(&b)
+                                            ? QStyle::SE_RadioButtonContents
+                                            : QStyle::SE_PushButtonContents;
+    const QRect room = b.style()->subElementRect(contents, &option, &b);
+    const QSize text = b.fontMetrics().size(Qt::TextShowMnemonic, b.text());
+    return text.width() <= room.width() && text.height() <= std::max(room.height(), b.height());
+}
+
+// A caption that the font, rounded to whole pixels, makes wider than its box scaled: a label
+// moves left as far as its room (left, right, in its panel at the zoom) allows; what still does
+// not fit, a label or a button's or radio item's contents, takes the largest pixel size at
+// which it fits.
+void fit_caption(QWidget& w, std::pair<int, int> room) {
+    auto* label = qobject_cast<QLabel*>(&w);
+    const auto fits = [&w, label, room] {
+        if (label) {
+            if (label->x() + label->width() > room.second)
+                label->move(std::max(room.first, room.second - label->width()), label->y());
+            return label->x() + label->width() <= room.second;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(&w)) return caption_fits(*button);
+        return true;
+    };
+    QFont font = w.font();
+    while (!fits() && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        w.setFont(font);
+        if (label) label->adjustSize();
+    }
+}
 
 } // namespace
 
@@ -130,6 +188,24 @@ void ZoomLayout::apply(double z, QPoint origin) const {
         } else {
             w->setGeometry(r);
         }
+    }
+    // Once every control is in place, so that a radio item's fit is measured in its group. At
+    // zoom 1 every caption is as the layout table has it.
+    if (z == 1) return;
+    for (const auto& [w, base] : base_) {
+        if (base.font_pixels <= 0) continue;
+        std::pair<int, int> room;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            std::map<QWidget*, QRect> siblings;
+            for (QWidget* s :
+                 label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (const auto it = base_.find(s); it != base_.end())
+                    siblings.emplace(s, it->second.geometry);
+            const int panel_width = base_.at(label->parentWidget()).geometry.width();
+            const auto [left, right] = room_of(*label, base.geometry, siblings, panel_width);
+            room = {zoomed(left, z), zoomed(right, z)};
+        }
+        fit_caption(*w, room);
     }
 }
 

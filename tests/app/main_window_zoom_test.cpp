@@ -3,6 +3,7 @@
 // resized or maximised with the zoom following it, the zoom keys that cannot zoom, and the
 // picture alone on the whole screen.
 #include "app/control_layout.h"
+#include "app/own_function_editor.h"
 #include "app/startup_texts.h"
 #include "app/zoom.h"
 #include "expected_canvas.h"
@@ -12,6 +13,7 @@
 #include "views/picture.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,30 @@ TEST(MainWindowZoom, TheZoomFollowsTheWindow) {
                 client_size(win.w.zoom()).height() == room.height());
 }
 
+// A key's step is the user's choice and is kept as such where the screen holds less: a laptop's
+// Ctrl+0 keeps zoom 1 for the next start on a larger screen, not the 0.9 it shows.
+TEST(MainWindowZoom, TheStepAKeyAsksForIsTheOneKept) {
+    struct Row {
+        const char* name;
+        Qt::Key key;
+        double shown, kept;
+    };
+    const Row rows[] = {
+        {"Ctrl+0 on a laptop", Qt::Key_0, 0.9, 1},
+        {"Ctrl+- below the laptop's zoom", Qt::Key_Minus, 0.75, 0.75},
+        {"Ctrl+0 again", Qt::Key_0, 0.9, 1},
+    };
+    Window win(laptop);
+    QSignalSpy chosen(&win.w, &MainWindow::zoom_chosen);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        win.key(row.key, Qt::ControlModifier);
+        EXPECT_EQ(win.w.zoom(), row.shown);
+        ASSERT_FALSE(chosen.isEmpty());
+        EXPECT_EQ(chosen.takeLast().at(0).toDouble(), row.kept);
+    }
+}
+
 // A zoom key that cannot zoom changes nothing and says why in the title, until the next
 // command; a maximised window is not made smaller by the key that enlarges.
 TEST(MainWindowZoom, AZoomKeyThatCannotZoomSaysSo) {
@@ -183,5 +209,56 @@ TEST(MainWindowZoom, ThePictureAlone) {
         EXPECT_TRUE(win.w.control("Pschalter")->isVisible());
         EXPECT_EQ(win.w.control("P_fkt_text")->pos(), QPoint(0, 0));
         EXPECT_EQ(frame_of(win.w.picture()), Frame::divided_box); // the view K chose
+    }
+}
+
+// Maximised, then full screen or the picture alone and back: un-maximised, the window has the
+// size and place it had before it was maximised, at its zoom.
+TEST(MainWindowZoom, UnMaximisedAfterFullScreenTheWindowIsAsBefore) {
+    struct Row {
+        const char* name;
+        Qt::Key there, back;
+    };
+    const Row rows[] = {
+        {"F11, F11", Qt::Key_F11, Qt::Key_F11},
+        {"F5, F5", Qt::Key_F5, Qt::Key_F5},
+        {"F5, Escape", Qt::Key_F5, Qt::Key_Escape},
+        {"F11, Escape", Qt::Key_F11, Qt::Key_Escape},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Window win(laptop);
+        const QRect before = win.w.geometry();
+        win.w.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return win.w.size() != before.size(); }, 3000));
+        win.key(row.there);
+        ASSERT_TRUE(win.w.isFullScreen());
+        win.key(row.back);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return win.w.isMaximized(); }, 3000));
+        win.w.showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return win.w.geometry() == before; }, 3000))
+            << win.w.x() << ',' << win.w.y() << ' ' << win.w.width() << 'x' << win.w.height();
+        EXPECT_EQ(win.w.zoom(), 0.9);
+        EXPECT_EQ(win.w.control("P_fkt_text")->pos(), QPoint(0, 0));
+    }
+}
+
+// An open editor moves when the window's zoom changes, so that the window at its new size
+// does not grow under it: never over the function, n and spectrum controls.
+TEST(MainWindowZoom, AnOpenEditorStaysClearOfTheControlsWhenTheZoomChanges) {
+    Window win(projector);
+    win.key(Qt::Key_Minus, Qt::ControlModifier);
+    win.key(Qt::Key_Minus, Qt::ControlModifier);
+    ASSERT_EQ(win.w.zoom(), 0.75);
+    win.w.command(core::Command::own_function_editor);
+    const QWidget* editor = win.w.own_function_editor();
+    ASSERT_NE(editor, nullptr);
+    win.key(Qt::Key_0, Qt::ControlModifier);
+    ASSERT_EQ(win.w.zoom(), 1);
+    for (const char* used_with : {"Panel2", "Bfkt", "Panel3", "Bspek", "Panel7", "Panel8"}) {
+        const QWidget* control = win.w.control(used_with);
+        EXPECT_FALSE(editor->frameGeometry().intersects(
+            QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            << used_with;
     }
 }

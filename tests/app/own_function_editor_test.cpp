@@ -262,7 +262,8 @@ TEST(OwnFunctionEditor, KeysAloneEditThePoints) {
 TEST(OwnFunctionEditor, TakesTheMainWindowsZoom) {
     RecordingDialogs dialogs;
     RecordingAudio audio{true};
-    MainWindow w(dialogs, audio, [] { return ScreenFacts{3840, 2160, 96}; });
+    // Room beside the window at zoom 2, where the editor follows it whole.
+    MainWindow w(dialogs, audio, [] { return ScreenFacts{7680, 4320, 96}; });
     w.command(core::Command::own_function_editor);
     OwnFunctionEditor* e = w.own_function_editor();
     ASSERT_NE(e, nullptr);
@@ -423,10 +424,11 @@ TEST(OwnFunctionEditor, ACompanionWindowBesideThePicture) {
     struct Case {
         const char* name;
         ScreenFacts screen;
+        bool clear_of_picture; // else no room beside the window: clear of the controls only
     };
     const Case cases[] = {
-        {"1920 x 1080", {1920, 1080, 96, 0, 0, 1920, 1080}},
-        {"1366 x 768 with a task bar", {1366, 768, 96, 0, 0, 1366, 728}},
+        {"1920 x 1080", {1920, 1080, 96, 0, 0, 1920, 1080}, true},
+        {"1366 x 768 with a task bar", {1366, 768, 96, 0, 0, 1366, 728}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -448,8 +450,14 @@ TEST(OwnFunctionEditor, ACompanionWindowBesideThePicture) {
                             QSize(qRound(751 * w.zoom()), qRound(714 * w.zoom())));
         const QRect available(c.screen.available_x, c.screen.available_y, c.screen.available_width,
                               c.screen.available_height);
-        EXPECT_FALSE(e->frameGeometry().intersects(picture));
+        EXPECT_EQ(e->frameGeometry().intersects(picture), !c.clear_of_picture);
         EXPECT_TRUE(available.contains(e->frameGeometry()));
+        for (const char* used_with : {"Panel2", "Bfkt", "Panel3", "Bspek", "Panel7", "Panel8"}) {
+            const QWidget* control = w.control(used_with);
+            EXPECT_FALSE(e->frameGeometry().intersects(
+                QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+                << used_with;
+        }
         w.close();
     }
 }

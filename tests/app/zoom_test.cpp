@@ -41,7 +41,12 @@ TEST(Zoom, EveryControlAtOnePointFiveIsTheTableTimesOnePointFive) {
     for (const ControlSpec& c : control_layout) {
         QWidget* w = win.w.control(c.name);
         const QRect want = times(c, 1.5);
-        if (qobject_cast<QLabel*>(w)) {
+        if (c.name == "Label10") {
+            // Its text at 20 pixels is wider than its room times 1.5: moved left, within it.
+            EXPECT_EQ(w->y(), want.y());
+            EXPECT_LT(w->x(), want.x());
+            EXPECT_LE(w->x() + w->width(), win.w.control("Bko_phi")->x());
+        } else if (qobject_cast<QLabel*>(w)) {
             EXPECT_EQ(w->pos(), want.topLeft()) << c.name; // labels size to their text
         } else {
             EXPECT_EQ(w->geometry(), want) << c.name;
