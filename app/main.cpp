@@ -14,6 +14,7 @@
 #include <QIcon>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdio>
 #include <malloc.h>
 
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     // and keep such buffers in the heap from then on, some 10 MB for good; a fixed
     // threshold gives every big block back to the system when it is freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // A picture saved over the file-size limit: the write fails and the window says why,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication application(argc, argv);
     const app::LanguageChoice language = app::language_of(QApplication::arguments());
     if (!language.error.empty()) {
