@@ -13,6 +13,14 @@ namespace app {
 namespace {
 
 constexpr long double t_step = 1.0L / 24, y_step = 0.05L;
+// The keys' grids as divisions of one period and of one unit of value.
+constexpr int t_divisions = 24, y_divisions = 20, fine_factor = 5;
+
+// steps grid values on from v rounded to the grid of 1/divisions; v itself where steps is 0.
+long double on_grid(long double v, int divisions, int steps) {
+    if (steps == 0) return v;
+    return (std::nearbyint(v * divisions) + steps) / divisions;
+}
 
 } // namespace
 
@@ -23,6 +31,11 @@ model::PeriodCorner clamped(model::PeriodCorner p) {
 model::PeriodCorner snapped(model::PeriodCorner p) {
     const model::PeriodCorner c = clamped(p);
     return clamped({std::nearbyint(c.t / t_step) / 24, std::nearbyint(c.y / y_step) / 20});
+}
+
+model::PeriodCorner key_step(model::PeriodCorner p, int t_steps, int y_steps, bool fine) {
+    const int scale = fine ? fine_factor : 1;
+    return {on_grid(p.t, t_divisions * scale, t_steps), on_grid(p.y, y_divisions * scale, y_steps)};
 }
 
 PointEditing::PointEditing(std::vector<model::PeriodCorner> points) : points_(std::move(points)) {

@@ -13,6 +13,10 @@ namespace app {
 model::PeriodCorner snapped(model::PeriodCorner p);
 // Only into the allowed range: t in [0, 1], value in [−1.5, 1.5].
 model::PeriodCorner clamped(model::PeriodCorner p);
+// Where a key moves p: t_steps steps of T/24 in t and y_steps of 0.05 in value (fine: T/120
+// and 0.01), each moved coordinate first rounded to its grid, so that steps stay on the grid
+// (40 steps down from 1 end at exactly −1). Not clamped.
+model::PeriodCorner key_step(model::PeriodCorner p, int t_steps, int y_steps, bool fine);
 
 class PointEditing {
   public:

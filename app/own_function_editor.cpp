@@ -237,27 +237,26 @@ class OwnFunctionCanvas : public QWidget {
     }
 
     // Left and Right choose a point, Up and Down move it by a grid step in value, Ctrl with
-    // Left or Right by a grid step in time (with Shift a fifth of a step: off the grid),
+    // Left or Right by a grid step in time (with Shift on a grid five times finer),
     // Insert adds a point on the curve halfway to the next, Delete removes the chosen one.
     void keyPressEvent(QKeyEvent* e) override {
         const auto& points = editor_.editing_.points();
         const int count = static_cast<int>(points.size());
         const bool fine = e->modifiers() & Qt::ShiftModifier;
         const bool in_time = e->modifiers() & Qt::ControlModifier;
-        const long double dy = fine ? 0.01L : 0.05L, dt = (fine ? 0.2L : 1.0L) / 24;
         switch (e->key()) {
         case Qt::Key_Left:
         case Qt::Key_Right: {
             const int step = e->key() == Qt::Key_Left ? -1 : 1;
             if (in_time && selected_ >= 0)
-                nudge({step * dt, 0});
+                nudge(step, 0, fine);
             else if (!in_time)
                 select(std::clamp(selected_ + step, 0, count - 1));
             return;
         }
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (selected_ >= 0) nudge({0, e->key() == Qt::Key_Up ? dy : -dy});
+            if (selected_ >= 0) nudge(0, e->key() == Qt::Key_Up ? 1 : -1, fine);
             return;
         case Qt::Key_Insert:
             insert_after(selected_ < 0 ? 0 : selected_);
@@ -322,9 +321,9 @@ class OwnFunctionCanvas : public QWidget {
     }
 
     // One key press is one step of undo.
-    void nudge(model::PeriodCorner by) {
+    void nudge(int t_steps, int y_steps, bool fine) {
         const model::PeriodCorner p = editor_.editing_.points()[selected_];
-        editor_.editing_.move(selected_, {p.t + by.t, p.y + by.y}, true);
+        editor_.editing_.move(selected_, key_step(p, t_steps, y_steps, fine), true);
         editor_.edited();
     }
 

@@ -22,6 +22,8 @@ constexpr int grid = 1024; // a power of 2: phases wrap by a mask
 constexpr long double grid_step = 2 * pi / grid;
 constexpr int newton_steps = 40; // bisection alone would shrink the bracket below 1E-12 rad
 constexpr long double newton_tolerance = 1E-12L;
+// Below this share of the range a jump is rounding, and in % of it the overshoot absurd.
+constexpr long double least_jump_share = 1E-9L;
 
 struct GridTrig {
     std::array<long double, grid> cos{}, sin{};
@@ -138,6 +140,10 @@ long double percent(long double part, long double whole) {
 
 } // namespace
 
+bool is_jump(long double jump, long double range) {
+    return std::fabs(jump) > least_jump_share * range;
+}
+
 long double partial_sum_maximum(const CoefficientArray& a, const CoefficientArray& b, int n,
                                 std::span<const long double> values) {
     if (n < 0 || n > max_summind || values.size() < 3) throw RangeError();
@@ -160,7 +166,7 @@ ConvergenceFigures convergence_figures(const CoefficientArray& a, const Coeffici
                                        const FunctionBounds& f) {
     ConvergenceFigures out;
     out.rms = std::sqrt(f.mean_square);
-    out.has_jump = f.largest_jump > 0;
+    out.has_jump = is_jump(f.largest_jump, f.sup - f.inf);
     out.overshoot_reference = out.has_jump ? f.largest_jump : f.sup - f.inf;
     out.k_computed = distortion_factor(a, b, f.mean_square);
 

@@ -5,7 +5,8 @@
 //
 // P_n = a[0]² + Σ_{k=1..n} (a[k]² + b[k]²)/2, E_n = √(F_eff² − P_n). The overshoot is
 // max S_n − sup F over the whole period, in % of the largest jump of F (of sup F − inf F
-// where F has no jump); it is negative where S_n stays below sup F.
+// where F has no jump); it is negative where S_n stays below sup F. A jump smaller than
+// 1E-9 of sup F − inf F (the ends of a period a rounding apart) counts as none.
 #pragma once
 
 #include "model/coefficients.h"
@@ -33,6 +34,9 @@ struct ConvergenceFigures {
     std::array<ConvergenceRow, coefficient_count> rows{}; // rows[n] for n = 0..30
     long double k_computed = 0; // a fraction (the catalogue's texts show it in %)
 };
+
+// Whether a step of size |jump| in a function whose values span range counts as a jump.
+bool is_jump(long double jump, long double range);
 
 // The figures of a function with coefficients a, b and bounds f.
 ConvergenceFigures convergence_figures(const CoefficientArray& a, const CoefficientArray& b,

@@ -120,8 +120,13 @@ std::vector<OwnJump> own_jumps(std::span<const PeriodCorner> points) {
 
 ConvergenceFigures own_convergence_figures(std::span<const PeriodCorner> points,
                                            const CoefficientArray& a, const CoefficientArray& b) {
-    ConvergenceFigures out = convergence_figures(a, b, own_bounds(points));
-    const std::vector<OwnJump> jumps = own_jumps(points);
+    const FunctionBounds bounds = own_bounds(points);
+    ConvergenceFigures out = convergence_figures(a, b, bounds);
+    std::vector<OwnJump> jumps = own_jumps(points);
+    // A step too small to count is no neighbour that ends a jump's higher side either.
+    std::erase_if(jumps, [&](const OwnJump& j) {
+        return !is_jump(j.after - j.before, bounds.sup - bounds.inf);
+    });
     if (!out.has_jump || jumps.empty()) return out;
     for (int n = 0; n < coefficient_count; ++n)
         out.rows[n].overshoot = -std::numeric_limits<long double>::infinity();

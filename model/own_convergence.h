@@ -23,7 +23,8 @@ std::vector<OwnJump> own_jumps(std::span<const PeriodCorner> points);
 
 // The figures of FE with coefficients a, b. With jumps, the overshoot of S_n is the largest
 // max (S_n − F) on the higher side of each largest jump, in % of that jump; the higher side
-// reaches halfway to the next jump there. Points that fail check_points are a range error.
+// reaches halfway to the next jump there; a step too small for is_jump is no jump. Points
+// that fail check_points are a range error.
 ConvergenceFigures own_convergence_figures(std::span<const PeriodCorner> points,
                                            const CoefficientArray& a, const CoefficientArray& b);
 

@@ -81,13 +81,6 @@ long double sine_in_second_and_fourth_quarter(long double p) {
     return (p >= 0.25L && p <= 0.5L) || p >= 0.75L ? sine(p) : 0;
 }
 
-// +1 over the first w, −1 over the w before half the period.
-long double bipolar_pulses(long double p, long double w) {
-    if (p <= w) return 1;
-    if (p > 0.5L - w && p <= 0.5L) return -1;
-    return 0;
-}
-
 // A sound item: a fixed waveform, or a pulse waveform with the pulse share of the catalogue
 // entry of function number fktnr.
 struct Item {
@@ -121,7 +114,7 @@ constexpr Item items[] = {
     {Clock::period40_at_12000, decaying_exponential},
     {Clock::period40_at_12000, sine_from_sixth_to_half},
     {Clock::hz300_at_10000, half_wave_sine},
-    pulses(bipolar_pulses, 19),
+    pulses(three_level, 19),
     pulses(pulse, 20),
     {Clock::period40_at_12000, sine_in_second_and_fourth_quarter},
 };

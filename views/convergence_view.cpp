@@ -211,13 +211,17 @@ void current_line(Surface& g, const Chart& c, int n, const ViewState& s) {
     g.line(column(n), c.top, column(n), c.bottom);
 }
 
-// A hollow triangle on the edge row, pointing out of the chart: the value lies beyond it.
+// Two chevrons inside the chart, the outer one's tip on the edge row, pointing out of it: the
+// value lies beyond the edge. Wider than a bar, so that the bar does not hide them.
 void beyond_mark(Surface& g, int x, int edge, int direction) {
+    constexpr int arm = 4, second = 4; // half width and height; the second one's inset
     g.set_pen_width(1);
-    g.move_to(x - 3, edge - 2 * direction);
-    g.line_to(x + 3, edge - 2 * direction);
-    g.line_to(x, edge + 3 * direction);
-    g.line_to(x - 3, edge - 2 * direction);
+    for (const int inset : {0, second}) {
+        const int tip = edge - inset * direction, back = tip - arm * direction;
+        g.move_to(x - arm, back);
+        g.line_to(x, tip);
+        g.line_to(x + arm, back);
+    }
 }
 
 // Hollow 5 x 5 markers with bars from the base row that stop 2 pixels short of them; the

@@ -125,3 +125,30 @@ TEST(OwnConvergence, OvershootIsTheGibbsOvershootAtTheLargestJump) {
         EXPECT_TRUE(near(f.rows[30].overshoot, gibbs_limit, 0.5L));
     }
 }
+
+// Points a rounding off the grid leave steps of 1E-19 where the curve is meant to close; in
+// % of such a step the overshoot would be absurd. A step too small to count is no jump: the
+// figures refer to max F − min F, and a real jump's higher side runs on past such a step.
+TEST(OwnConvergence, AStepTooSmallToCountIsNoJump) {
+    const long double hair = 2E-19L;
+    const ConvergenceFigures closing =
+        figures_of({{0, -1 - hair}, {0.05L, -0.9L}, {0.95L, 0.9L}, {1, -1}});
+    EXPECT_FALSE(closing.has_jump);
+    EXPECT_EQ(closing.overshoot_reference, 0.9L - (-1 - hair));
+    for (const ConvergenceRow& row : closing.rows)
+        EXPECT_LT(std::fabs(row.overshoot), 100) << row.n;
+
+    const ConvergenceFigures small_but_real =
+        figures_of({{0, -1 - 1E-6L}, {0.05L, -0.9L}, {0.95L, 0.9L}, {1, -1}});
+    EXPECT_TRUE(small_but_real.has_jump);
+    EXPECT_TRUE(near(small_but_real.overshoot_reference, 1E-6L, 1E-15L));
+
+    // A square wave with a step of 1E-14 a quarter period after its rising jump: the higher
+    // side still reaches halfway to the falling jump, as the catalogue's square wave's does.
+    const ConvergenceFigures square = figures_of(
+        {{0, 1}, {0.25L, 1}, {0.25L, 1 - 1E-14L}, {0.5L, 1 - 1E-14L}, {0.5L, -1}, {1, -1}});
+    const ConvergenceFigures catalogue = catalogue_convergence(2);
+    EXPECT_TRUE(square.has_jump);
+    for (int n = 1; n < coefficient_count; ++n)
+        EXPECT_TRUE(near(square.rows[n].overshoot, catalogue.rows[n].overshoot, 1e-6L)) << n;
+}

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 21 sound items, byte for byte: the RIFF/WAVE header and every sample, computed here
 // from the waveforms of the table of sounds.
+#include "model/catalogue.h"
+#include "model/coefficients.h"
+#include "model/constants.h"
 #include "resources/sound_item.h"
+#include "tolerance.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 
 using resources::sound_item;
@@ -50,8 +57,9 @@ long double decay(long double p) {
 long double cut_sine(long double p) {
     return p >= 1 / 6.0L && p <= 1 / 2.0L ? sin2pi(p) : 0;
 }
+// F19: +1 over the first eighth, −1 over the eighth after half the period.
 long double plus_then_minus(long double p) {
-    return p <= 1 / 8.0L ? 1 : (p > 3 / 8.0L && p <= 1 / 2.0L) ? -1 : 0;
+    return p <= 1 / 8.0L ? 1 : (p > 1 / 2.0L && p <= 5 / 8.0L) ? -1 : 0;
 }
 long double two_cut_sines(long double p) {
     return (p >= 1 / 4.0L && p <= 1 / 2.0L) || (p >= 3 / 4.0L && p <= 1) ? sin2pi(p) : 0;
@@ -84,7 +92,7 @@ long double trapezoid_40(int k) {
 
 // The waveforms above and this table are typed from the program's documents, not copied
 // from the code: the trapezoid, for one, is given sample by sample there and as a formula in
-// make_sounds.
+// make_sounds. W_SKOP19 follows F19's definition.
 struct Row {
     int item;
     int rate;
@@ -196,4 +204,58 @@ TEST(SoundItem, ExtremesAsTheTableNamesThem) {
 TEST(SoundItem, ItemsOneToTwentyOneAndNoOthers) {
     for (int item = 1; item <= 21; ++item) EXPECT_FALSE(sound_item(item).isEmpty()) << item;
     for (int item : {0, -1, 22, 100}) EXPECT_TRUE(sound_item(item).isEmpty()) << item;
+}
+
+namespace {
+
+// The amplitude of harmonic h of an item, from the samples of whole periods at its start:
+// 34 samples for W_SKOP01, 100 (three periods) at 10000 Hz, 40 at 12000 Hz.
+long double item_harmonic(const QByteArray& wav, int item, int h) {
+    const int rate = static_cast<int>(u32(wav, 24));
+    const int length = item == 1 ? 34 : rate == 10000 ? 100 : 40;
+    const int periods = rate == 10000 && item != 1 ? 3 : 1;
+    std::complex<long double> sum = 0;
+    for (int k = 0; k < length; ++k)
+        sum += static_cast<long double>(sample(wav, k)) *
+               std::polar(1.0L, -model::two_pi * h * periods * k / length);
+    return 2 * std::abs(sum) / length;
+}
+
+} // namespace
+
+// Each item sounds as its function: harmonics 1 to 4 in the function's proportions, each
+// against the largest of them, whatever the phase. Sampling a period 40 times (33⅓ or 34)
+// moves them by up to 0.033 (W_SKOP21's jumps fall on samples, W_SKOP15 takes 3 of 40
+// samples for F15's sixteenth); a pulse in the wrong place moves them by far more.
+TEST(SoundItem, HarmonicsInTheProportionsOfTheFunctionsCoefficients) {
+    constexpr int harmonics = 4;
+    for (int item = 1; item <= 21; ++item) {
+        SCOPED_TRACE(item);
+        const QByteArray wav = sound_item(item);
+        model::CoefficientArray a, b;
+        model::fill_coefficients(model::fkt_typ(item), a, b);
+        std::array<long double, harmonics + 1> sound{}, function{};
+        for (int h = 1; h <= harmonics; ++h) {
+            sound[h] = item_harmonic(wav, item, h);
+            function[h] = std::hypot(a[h], b[h]);
+        }
+        const long double sound_largest = *std::ranges::max_element(sound);
+        const long double function_largest = *std::ranges::max_element(function);
+        for (int h = 1; h <= harmonics; ++h) {
+            SCOPED_TRACE(h);
+            EXPECT_TRUE(near(sound[h] / sound_largest, function[h] / function_largest, 0.04L));
+        }
+    }
+}
+
+// F19's pulses, +1 on (0, T/8) and −1 on (T/2, 5T/8): at every sample off F19's jumps the
+// item's level is F19's value at that phase.
+TEST(SoundItem, PulsesOfF19WhereF19HasThem) {
+    const QByteArray wav = sound_item(19);
+    constexpr std::array jumps{5, 20, 25, 40}; // in 40ths of the period
+    for (int k = 0; k < 40; ++k) {
+        if (std::ranges::count(jumps, k + 1) > 0) continue;
+        const long double x = model::two_pi * (k + 1) / 40;
+        EXPECT_EQ(sample(wav, k), scaled(model::function_value(model::fkt_typ(19), x))) << k;
+    }
 }

@@ -75,9 +75,14 @@ const Op* marker(const Picture& p, int x, ChartRows c) {
     return nullptr;
 }
 
-// A triangle's edge on row y + 2·direction across column x: the mark of a value beyond.
+// Two chevrons at column x inside the chart, pointing out of it, the outer one's tip on the
+// edge row: the mark of a value beyond.
 bool beyond_mark(const Picture& p, int x, int edge, int direction) {
-    return has_line(p, x - 3, edge - 2 * direction, x + 3, edge - 2 * direction);
+    for (const int tip : {edge, edge - 4 * direction}) {
+        const int back = tip - 4 * direction;
+        if (!has_line(p, x - 4, back, x, tip) || !has_line(p, x, tip, x + 4, back)) return false;
+    }
+    return true;
 }
 
 std::string two_digits(int n) {
@@ -85,6 +90,22 @@ std::string two_digits(int n) {
 }
 
 } // namespace
+
+// At n = 0 the square wave's overshoot is −50 %, off the scale's −10 %: its bar runs from
+// 0 % to the edge, which the chevrons mark, and no marker claims a value on the edge.
+TEST(ConvergenceView, AValueOffTheScaleIsABarToTheEdgeWithAMark) {
+    const Drawn v(9, 5);
+    ASSERT_LT(v.f.rows[0].overshoot, -10);
+    const int x = column(0);
+    EXPECT_TRUE(beyond_mark(v.p, x, overshoot_chart.bottom, 1));
+    const auto bar = std::find_if(v.p.ops().begin(), v.p.ops().end(), [&](const Op& op) {
+        return op.kind == Op::Kind::line && op.pen.width == 3 && op.x1 == x && op.x2 == x &&
+               op.y1 == overshoot_row(0);
+    });
+    ASSERT_NE(bar, v.p.ops().end());
+    EXPECT_EQ(bar->y2, overshoot_chart.bottom);
+    EXPECT_EQ(marker(v.p, x, overshoot_chart), nullptr);
+}
 
 TEST(ConvergenceView, FrameAsTheLineSpectrum) {
     const Drawn v(9, 5, 1);
@@ -116,8 +137,8 @@ TEST(ConvergenceView, ChartsTableAndTheCurrentN) {
         EXPECT_EQ(limit, f.has_jump);
         EXPECT_EQ(find_text(v.p, "GRENZWERT  8.95 %") != nullptr, f.has_jump);
 
-        // Every n has its mark in every chart: a marker at the row of its value, or a
-        // triangle on the edge it lies beyond.
+        // Every n has its mark in every chart: a marker at the row of its value, or
+        // chevrons on the edge it lies beyond.
         for (int n = 0; n <= 30; ++n) {
             const model::ConvergenceRow& r = f.rows[n];
             const int x = column(n);
