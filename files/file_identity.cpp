@@ -26,9 +26,10 @@ bool names_standard_output(const std::string& path) {
     return path == "-" || path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
 }
 
-// The name a chain of symbolic links ends at; a link that leads nowhere names the file it
-// would make.
-fs::path follow_links(fs::path p) {
+} // namespace
+
+std::string follow_links(const std::string& path) {
+    fs::path p = path;
     for (int hops = 0; hops < 40; ++hops) {
         std::error_code ec;
         if (!fs::is_symlink(p, ec)) break;
@@ -36,10 +37,8 @@ fs::path follow_links(fs::path p) {
         if (ec) break;
         p = to.is_absolute() ? to : p.parent_path() / to;
     }
-    return p;
+    return p.string();
 }
-
-} // namespace
 
 std::optional<std::string> regular_file_identity(const std::string& path) {
     struct stat st {};

@@ -14,6 +14,10 @@ namespace files {
 // none of them is a file that is read whole or replaced.
 std::optional<std::string> regular_file_identity(const std::string& path);
 
+// The name a chain of symbolic links ends at; a link that leads nowhere names the file it
+// would make.
+std::string follow_links(const std::string& path);
+
 // Device and inode of the regular file open as fd; nothing for anything else.
 std::optional<std::string> descriptor_identity(int fd);
 

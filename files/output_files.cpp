@@ -3,6 +3,8 @@
 // system and is one step; the old file is swapped out, not removed, until all are in place.
 #include "files/output_files.h"
 
+#include "files/file_identity.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -89,32 +91,6 @@ bool copy_range(int from, off_t offset, std::size_t length, int to) {
         length -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-std::string identity_of(const struct stat& st) {
-    return std::to_string(st.st_dev) + ':' + std::to_string(st.st_ino);
-}
-
-std::string standard_output_identity() {
-    struct stat st {};
-    return ::fstat(STDOUT_FILENO, &st) == 0 ? identity_of(st) : std::string("-");
-}
-
-// Names every process has for its own standard output.
-bool names_standard_output(const std::string& path) {
-    return path == "/dev/stdout" || path == "/dev/fd/1" || path == "/proc/self/fd/1";
-}
-
-// The file a chain of symbolic links ends at (it need not exist yet).
-fs::path follow_links(fs::path p) {
-    for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(p, ec)) break;
-        const fs::path to = fs::read_symlink(p, ec);
-        if (ec) break;
-        p = to.is_absolute() ? to : p.parent_path() / to;
-    }
-    return p;
 }
 
 // A link in a sticky folder that everyone may write is followed only when the writer or
@@ -205,7 +181,7 @@ int plan(OutputTarget& t) {
     if (path == "-") {
         t.in_place = true;
         t.fd = STDOUT_FILENO;
-        t.identity = standard_output_identity();
+        t.identity = output_identity(path).value_or("");
         return 0;
     }
     if (!path.empty() && leads_through_planted_link(path)) {
@@ -214,17 +190,14 @@ int plan(OutputTarget& t) {
     }
     if (::stat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return EISDIR;
+        // None for a device, FIFO or socket that is not standard output: it may take
+        // several outputs.
+        t.identity = output_identity(path).value_or("");
         if (!S_ISREG(st.st_mode)) {
             t.in_place = true;
-            // A pipe or file that standard output is, under another name, is standard
-            // output; a device such as /dev/null may take several outputs.
-            if (names_standard_output(path) ||
-                (!S_ISCHR(st.st_mode) && identity_of(st) == standard_output_identity()))
-                t.identity = standard_output_identity();
             t.fd = open_in_place(path, S_ISFIFO(st.st_mode));
             return t.fd < 0 ? errno : 0;
         }
-        t.identity = identity_of(st);
         t.final_path = follow_links(path);
         t.existed = true;
         // Never the set-user-ID, set-group-ID or sticky bit: the new content is not the
@@ -239,8 +212,8 @@ int plan(OutputTarget& t) {
     if (errno != ENOENT) return errno;
     t.final_path = follow_links(path);
     t.mode = 0666 & ~current_umask();
-    std::error_code ec;
-    t.identity = fs::weakly_canonical(fs::absolute(t.final_path, ec), ec).string();
+    // A name that is not there is a new file, even one of standard output's names.
+    t.identity = regular_file_identity(path).value_or("");
     return 0;
 }
 

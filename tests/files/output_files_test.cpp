@@ -49,6 +49,17 @@ const RefusalCase refusals[] = {
      },
      {"real.csv", "link.csv"},
      0},
+    {"a hard link to another output",
+     [](const Folder& d) {
+         d.write("real.csv", "old\n");
+         fs::create_hard_link(d.at("real.csv"), d.at("hard.csv"));
+     },
+     {"real.csv", "hard.csv"},
+     0},
+    {"a link to a new output",
+     [](const Folder& d) { fs::create_symlink("new.csv", d.at("link.csv")); },
+     {"new.csv", "link.csv"},
+     0},
     {"standard output by name", [](const Folder&) {}, {"-", "/dev/stdout"}, 0},
     {"standard output by descriptor", [](const Folder&) {}, {"/proc/self/fd/1", "-"}, 0},
 };
