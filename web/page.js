@@ -36,7 +36,10 @@
       soundSamples: c('wk_sound_samples', 'number', []),
       soundLength: c('wk_sound_length', 'number', []),
       soundRate: c('wk_sound_rate', 'number', []),
-      openOwn: c('wk_open_own', 'number', ['string']),
+      ownFileLimit: c('wk_own_file_limit', 'number', []),
+      ownFileBytes: c('wk_own_file_bytes', 'number', ['number']),
+      openOwn: c('wk_open_own', 'number', []),
+      ownFileVersion: c('wk_own_file_version', 'number', []),
       ownFile: c('wk_own_file', 'string', []),
       ownPoints: c('wk_own_points', 'string', []),
       showOwn: c('wk_show_own', 'number', ['string', 'string']),
@@ -573,16 +576,29 @@
     });
     const file = document.getElementById('editor-file');
     document.getElementById('editor-open').addEventListener('click', () => file.click());
+    // The file's bytes go to the core's reader undecoded, at most one byte more than a file
+    // may hold, so that every file means in the page what it means on the desktop; the
+    // messages are the desktop editor's.
     file.addEventListener('change', async () => {
       const chosen = file.files[0];
       file.value = '';
       if (!chosen) return;
-      const text = chosen.size > 65536 ? '' : await chosen.text();
-      if (api.openOwn(text) !== 0) {
-        note.textContent = trLines(api.message());
+      let bytes;
+      try {
+        bytes = new Uint8Array(await chosen.slice(0, api.ownFileLimit()).arrayBuffer());
+      } catch (error) {
+        note.textContent = `${tr(`Die Datei "${chosen.name}" kann nicht geöffnet werden:`)}\n${error.message}`;
         return;
       }
-      note.textContent = '';
+      const at = api.ownFileBytes(bytes.length); // may grow the core's memory: HEAPU8 after it
+      core.HEAPU8.set(bytes, at);
+      if (api.openOwn() !== 0) {
+        note.textContent = trLines(`Die Datei "${chosen.name}" enthält keine eigene Funktion:\n${api.message()}`);
+        return;
+      }
+      note.textContent = tr(api.ownFileVersion() === 1
+        ? `Geöffnet: ${chosen.name} (Version 1: ob die Datei vollständig ist, lässt sich nicht prüfen.)`
+        : `Geöffnet: ${chosen.name}`);
       readFacts();
       drawPicture();
       showFacts();

@@ -20,6 +20,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +36,7 @@ core::Program program;
 core::Outcome last_outcome;
 std::optional<views::ViewKind> to_show; // the view the last command asked to show
 std::string message, texts_json, facts_json, title, own_text, tables_json, translated;
+std::string own_bytes; // a .wsk file as the page hands it over, undecoded
 std::unique_ptr<web::RasterSurface> picture;
 std::vector<std::int16_t> sound;
 int sound_rate = 0;
@@ -177,10 +179,23 @@ EMSCRIPTEN_KEEPALIVE int wk_sound_rate() {
     return sound_rate;
 }
 
-// Shows the own function of a .wsk file's text; 0: shown; 1: refused, the editor's message
-// in wk_message, the program unchanged.
-EMSCRIPTEN_KEEPALIVE int wk_open_own(const char* text) {
-    auto read = model::read_own_function_file(text);
+// The most of a .wsk file the page hands over: one byte more than a file may hold, as the
+// desktop reads, so that the reader refuses a larger file for its size.
+EMSCRIPTEN_KEEPALIVE int wk_own_file_limit() {
+    return static_cast<int>(model::wsk_max_bytes + 1);
+}
+
+// Room for the first size bytes of a .wsk file (at most wk_own_file_limit), which the page
+// writes there before wk_open_own.
+EMSCRIPTEN_KEEPALIVE char* wk_own_file_bytes(int size) {
+    own_bytes.assign(std::clamp(size, 0, wk_own_file_limit()), '\0');
+    return own_bytes.data();
+}
+
+// Shows the own function of the .wsk file's bytes handed over, read as the desktop reads
+// them; 0: shown; 1: refused, the editor's message in wk_message, the program unchanged.
+EMSCRIPTEN_KEEPALIVE int wk_open_own() {
+    auto read = model::read_own_function_file(own_bytes);
     if (const auto* fault = std::get_if<model::FileFault>(&read)) {
         message = model::fault_message(*fault);
         return 1;
@@ -192,6 +207,11 @@ EMSCRIPTEN_KEEPALIVE int wk_open_own(const char* text) {
     });
     if (result != 0) program = std::move(before);
     return result;
+}
+
+// The version the first line of the .wsk file handed over names: 1, 2; 0 for neither.
+EMSCRIPTEN_KEEPALIVE int wk_own_file_version() {
+    return model::own_function_file_version(own_bytes);
 }
 
 // Shows the own function drawn in the page's editor: its name and its points, one "t y" a

@@ -4,10 +4,11 @@
   tests/web/page_test.py [PAGE_HTML] [EXPORTER]
 Opens the page from the file system, runs the main commands by their buttons and keys, and
 checks after each that the title line equals the desktop's and that the picture equals the
-desktop's PNG of the same state outside its texts; then that a bad .wsk file gives the
-editor's message and changes nothing, that key L turns the page English (the exporter's
-English title line, English captions, remembered when the page opens again) and back, that the
-browser logged no error, and that without WebAssembly the page says why it cannot start.
+desktop's PNG of the same state outside its texts; then that key L turns the page English (the
+exporter's English title line, English captions, remembered when the page opens again) and
+back, that each of a table of hostile .wsk files gives what the exporter's --own gives (the
+same function, or the same reason and nothing changed), that the browser logged no error,
+and that without WebAssembly the page says why it cannot start.
 Exit 0: passed."""
 import base64
 import os
@@ -100,6 +101,53 @@ def browser():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+# Hostile .wsk files: each must mean in the page what it means to the desktop's reader.
+good_wsk = "WELLOSKOP-FE 2 Rechteck\n0,1\n0.5,1\n0.5,-1\n1,-1\nEND 4\n"
+bom = b"\xef\xbb\xbf"
+own_files = [
+    ("one byte-order mark", bom + good_wsk.encode()),
+    ("two byte-order marks", bom + bom + good_wsk.encode()),
+    ("UTF-16", good_wsk.encode("utf-16")),
+    ("Latin-1 name", good_wsk.replace("Rechteck", "Sägezahn").encode("latin-1")),
+    ("over 65536 bytes", good_wsk.encode() + b"\n" * 65536),
+    ("truncated", good_wsk.encode()[:-7]),
+    ("NUL in the name", good_wsk.replace("Rechteck", "Recht\0eck").encode()),
+]
+
+
+def exporter_own(path):
+    """The exporter's --own on a file: (True, title line) or (False, its one-line refusal)."""
+    run = subprocess.run([exporter, "--own", path, "--data", "-"], capture_output=True)
+    if run.returncode != 0:
+        return False, run.stderr.decode("utf-8", "replace").strip()
+    return True, run.stdout.decode().split("\n")[0].removeprefix("title,").strip('"')
+
+
+def own_file_failures(driver, title, scratch):
+    """Each hostile .wsk file opened in the page's editor gives the exporter's outcome: the
+    same function shown, or the same reason with the page unchanged."""
+    failures = []
+    note = lambda: driver.find_element(By.ID, "editor-message").get_attribute("textContent")
+    driver.find_element(By.TAG_NAME, "body").send_keys("e")
+    for k, (name, data) in enumerate(own_files):
+        path = os.path.join(scratch, f"own{k}.wsk")
+        with open(path, "wb") as f:
+            f.write(data)
+        accepted, want = exporter_own(path)
+        before = title()
+        driver.execute_script("document.getElementById('editor-message').textContent = ''")
+        driver.find_element(By.ID, "editor-file").send_keys(path)
+        WebDriverWait(driver, 5).until(lambda d: note())
+        opened = note().startswith("Geöffnet")
+        reason = note().split("\n")[-1]
+        same = (title() == want if accepted
+                else not opened and want.endswith(": " + reason) and title() == before)
+        print(f"page_test: .wsk {name}: {note()!r}")
+        if opened != accepted or not same:
+            failures.append(f".wsk {name}: page {note()!r}, title {title()!r}; exporter {want!r}")
+    return failures
+
+
 def language_failures(driver, title, options, scratch):
     """Key L switches the page to English, which it keeps when opened again; L again back."""
     failures = []
@@ -146,22 +194,8 @@ def main():
                 print(f"page_test: {what or 'start'} ({options}): {share:.6f} of the pixels equal")
                 if share < least_share:
                     failures.append(f"{what or 'start'}: only {share:.6f} of the pixels equal")
-            # A bad .wsk file: the editor's message, nothing changed.
-            bad = os.path.join(scratch, "bad.wsk")
-            with open(bad, "w", encoding="utf-8") as f:
-                f.write("WELLOSKOP-FE 2 bad\n0,0\n2,1\nEND 2\n")
-            refusal = subprocess.run([exporter, "--own", bad, "--png", os.path.join(scratch, "x.png")],
-                                     capture_output=True, text=True).stderr
-            before = title()
-            driver.find_element(By.TAG_NAME, "body").send_keys("e")
-            driver.find_element(By.ID, "editor-file").send_keys(bad)
-            WebDriverWait(driver, 5).until(
-                lambda d: d.find_element(By.ID, "editor-message").get_attribute("textContent"))
-            message = driver.find_element(By.ID, "editor-message").get_attribute("textContent")
-            if message not in refusal or title() != before:
-                failures.append(f"bad .wsk: message {message!r} (desktop: {refusal.strip()!r}), "
-                                f"title {title()!r}")
             failures += language_failures(driver, title, steps[-1][2], scratch)
+            failures += own_file_failures(driver, title, scratch)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         # A browser without WebAssembly: the sentence in German and English, no blank page.
@@ -176,7 +210,8 @@ def main():
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    print(f"page_test: {len(steps) + 6 - len(failures)} checks of {len(steps) + 6} passed"
+    print(f"page_test: {len(steps) + len(own_files) + 5 - len(failures)} checks of "
+          f"{len(steps) + len(own_files) + 5} passed"
           if not failures else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
 
