@@ -41,12 +41,15 @@ std::unique_ptr<web::RasterSurface> picture;
 std::vector<std::int16_t> sound;
 int sound_rate = 0;
 
-// The number of the colour scheme the state shows, 1..3.
+// The number of the colour scheme the state shows, 1..3: schemes 1 and 3 share background
+// and foreground, the curves' colours tell them apart.
 int scheme_of(const model::ViewState& s) {
-    for (std::size_t k = 0; k < model::colour_schemes.size(); ++k)
-        if (model::colour_schemes[k].window_colour == s.window_colour &&
-            model::colour_schemes[k].vg_farbe == s.vg_farbe)
+    for (std::size_t k = 0; k < model::colour_schemes.size(); ++k) {
+        const model::ColourScheme& c = model::colour_schemes[k];
+        if (c.window_colour == s.window_colour && c.vg_farbe == s.vg_farbe &&
+            std::equal(c.farbe.begin(), c.farbe.end(), s.farbe.begin() + 1))
             return static_cast<int>(k) + 1;
+    }
     return 0;
 }
 

@@ -3,15 +3,17 @@
 """The page in headless Chromium against the desktop's exporter:
   tests/web/page_test.py [PAGE_HTML] [EXPORTER]
 Opens the page from the file system, runs the main commands by their buttons and keys, and
-checks after each that the title line equals the desktop's and that the picture equals the
-desktop's PNG of the same state outside its texts; then that key L turns the page English (the
-exporter's English title line, English captions, remembered when the page opens again) and
-back, that each of a table of hostile .wsk files gives what the exporter's --own gives (the
-same function, or the same reason and nothing changed), that the browser logged no error,
-and that without WebAssembly the page says why it cannot start.
+checks after each that the title line equals the desktop's, that the picture equals the
+desktop's PNG of the same state outside its texts and that the colour radio marks the scheme
+on show; then that key L turns the page English (the exporter's English title line, English
+captions, remembered when the page opens again) and back, that each of a table of hostile
+.wsk files gives what the exporter's --own gives (the same function, or the same reason and
+nothing changed), that the browser logged no error, and that without WebAssembly the page
+says why it cannot start.
 Exit 0: passed."""
 import base64
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -43,6 +45,7 @@ steps = [
     ("click", "Bfkt", "--function 2 --n 6 --form mag-phase"),
     ("key", "k", "--function 2 --n 6 --view convergence --form mag-phase"),
     ("key", "s", "--function 2 --n 6 --view system --form mag-phase"),
+    ("click", "Rbunt_3", "--function 2 --n 6 --view system --form mag-phase --scheme 3"),
     ("click", "Rbunt_1", "--function 2 --n 6 --view system --form mag-phase --scheme 1"),
     ("click", "Bfkt", "--function 2 --n 6 --form mag-phase --scheme 1"),
     ("click", "Bxmax_halb", "--function 2 --n 6 --halvings 1 --form mag-phase --scheme 1"),
@@ -190,6 +193,9 @@ def main():
                 picture, want_title = desktop(options, scratch)
                 if title() != want_title:
                     failures.append(f"{what or 'start'}: title {title()!r}, desktop {want_title!r}")
+                scheme = re.search(r"--scheme (\d)", options)
+                if scheme and not driver.find_element(By.ID, f"Rbunt_{scheme[1]}").is_selected():
+                    failures.append(f"{what}: colour scheme {scheme[1]} not marked as chosen")
                 share = driver.execute_async_script(compare_script, picture)
                 print(f"page_test: {what or 'start'} ({options}): {share:.6f} of the pixels equal")
                 if share < least_share:
