@@ -439,15 +439,17 @@
     canvas.toBlob((blob) => download(blob, name), 'image/png');
   }
 
-  // The snapshot's numbered name, WELLOSKOP01 on; the number remembered where the browser lets
-  // the page remember it.
+  // The snapshot's numbered name, WELLOSKOP01 to WELLOSKOP99 as on the desktop; the last
+  // number remembered where the browser lets the page remember it. A remembered text that is
+  // no whole number of that range (spoilt, or 99 reached) starts anew at 01.
   function snapshotName() {
-    let number = 1;
+    const after = (last) => (/^\d{1,2}$/.test(last) && Number(last) < 99 ? Number(last) + 1 : 1);
+    let number;
     try {
-      number = Number(localStorage.getItem('welloskop-snapshot') || 0) + 1;
+      number = after(localStorage.getItem('welloskop-snapshot'));
       localStorage.setItem('welloskop-snapshot', String(number));
     } catch (error) {
-      number = (snapshotName.count = (snapshotName.count || 0) + 1);
+      number = snapshotName.count = after(String(snapshotName.count || 0));
     }
     return `WELLOSKOP${String(number).padStart(2, '0')}.PNG`;
   }

@@ -8,8 +8,8 @@ desktop's PNG of the same state outside its texts and that the colour radio mark
 on show; then that key L turns the page English (the exporter's English title line, English
 captions, remembered when the page opens again) and back, that each of a table of hostile
 .wsk files gives what the exporter's --own gives (the same function, or the same reason and
-nothing changed), that the browser logged no error, and that without WebAssembly the page
-says why it cannot start.
+nothing changed), that a spoilt snapshot counter starts anew, that the browser logged no
+error, and that without WebAssembly the page says why it cannot start.
 Exit 0: passed."""
 import base64
 import os
@@ -151,6 +151,27 @@ def own_file_failures(driver, title, scratch):
     return failures
 
 
+# A remembered snapshot counter and the name of the next snapshot.
+snapshot_counters = [("NaN", "01"), ("Infinity", "01"), ("-5", "01"), ("2.5", "01"),
+                     ("7", "08"), ("99", "01")]
+
+
+def snapshot_failures(driver):
+    """The snapshot's name follows the remembered number, or starts at 01 where it is spoilt."""
+    failures = []
+    driver.execute_script(
+        "HTMLAnchorElement.prototype.click = function () { window.savedAs = this.download; };")
+    for stored, number in snapshot_counters:
+        driver.execute_script(
+            "localStorage.setItem('welloskop-snapshot', arguments[0]); window.savedAs = '';", stored)
+        driver.find_element(By.ID, "Bhardcopy").click()
+        # Chromium may encode the picture in idle time, seconds later.
+        name = WebDriverWait(driver, 30).until(lambda d: d.execute_script("return window.savedAs"))
+        if name != f"WELLOSKOP{number}.PNG":
+            failures.append(f"snapshot after {stored!r}: {name!r}")
+    return failures
+
+
 def language_failures(driver, title, options, scratch):
     """Key L switches the page to English, which it keeps when opened again; L again back."""
     failures = []
@@ -202,6 +223,7 @@ def main():
                     failures.append(f"{what or 'start'}: only {share:.6f} of the pixels equal")
             failures += language_failures(driver, title, steps[-1][2], scratch)
             failures += own_file_failures(driver, title, scratch)
+            failures += snapshot_failures(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         # A browser without WebAssembly: the sentence in German and English, no blank page.
@@ -216,9 +238,9 @@ def main():
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    print(f"page_test: {len(steps) + len(own_files) + 5 - len(failures)} checks of "
-          f"{len(steps) + len(own_files) + 5} passed"
-          if not failures else f"page_test: {len(failures)} failures")
+    checks = len(steps) + len(own_files) + len(snapshot_counters) + 5
+    print(f"page_test: {checks} checks passed" if not failures
+          else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
 
 
