@@ -65,10 +65,11 @@
   };
 
   // The language to start in: the one ?lang= names, else the one chosen last; German else.
+  // A language tag's first subtag names the language, in any case: en, EN, en-GB are English.
   function startLanguage() {
     const named = new URLSearchParams(location.search).get('lang');
-    const language = named || languageMemory.get();
-    return language === 'en' ? 'en' : 'de';
+    const tag = named || languageMemory.get() || '';
+    return tag.split('-')[0].toLowerCase() === 'en' ? 'en' : 'de';
   }
 
   // The facts of the program after a command; the info line goes with them.

@@ -8,8 +8,9 @@ desktop's PNG of the same state outside its texts and that the colour radio mark
 on show; then that key L turns the page English (the exporter's English title line, English
 captions, remembered when the page opens again) and back, that each of a table of hostile
 .wsk files gives what the exporter's --own gives (the same function, or the same reason and
-nothing changed), that a spoilt snapshot counter starts anew, that the browser logged no
-error, and that without WebAssembly the page says why it cannot start.
+nothing changed), that a spoilt snapshot counter starts anew, that ?lang= is read as a
+language tag, that the browser logged no error, and that without WebAssembly the page says
+why it cannot start.
 Exit 0: passed."""
 import base64
 import os
@@ -172,6 +173,23 @@ def snapshot_failures(driver):
     return failures
 
 
+# A language tag in the page's address and the language the page starts in.
+language_tags = [("en", "en"), ("EN", "en"), ("en-GB", "en"), ("de-AT", "de")]
+
+
+def language_tag_failures(driver):
+    """?lang= is read as a language tag."""
+    failures = []
+    for tag, lang in language_tags:
+        driver.get(f"file://{os.path.abspath(page)}?lang={tag}")
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+        got = driver.execute_script("return document.documentElement.lang")
+        if got != lang:
+            failures.append(f"?lang={tag}: page in {got!r}, want {lang!r}")
+    return failures
+
+
 def language_failures(driver, title, options, scratch):
     """Key L switches the page to English, which it keeps when opened again; L again back."""
     failures = []
@@ -224,6 +242,7 @@ def main():
             failures += language_failures(driver, title, steps[-1][2], scratch)
             failures += own_file_failures(driver, title, scratch)
             failures += snapshot_failures(driver)
+            failures += language_tag_failures(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         # A browser without WebAssembly: the sentence in German and English, no blank page.
@@ -238,7 +257,7 @@ def main():
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    checks = len(steps) + len(own_files) + len(snapshot_counters) + 5
+    checks = len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) + 5
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
