@@ -627,9 +627,10 @@
   })();
 
   // ---- start ----
+  // "WELLOSKOP startet …" until the page has started or cannot start.
   function cannotStart() {
+    document.getElementById('starting').hidden = true;
     document.getElementById('cannot-start').hidden = false;
-    document.getElementById('cannot-start').style.display = 'block';
     document.getElementById('window').hidden = true;
   }
 
@@ -644,7 +645,7 @@
       if (api.start() !== 0) throw new Error(api.message());
       await Promise.all([document.fonts.load('13px "WELLOSKOP Sans"'),
         document.fonts.load('13px "WELLOSKOP Sans Narrow"')]);
-      document.getElementById('cannot-start').style.display = 'none';
+      document.getElementById('starting').hidden = true;
       document.getElementById('window').hidden = false;
       tables = JSON.parse(api.tables());
       makeControls();

@@ -9,8 +9,9 @@ on show; then that key L turns the page English (the exporter's English title li
 captions, remembered when the page opens again) and back, that each of a table of hostile
 .wsk files gives what the exporter's --own gives (the same function, or the same reason and
 nothing changed), that a spoilt snapshot counter starts anew, that ?lang= is read as a
-language tag, that the browser logged no error, and that without WebAssembly the page says
-why it cannot start.
+language tag, that the browser logged no error, and that the page says it is starting while
+it starts and why it cannot start only where it cannot (without WebAssembly, or with a
+script it cannot run).
 Exit 0: passed."""
 import base64
 import os
@@ -190,6 +191,42 @@ def language_tag_failures(driver):
     return failures
 
 
+# Each: how the browser is changed before the page's scripts run (JavaScript), whether the
+# page starts then.
+start_cases = [
+    ("a slow start", "const instantiate = WebAssembly.instantiate; WebAssembly.instantiate = "
+     "(...a) => new Promise((go) => { window.letStart = go; }).then(() => instantiate(...a));",
+     True),
+    ("without WebAssembly", "delete window.WebAssembly;", False),
+    ("a script it cannot run", "delete HTMLCanvasElement.prototype.getContext;", False),
+]
+
+
+def start_failures(driver):
+    """"WELLOSKOP startet …" while the page starts, then the window; the sentence why it
+    cannot start (German and English, no blank page) only where it cannot."""
+    failures = []
+    shown = lambda element: driver.find_element(By.ID, element).is_displayed()
+    for name, change, starts in start_cases:
+        script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": change})
+        driver.get("file://" + os.path.abspath(page))
+        if starts:
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return !!window.letStart"))
+            got = [shown("starting"), shown("cannot-start")]
+            driver.execute_script("window.letStart()")
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+            got += [shown("starting"), shown("cannot-start"), shown("window")]
+            want = [True, False, False, False, True]
+        else:
+            WebDriverWait(driver, 10).until(lambda d: shown("cannot-start"))
+            got, want = [shown("starting"), shown("window")], [False, False]
+        if got != want:
+            failures.append(f"{name}: starting, cannot start, window shown {got}, want {want}")
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", script)
+    return failures
+
+
 def language_failures(driver, title, options, scratch):
     """Key L switches the page to English, which it keeps when opened again; L again back."""
     failures = []
@@ -245,19 +282,12 @@ def main():
             failures += language_tag_failures(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
-        # A browser without WebAssembly: the sentence in German and English, no blank page.
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                               {"source": "delete window.WebAssembly;"})
-        driver.get("file://" + os.path.abspath(page))
-        shown = WebDriverWait(driver, 10).until(
-            lambda d: d.find_element(By.ID, "cannot-start").is_displayed())
-        if not shown or driver.find_element(By.ID, "window").is_displayed():
-            failures.append("without WebAssembly: no sentence, or the window shown")
+        failures += start_failures(driver)
     finally:
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    checks = len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) + 5
+    checks = len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) + len(start_cases) + 4
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
