@@ -568,6 +568,7 @@ constexpr TextPair rows[] = {
     {"WELLOSKOP startet …",                        "WELLOSKOP is starting …"},
     {"Neu",                                        "New"},
     {"Schließen",                                  "Close"},
+    {"Ansichten",                                  "Views"},
 };
 // clang-format on
 

@@ -97,8 +97,9 @@
     const ratio = window.devicePixelRatio || 1;
     const controls = document.getElementById('controls').offsetWidth;
     const upright = getComputedStyle(document.getElementById('window')).flexDirection === 'column';
+    const height = window.innerHeight - document.getElementById('picture-bar').offsetHeight;
     const room = upright ? document.documentElement.clientWidth
-      : Math.min(document.documentElement.clientWidth - controls, (window.innerHeight * 751) / 714);
+      : Math.min(document.documentElement.clientWidth - controls, (height * 751) / 714);
     const whole = Math.floor((room * ratio) / 751);
     const sharp = (whole * 751) / ratio;
     canvas.style.width = sharp >= 0.8 * room ? `${sharp}px` : `${Math.floor(room)}px`;
@@ -368,9 +369,13 @@
   }
 
   // ---- the picture menu ----
+  // It opens by a right click, a long press or its keys on the picture, and by its control
+  // under the picture; its key names show only where the device has keys (page.css).
   const menuText = (row) => tr(row.text.replace('{n}', facts.n));
   const menu = document.getElementById('menu');
-  function openMenu(x, y) {
+  const menuButton = document.getElementById('menu-button');
+  // At (x, y) on the screen, its right edge there where rightEdge is set; always all on it.
+  function openMenu(x, y, rightEdge = false) {
     menu.replaceChildren();
     for (const row of tables.menu) {
       const b = document.createElement('button');
@@ -379,26 +384,53 @@
       const what = document.createElement('span');
       what.textContent = menuText(row);
       const key = document.createElement('span');
+      key.className = 'menu-key';
       key.textContent = tr(row.key_name);
       b.append(what, key);
       b.addEventListener('click', () => run(row.command));
       menu.append(b);
     }
     menu.hidden = false;
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth))}px`;
+    menuButton.setAttribute('aria-expanded', 'true');
+    menu.scrollTop = 0;
+    const left = rightEdge ? x - menu.offsetWidth : x;
+    menu.style.left = `${Math.max(0, Math.min(left, window.innerWidth - menu.offsetWidth))}px`;
     menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight))}px`;
     menu.querySelector('button').focus();
   }
   function closeMenu() {
     menu.hidden = true;
+    menuButton.setAttribute('aria-expanded', 'false');
   }
   canvas.addEventListener('contextmenu', (e) => {
     e.preventDefault();
     openMenu(e.clientX, e.clientY);
   });
   document.addEventListener('pointerdown', (e) => {
-    if (!menu.hidden && !menu.contains(e.target)) closeMenu();
+    if (!menu.hidden && !menu.contains(e.target) && !menuButton.contains(e.target)) closeMenu();
   });
+  menuButton.addEventListener('click', () => {
+    if (!menu.hidden) {
+      closeMenu();
+      return;
+    }
+    const r = menuButton.getBoundingClientRect();
+    openMenu(r.right, r.bottom, true);
+  });
+
+  // A long press on the picture (a finger or a pen held still) opens the menu where it is.
+  const longPress = { timer: 0, x: 0, y: 0 };
+  const endPress = () => clearTimeout(longPress.timer);
+  canvas.addEventListener('pointerdown', (e) => {
+    endPress();
+    if (e.pointerType === 'mouse') return;
+    Object.assign(longPress, { x: e.clientX, y: e.clientY });
+    longPress.timer = setTimeout(() => openMenu(longPress.x, longPress.y), 500);
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (Math.hypot(e.clientX - longPress.x, e.clientY - longPress.y) > 10) endPress();
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) canvas.addEventListener(type, endPress);
 
   // ---- sound ----
   let audio = null, playing = null;

@@ -9,7 +9,9 @@ on show; then that key L turns the page English (the exporter's English title li
 captions, remembered when the page opens again) and back, that each of a table of hostile
 .wsk files gives what the exporter's --own gives (the same function, or the same reason and
 nothing changed), that a spoilt snapshot counter starts anew, that ?lang= is read as a
-language tag, that the browser logged no error, and that the page says it is starting while
+language tag, that on a desktop and a phone the picture's menu opens from its control (and on
+a phone by a long press), fits the screen and names keys only with a mouse, that the browser
+logged no error, and that the page says it is starting while
 it starts and why it cannot start only where it cannot (without WebAssembly, or with a
 script it cannot run).
 Exit 0: passed."""
@@ -21,6 +23,7 @@ import sys
 import tempfile
 
 from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
@@ -100,7 +103,10 @@ def browser():
     options = Options()
     options.binary_location = "/usr/bin/chromium"
     for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--window-size=1000,800",
-                     "--force-device-scale-factor=1", "--allow-file-access-from-files"):
+                     "--force-device-scale-factor=1", "--allow-file-access-from-files",
+                     # a mouse, as on a desktop: headless Chromium has no pointer of its own
+                     "--blink-settings=primaryPointerType=4,availablePointerTypes=4,"
+                     "primaryHoverType=2,availableHoverTypes=2"):
         options.add_argument(argument)
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
@@ -227,6 +233,83 @@ def start_failures(driver):
     return failures
 
 
+# Each: a device as the page sees it (width and height in CSS px, device pixels per CSS px,
+# touch screen or the browser's mouse and keys); the desktop first, as touch emulation, once
+# ended, leaves no mouse behind.
+menu_devices = [("desktop", 1000, 800, 1, False), ("phone upright", 390, 844, 3, True),
+                ("phone lying", 844, 390, 3, True)]
+
+# The menu's rows that stay off the screen or out of the menu's box when scrolled to, the rows,
+# and the key names that show.
+menu_rows_script = """
+const menu = document.getElementById('menu');
+const rows = [...menu.querySelectorAll('[role=menuitem]')];
+const hidden = rows.filter((row) => {
+  row.scrollIntoView({ block: 'nearest' });
+  const r = row.getBoundingClientRect(), m = menu.getBoundingClientRect();
+  return r.top < Math.max(0, m.top) - 0.5 || r.bottom > Math.min(innerHeight, m.bottom) + 0.5 ||
+    r.left < -0.5 || r.right > innerWidth + 0.5;
+}).map((row) => row.textContent);
+const keys = [...menu.querySelectorAll('.menu-key')].filter((k) => k.textContent && k.offsetWidth);
+return [hidden, rows.length, keys.length];
+"""
+
+
+def touch(driver, element, hold=None):
+    """A finger on the element's middle: a tap, or held until hold(driver) is true."""
+    x, y = driver.execute_script("""arguments[0].scrollIntoView({ block: 'nearest' });
+        const r = arguments[0].getBoundingClientRect();
+        return [r.x + r.width / 2, r.y + r.height / 2];""", element)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                           {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    if hold:
+        try:
+            WebDriverWait(driver, 10).until(hold)
+        except TimeoutException:
+            pass
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def menu_failures(driver):
+    """On a phone (touch, both ways round) and on a desktop the picture's menu opens from its
+    control beside the picture, every row can be scrolled into view, key names show only
+    with keys; on a touch screen a long press on the picture opens it too."""
+    failures = []
+    menu_open = lambda d: d.find_element(By.ID, "menu").is_displayed()
+    for name, width, height, ratio, touch_screen in menu_devices:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch_screen})
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                               {"enabled": touch_screen, "maxTouchPoints": 5})
+        driver.get("file://" + os.path.abspath(page))
+        WebDriverWait(driver, 20).until(
+            lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+        button = driver.find_element(By.ID, "menu-button")
+        if touch_screen:
+            touch(driver, button)
+        else:
+            button.click()
+        if not menu_open(driver):
+            failures.append(f"{name}: the menu control does not open the menu")
+            continue
+        hidden, rows, keys = driver.execute_script(menu_rows_script)
+        want_keys = 0 if touch_screen else rows
+        print(f"page_test: menu on {name}: {rows} rows, {len(hidden)} out of reach, {keys} key names")
+        if hidden or not rows or keys != want_keys:
+            failures.append(f"{name}: rows out of reach {hidden}, {keys} key names shown of "
+                            f"{rows} rows, want {want_keys}")
+        if touch_screen:
+            touch(driver, button)
+            closed = not menu_open(driver)
+            touch(driver, driver.find_element(By.ID, "picture"), hold=menu_open)
+            if not closed or not menu_open(driver):
+                failures.append(f"{name}: the menu control closed it {closed}, a long press on "
+                                f"the picture opened it {menu_open(driver)}")
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
 def language_failures(driver, title, options, scratch):
     """Key L switches the page to English, which it keeps when opened again; L again back."""
     failures = []
@@ -280,6 +363,7 @@ def main():
             failures += own_file_failures(driver, title, scratch)
             failures += snapshot_failures(driver)
             failures += language_tag_failures(driver)
+            failures += menu_failures(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         failures += start_failures(driver)
@@ -287,7 +371,7 @@ def main():
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    checks = len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) + len(start_cases) + 4
+    checks = len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) + len(start_cases) + len(menu_devices) + 4
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
