@@ -418,14 +418,22 @@
     openMenu(r.right, r.bottom, true);
   });
 
-  // A long press on the picture (a finger or a pen held still) opens the menu where it is.
-  const longPress = { timer: 0, x: 0, y: 0 };
+  // A long press on the picture (a finger or a pen held still) opens the menu where it is;
+  // lifting the finger then is no tap on the row under it.
+  const longPress = { timer: 0, x: 0, y: 0, opened: false };
   const endPress = () => clearTimeout(longPress.timer);
   canvas.addEventListener('pointerdown', (e) => {
     endPress();
+    longPress.opened = false;
     if (e.pointerType === 'mouse') return;
     Object.assign(longPress, { x: e.clientX, y: e.clientY });
-    longPress.timer = setTimeout(() => openMenu(longPress.x, longPress.y), 500);
+    longPress.timer = setTimeout(() => {
+      longPress.opened = true;
+      openMenu(longPress.x, longPress.y);
+    }, 500);
+  });
+  canvas.addEventListener('touchend', (e) => {
+    if (longPress.opened) e.preventDefault();
   });
   canvas.addEventListener('pointermove', (e) => {
     if (Math.hypot(e.clientX - longPress.x, e.clientY - longPress.y) > 10) endPress();

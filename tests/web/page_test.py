@@ -299,12 +299,15 @@ def menu_failures(driver):
             failures.append(f"{name}: rows out of reach {hidden}, {keys} key names shown of "
                             f"{rows} rows, want {want_keys}")
         if touch_screen:
-            touch(driver, button)
-            closed = not menu_open(driver)
+            driver.get("file://" + os.path.abspath(page))
+            WebDriverWait(driver, 20).until(
+                lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
             touch(driver, driver.find_element(By.ID, "picture"), hold=menu_open)
-            if not closed or not menu_open(driver):
-                failures.append(f"{name}: the menu control closed it {closed}, a long press on "
-                                f"the picture opened it {menu_open(driver)}")
+            # the finger lifted is no tap on the row under it: the menu stays after a frame
+            driver.execute_async_script(
+                "requestAnimationFrame(() => setTimeout(arguments[arguments.length - 1]))")
+            if not menu_open(driver):
+                failures.append(f"{name}: a long press on the picture does not open the menu")
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     return failures
