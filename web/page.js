@@ -79,16 +79,17 @@
   }
 
   // ---- messages ----
+  // A modal dialog: the page behind it takes neither clicks nor the focus until it closes,
+  // and the focus goes back to the picture then.
   const dialog = document.getElementById('dialog');
+  const dialogOk = document.getElementById('dialog-ok');
   function showMessage(text) {
     document.getElementById('dialog-text').textContent = text.replace(/\r/g, '\n');
-    dialog.hidden = false;
-    document.getElementById('dialog-ok').focus();
+    if (!dialog.open) dialog.showModal();
+    dialogOk.focus();
   }
-  document.getElementById('dialog-ok').addEventListener('click', () => {
-    dialog.hidden = true;
-    canvas.focus();
-  });
+  dialogOk.addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
 
   // ---- the picture ----
   // The picture's size on the screen: a whole number of device pixels per pixel where that
@@ -134,6 +135,22 @@
     context.fillText(text, (x + 20) * scale, (y + (family.endsWith('Narrow') ? 8 : 10) + 12) * scale);
   }
 
+  // The view on show as the window's screen reader names it, in the program's language.
+  const viewNames = {
+    function: 'Funktion mit Partialsumme',
+    spectrum: 'Linienspektrum, {}',
+    evenodd: 'Gerader und ungerader Anteil',
+    convergence: 'Konvergenz der Partialsumme',
+    system: 'Übertragung durch ein System',
+  };
+  const formNames = {
+    'cos-sin': 'reelle Form, Kosinus und Sinus',
+    'amp-phase': 'reelle Form, Amplitude und Phase',
+    're-im': 'komplexe Form, Real- und Imaginärteil',
+    'mag-phase': 'komplexe Form, Betrag und Phase',
+  };
+  const viewName = () => tr(viewNames[facts.view].replace('{}', formNames[facts.form]));
+
   function drawPicture() {
     fitPicture();
     const scale = scaleForCanvas();
@@ -175,7 +192,7 @@
     panel(0, 0, 752, 34, title, 'WELLOSKOP Sans', scale);
     panel(0, 678, 752, 30, infoLine, 'WELLOSKOP Sans Narrow', scale);
     titleLine.textContent = title;
-    canvas.setAttribute('aria-label', title);
+    canvas.setAttribute('aria-label', `${viewName()}: ${title.trim()}`);
   }
 
   // ---- commands ----
@@ -210,12 +227,17 @@
     else languageTexts.push(() => { element.textContent = tr(german); });
   }
 
+  // What a screen reader calls the buttons whose captions are arrows, as in the window.
+  const spokenNames = { Bfktnr_zur: 'Vorige Funktion', Bfktnr_vor: 'Nächste Funktion' };
+
   function makeButton(control, kind) {
     const b = document.createElement('button');
     b.type = 'button';
     b.id = control.name;
     b.className = kind;
     say(b, control.caption, control.name);
+    const spoken = spokenNames[control.name];
+    if (spoken) languageTexts.push(() => b.setAttribute('aria-label', tr(spoken)));
     b.addEventListener('click', () => run(control.command));
     return b;
   }
@@ -251,8 +273,12 @@
     const group = document.createElement(caption ? 'fieldset' : 'div');
     group.id = name;
     group.className = 'group' + (children.some((c) => c.kind === 'radio_group') ? ' radios' : '');
+    // A radio group is named by the group's legend or its labels.
+    const names = [];
     if (caption) {
       const legend = document.createElement('legend');
+      legend.id = `${name}-legend`;
+      names.push(legend.id);
       say(legend, caption);
       group.append(legend);
     }
@@ -265,12 +291,16 @@
           group.append(labels);
         }
         const span = document.createElement('span');
+        span.id = c.name;
+        if (!caption) names.push(span.id);
         say(span, c.caption, c.name);
         labels.append(span);
       } else {
         group.append(c.kind === 'button' ? makeButton(c, 'small') : makeRadios(c));
       }
     }
+    for (const radios of group.querySelectorAll('[role=radiogroup]'))
+      radios.setAttribute('aria-labelledby', names.join(' '));
     return group;
   }
 
@@ -332,8 +362,11 @@
   }
 
   document.addEventListener('keydown', (e) => {
-    if (!dialog.hidden) {
-      if (e.key === 'Escape' || e.key === 'Enter') { dialog.hidden = true; e.preventDefault(); }
+    if (dialog.open) {
+      // Tab stays on the dialog's one control.
+      if (e.key === 'Escape' || e.key === 'Enter') dialog.close();
+      if (e.key === 'Escape' || e.key === 'Enter' || e.key === 'Tab') e.preventDefault();
+      if (e.key === 'Tab') dialogOk.focus();
       return;
     }
     if (!tables || (e.target.closest && e.target.closest('#editor'))) return;
@@ -345,8 +378,9 @@
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
       openMenu(r.left + 16, r.top + 50);
-    } else if (name === 'Esc') {
+    } else if (name === 'Esc' && !menu.hidden) {
       closeMenu();
+      canvas.focus();
     } else if (keyCommands.has(name)) {
       if (name === 'Ctrl+C' && String(window.getSelection())) return;
       e.preventDefault();
@@ -402,6 +436,21 @@
     menu.hidden = true;
     menuButton.setAttribute('aria-expanded', 'false');
   }
+  // The arrow keys, Home and End move through its rows; Escape closes it, back to the picture.
+  menu.addEventListener('keydown', (e) => {
+    const rows = [...menu.querySelectorAll('[role=menuitem]')];
+    const at = rows.indexOf(document.activeElement);
+    const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: rows.length - 1 }[e.key];
+    if (to === undefined && e.key !== 'Escape') return;
+    e.preventDefault();
+    e.stopPropagation();
+    if (to !== undefined) {
+      rows[(to + rows.length) % rows.length].focus();
+    } else {
+      closeMenu();
+      canvas.focus();
+    }
+  });
   canvas.addEventListener('contextmenu', (e) => {
     e.preventDefault();
     openMenu(e.clientX, e.clientY);

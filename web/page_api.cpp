@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/drawing.h"
 #include "core/program.h"
+#include "core/settings.h"
 #include "core/sound.h"
 #include "core/subject.h"
 #include "model/english_texts.h"
@@ -51,6 +52,14 @@ int scheme_of(const model::ViewState& s) {
             return static_cast<int>(k) + 1;
     }
     return 0;
+}
+
+// The word that names value v in words (the exporter's words for views and forms).
+template <typename T, std::size_t N>
+std::string_view word_of(const std::array<std::pair<std::string_view, T>, N>& words, T v) {
+    for (const auto& [word, value] : words)
+        if (value == v) return word;
+    return {};
 }
 
 // Runs a step of the program; a range or overflow error leaves its message.
@@ -136,6 +145,9 @@ EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
     facts.number("Rfktarg", s.arg_t ? 1 : 2);
     facts.number("Reinzel", s.einzel ? 1 : 2);
     facts.number("Rbunt", scheme_of(s));
+    // The view on show and the spectrum's form, for the picture's spoken name.
+    facts.text("view", word_of(core::view_words, program.shown));
+    facts.text("form", word_of(core::form_words, s.spectrum_form));
     facts.text("language", s.language == model::Language::english ? "en" : "de");
     facts.text("info", model::in_language(s.language, views::info_line));
     facts.boolean("own", program.own.has_value());

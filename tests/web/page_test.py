@@ -10,8 +10,11 @@ captions, remembered when the page opens again) and back, that each of a table o
 .wsk files gives what the exporter's --own gives (the same function, or the same reason and
 nothing changed), that a spoilt snapshot counter starts anew, that ?lang= is read as a
 language tag, that on a desktop and a phone the picture's menu opens from its control (and on
-a phone by a long press), fits the screen and names keys only with a mouse, that the browser
-logged no error, and that the page says it is starting while
+a phone by a long press), fits the screen and names keys only with a mouse, that the radio
+groups, the arrow buttons and the picture (which takes the focus) have names for screen
+readers, that the menu's arrow keys move through its rows and Escape gives the focus back to
+the picture, that the help is a modal dialog Tab does not leave, that the browser logged no
+error, and that the page says it is starting while
 it starts and why it cannot start only where it cannot (without WebAssembly, or with a
 script it cannot run).
 Exit 0: passed."""
@@ -26,7 +29,9 @@ from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -233,6 +238,13 @@ def start_failures(driver):
     return failures
 
 
+def open_page(driver):
+    """The page opened afresh, once it has started."""
+    driver.get("file://" + os.path.abspath(page))
+    WebDriverWait(driver, 20).until(
+        lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+
+
 # Each: a device as the page sees it (width and height in CSS px, device pixels per CSS px,
 # touch screen or the browser's mouse and keys); the desktop first, as touch emulation, once
 # ended, leaves no mouse behind.
@@ -281,9 +293,7 @@ def menu_failures(driver):
             "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch_screen})
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                {"enabled": touch_screen, "maxTouchPoints": 5})
-        driver.get("file://" + os.path.abspath(page))
-        WebDriverWait(driver, 20).until(
-            lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+        open_page(driver)
         button = driver.find_element(By.ID, "menu-button")
         if touch_screen:
             touch(driver, button)
@@ -299,9 +309,7 @@ def menu_failures(driver):
             failures.append(f"{name}: rows out of reach {hidden}, {keys} key names shown of "
                             f"{rows} rows, want {want_keys}")
         if touch_screen:
-            driver.get("file://" + os.path.abspath(page))
-            WebDriverWait(driver, 20).until(
-                lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+            open_page(driver)
             touch(driver, driver.find_element(By.ID, "picture"), hold=menu_open)
             # the finger lifted is no tap on the row under it: the menu stays after a frame
             driver.execute_async_script(
@@ -310,6 +318,115 @@ def menu_failures(driver):
                 failures.append(f"{name}: a long press on the picture does not open the menu")
     driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
+def press(driver, *keys, shift=False):
+    """Keys pressed one after the other where the focus is, Shift held if asked."""
+    actions = ActionChains(driver)
+    if shift:
+        actions.key_down(Keys.SHIFT)
+    actions.send_keys(*keys)
+    if shift:
+        actions.key_up(Keys.SHIFT)
+    actions.perform()
+
+
+def accessible(driver, element):
+    """An element's role, name and whether it takes the focus, as Chromium tells a screen
+    reader."""
+    root = driver.execute_cdp_cmd("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+    node = driver.execute_cdp_cmd("DOM.querySelector", {"nodeId": root, "selector": f"#{element}"})
+    ax = driver.execute_cdp_cmd("Accessibility.getPartialAXTree",
+                                {"nodeId": node["nodeId"], "fetchRelatives": False})["nodes"][0]
+    focusable = any(p["name"] == "focusable" and p["value"]["value"]
+                    for p in ax.get("properties", []))
+    return ax["role"]["value"], " ".join(ax.get("name", {}).get("value", "").split()), focusable
+
+
+# Each: an element, its role, whether it takes the focus, its name in German and in English
+# ({title}: the title line) in the convergence view.
+accessible_names = [
+    ("Rbunt", "radiogroup", False, "Darstellung am Bildschirm", "Display on screen"),
+    ("Rfktarg", "radiogroup", False, "Wahl des Arguments der periodischen Funktion",
+     "Argument of the periodic function"),
+    ("Reinzel", "radiogroup", False, "auch alle Einzelschwingungen im Bild darstellen",
+     "also draw every harmonic in the picture"),
+    ("Bfktnr_zur", "button", True, "Vorige Funktion", "Previous function"),
+    ("Bfktnr_vor", "button", True, "Nächste Funktion", "Next function"),
+    ("picture", "image", True, "Konvergenz der Partialsumme: {title}",
+     "Convergence of the partial sum: {title}"),
+]
+
+
+def accessibility_failures(driver, title):
+    """The radio groups, the arrow buttons and the picture have names for a screen reader in
+    the program's language; the picture's names the view on show and takes the focus."""
+    failures = []
+    open_page(driver)
+    body = driver.find_element(By.TAG_NAME, "body")
+    body.send_keys("k")
+    for language in ("de", "en"):
+        if language == "en":
+            body.send_keys("l")
+        for element, role, focusable, *names in accessible_names:
+            name = names[language == "en"].replace("{title}", " ".join(title().split()))
+            got = accessible(driver, element)
+            if got != (role, name, focusable):
+                failures.append(f"{element} in {language}: {got}, want {(role, name, focusable)}")
+    body.send_keys("l")
+    return failures
+
+
+# Keys in the picture's open menu and the row that has the focus after each (-1: the last).
+menu_keys = [(Keys.ARROW_DOWN, 1), (Keys.ARROW_UP, 0), (Keys.ARROW_UP, -1), (Keys.ARROW_DOWN, 0),
+             (Keys.END, -1), (Keys.HOME, 0)]
+
+
+def menu_key_failures(driver):
+    """Shift+F10 on the picture opens its menu on the first row; the arrow keys, Home and End
+    move through the rows, round at the ends; Escape closes it, the focus on the picture."""
+    failures = []
+    open_page(driver)
+    driver.execute_script("document.getElementById('picture').focus()")
+    press(driver, Keys.F10, shift=True)
+    focused_row = lambda: driver.execute_script(
+        "const rows = [...document.querySelectorAll('#menu [role=menuitem]')];"
+        "return [rows.indexOf(document.activeElement), rows.length];")
+    row, rows = focused_row()
+    if row != 0:
+        failures.append(f"Shift+F10: row {row} has the focus, want 0")
+    for key, want in menu_keys:
+        press(driver, key)
+        row, _ = focused_row()
+        if row != want % rows:
+            failures.append(f"menu key {key!r}: row {row} has the focus, want {want % rows}")
+    press(driver, Keys.ESCAPE)
+    after = (driver.find_element(By.ID, "menu").is_displayed(),
+             driver.switch_to.active_element.get_attribute("id"))
+    if after != (False, "picture"):
+        failures.append(f"Escape in the menu: menu shown, focus {after}, want (False, 'picture')")
+    return failures
+
+
+def help_dialog_failures(driver):
+    """F1 shows the help as a modal dialog that Tab and Shift+Tab do not leave; Escape closes
+    it, the focus on the picture."""
+    failures = []
+    open_page(driver)
+    state = lambda: driver.execute_script(
+        "const d = document.getElementById('dialog');"
+        "return [d.open && d.matches(':modal'), d.contains(document.activeElement)];")
+    press(driver, Keys.F1)
+    for step, shift in (("F1", False), ("Tab", False), ("Tab", False), ("Shift+Tab", True)):
+        if step != "F1":
+            press(driver, Keys.TAB, shift=shift)
+        if state() != [True, True]:
+            failures.append(f"help after {step}: modal, focus inside {state()}, want both")
+    press(driver, Keys.ESCAPE)
+    after = (state()[0], driver.switch_to.active_element.get_attribute("id"))
+    if after != (False, "picture"):
+        failures.append(f"Escape in the help: modal, focus {after}, want (False, 'picture')")
     return failures
 
 
@@ -367,6 +484,9 @@ def main():
             failures += snapshot_failures(driver)
             failures += language_tag_failures(driver)
             failures += menu_failures(driver)
+            failures += accessibility_failures(driver, title)
+            failures += menu_key_failures(driver)
+            failures += help_dialog_failures(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         failures += start_failures(driver)
@@ -374,7 +494,8 @@ def main():
         driver.quit()
     for f in failures:
         print(f"page_test: FAILED {f}")
-    checks = len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) + len(start_cases) + len(menu_devices) + 4
+    checks = (len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) +
+              len(start_cases) + len(menu_devices) + 2 * len(accessible_names) + 6)
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
