@@ -96,6 +96,9 @@ EMSCRIPTEN_KEEPALIVE int wk_run(const char* name) {
     return guarded([&] {
         last_outcome = core::run(program, *c);
         if (last_outcome.draw) to_show = last_outcome.draw;
+        // In the new language the title names the function whichever view is shown, as in
+        // the window: not every view gives a caption of its own.
+        if (*c == core::Command::switch_language) title = core::title_caption(program);
     });
 }
 

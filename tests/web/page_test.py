@@ -431,18 +431,24 @@ def help_dialog_failures(driver):
 
 
 def language_failures(driver, title, options, scratch):
-    """Key L switches the page to English, which it keeps when opened again; L again back."""
+    """Key L switches the page to English, which it keeps when opened again; L again back,
+    the title line too where the view on show (the spectrum) gives no caption of its own."""
     failures = []
     caption = lambda: driver.find_element(By.ID, "Bende").get_attribute("textContent")
     language = lambda: driver.execute_script("return document.documentElement.lang")
     quit_caption = {"en": "Quit   WELLOSKOP", "de": "Programm   WELLOSKOP   beenden"}
-    # Each: what the page is told, the language after it, the state as the exporter's options.
+    # Each: what the page is told (a key, a button or to open again), the language after it,
+    # the state as the exporter's options.
     for step, lang, state in (("l", "en", options), ("reopen", "en", "--function 1"),
-                              ("l", "de", "--function 1")):
+                              ("Bspek", "en", "--function 1 --view spectrum"),
+                              ("l", "de", "--function 1 --view spectrum"),
+                              ("Bfkt", "de", "--function 1")):
         if step == "reopen":
             driver.refresh()
             WebDriverWait(driver, 20).until(
                 lambda d: d.execute_script("return document.body.dataset.ready") == "yes")
+        elif step.startswith("B"):
+            driver.find_element(By.ID, step).click()
         else:
             driver.find_element(By.TAG_NAME, "body").send_keys(step)
         want = (quit_caption[lang], desktop(f"{state} --lang {lang}", scratch)[1])
