@@ -565,8 +565,10 @@ constexpr TextPair rows[] = {
      "This browser does not let the page put a picture on the clipboard; “Save picture …” "
      "(Ctrl+Shift+S) saves it as a file."},
     {"Der Browser spielt keinen Ton ab.",          "The browser plays no sound."},
+    {"WELLOSKOP startet …",                        "WELLOSKOP is starting …"},
     {"Neu",                                        "New"},
     {"Schließen",                                  "Close"},
+    {"Ansichten",                                  "Views"},
 };
 // clang-format on
 

@@ -36,7 +36,10 @@
       soundSamples: c('wk_sound_samples', 'number', []),
       soundLength: c('wk_sound_length', 'number', []),
       soundRate: c('wk_sound_rate', 'number', []),
-      openOwn: c('wk_open_own', 'number', ['string']),
+      ownFileLimit: c('wk_own_file_limit', 'number', []),
+      ownFileBytes: c('wk_own_file_bytes', 'number', ['number']),
+      openOwn: c('wk_open_own', 'number', []),
+      ownFileVersion: c('wk_own_file_version', 'number', []),
       ownFile: c('wk_own_file', 'string', []),
       ownPoints: c('wk_own_points', 'string', []),
       showOwn: c('wk_show_own', 'number', ['string', 'string']),
@@ -62,10 +65,11 @@
   };
 
   // The language to start in: the one ?lang= names, else the one chosen last; German else.
+  // A language tag's first subtag names the language, in any case: en, EN, en-GB are English.
   function startLanguage() {
     const named = new URLSearchParams(location.search).get('lang');
-    const language = named || languageMemory.get();
-    return language === 'en' ? 'en' : 'de';
+    const tag = named || languageMemory.get() || '';
+    return tag.split('-')[0].toLowerCase() === 'en' ? 'en' : 'de';
   }
 
   // The facts of the program after a command; the info line goes with them.
@@ -75,16 +79,17 @@
   }
 
   // ---- messages ----
+  // A modal dialog: the page behind it takes neither clicks nor the focus until it closes,
+  // and the focus goes back to the picture then.
   const dialog = document.getElementById('dialog');
+  const dialogOk = document.getElementById('dialog-ok');
   function showMessage(text) {
     document.getElementById('dialog-text').textContent = text.replace(/\r/g, '\n');
-    dialog.hidden = false;
-    document.getElementById('dialog-ok').focus();
+    if (!dialog.open) dialog.showModal();
+    dialogOk.focus();
   }
-  document.getElementById('dialog-ok').addEventListener('click', () => {
-    dialog.hidden = true;
-    canvas.focus();
-  });
+  dialogOk.addEventListener('click', () => dialog.close());
+  dialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
 
   // ---- the picture ----
   // The picture's size on the screen: a whole number of device pixels per pixel where that
@@ -93,8 +98,9 @@
     const ratio = window.devicePixelRatio || 1;
     const controls = document.getElementById('controls').offsetWidth;
     const upright = getComputedStyle(document.getElementById('window')).flexDirection === 'column';
+    const height = window.innerHeight - document.getElementById('picture-bar').offsetHeight;
     const room = upright ? document.documentElement.clientWidth
-      : Math.min(document.documentElement.clientWidth - controls, (window.innerHeight * 751) / 714);
+      : Math.min(document.documentElement.clientWidth - controls, (height * 751) / 714);
     const whole = Math.floor((room * ratio) / 751);
     const sharp = (whole * 751) / ratio;
     canvas.style.width = sharp >= 0.8 * room ? `${sharp}px` : `${Math.floor(room)}px`;
@@ -128,6 +134,22 @@
     context.font = `${13 * scale}px "${family}"`;
     context.fillText(text, (x + 20) * scale, (y + (family.endsWith('Narrow') ? 8 : 10) + 12) * scale);
   }
+
+  // The view on show as the window's screen reader names it, in the program's language.
+  const viewNames = {
+    function: 'Funktion mit Partialsumme',
+    spectrum: 'Linienspektrum, {}',
+    evenodd: 'Gerader und ungerader Anteil',
+    convergence: 'Konvergenz der Partialsumme',
+    system: 'Übertragung durch ein System',
+  };
+  const formNames = {
+    'cos-sin': 'reelle Form, Kosinus und Sinus',
+    'amp-phase': 'reelle Form, Amplitude und Phase',
+    're-im': 'komplexe Form, Real- und Imaginärteil',
+    'mag-phase': 'komplexe Form, Betrag und Phase',
+  };
+  const viewName = () => tr(viewNames[facts.view].replace('{}', formNames[facts.form]));
 
   function drawPicture() {
     fitPicture();
@@ -170,7 +192,7 @@
     panel(0, 0, 752, 34, title, 'WELLOSKOP Sans', scale);
     panel(0, 678, 752, 30, infoLine, 'WELLOSKOP Sans Narrow', scale);
     titleLine.textContent = title;
-    canvas.setAttribute('aria-label', title);
+    canvas.setAttribute('aria-label', `${viewName()}: ${title.trim()}`);
   }
 
   // ---- commands ----
@@ -205,12 +227,17 @@
     else languageTexts.push(() => { element.textContent = tr(german); });
   }
 
+  // What a screen reader calls the buttons whose captions are arrows, as in the window.
+  const spokenNames = { Bfktnr_zur: 'Vorige Funktion', Bfktnr_vor: 'Nächste Funktion' };
+
   function makeButton(control, kind) {
     const b = document.createElement('button');
     b.type = 'button';
     b.id = control.name;
     b.className = kind;
     say(b, control.caption, control.name);
+    const spoken = spokenNames[control.name];
+    if (spoken) languageTexts.push(() => b.setAttribute('aria-label', tr(spoken)));
     b.addEventListener('click', () => run(control.command));
     return b;
   }
@@ -246,8 +273,12 @@
     const group = document.createElement(caption ? 'fieldset' : 'div');
     group.id = name;
     group.className = 'group' + (children.some((c) => c.kind === 'radio_group') ? ' radios' : '');
+    // A radio group is named by the group's legend or its labels.
+    const names = [];
     if (caption) {
       const legend = document.createElement('legend');
+      legend.id = `${name}-legend`;
+      names.push(legend.id);
       say(legend, caption);
       group.append(legend);
     }
@@ -260,12 +291,16 @@
           group.append(labels);
         }
         const span = document.createElement('span');
+        span.id = c.name;
+        if (!caption) names.push(span.id);
         say(span, c.caption, c.name);
         labels.append(span);
       } else {
         group.append(c.kind === 'button' ? makeButton(c, 'small') : makeRadios(c));
       }
     }
+    for (const radios of group.querySelectorAll('[role=radiogroup]'))
+      radios.setAttribute('aria-labelledby', names.join(' '));
     return group;
   }
 
@@ -327,8 +362,11 @@
   }
 
   document.addEventListener('keydown', (e) => {
-    if (!dialog.hidden) {
-      if (e.key === 'Escape' || e.key === 'Enter') { dialog.hidden = true; e.preventDefault(); }
+    if (dialog.open) {
+      // Tab stays on the dialog's one control.
+      if (e.key === 'Escape' || e.key === 'Enter') dialog.close();
+      if (e.key === 'Escape' || e.key === 'Enter' || e.key === 'Tab') e.preventDefault();
+      if (e.key === 'Tab') dialogOk.focus();
       return;
     }
     if (!tables || (e.target.closest && e.target.closest('#editor'))) return;
@@ -340,8 +378,9 @@
       e.preventDefault();
       const r = canvas.getBoundingClientRect();
       openMenu(r.left + 16, r.top + 50);
-    } else if (name === 'Esc') {
+    } else if (name === 'Esc' && !menu.hidden) {
       closeMenu();
+      canvas.focus();
     } else if (keyCommands.has(name)) {
       if (name === 'Ctrl+C' && String(window.getSelection())) return;
       e.preventDefault();
@@ -364,9 +403,13 @@
   }
 
   // ---- the picture menu ----
+  // It opens by a right click, a long press or its keys on the picture, and by its control
+  // under the picture; its key names show only where the device has keys (page.css).
   const menuText = (row) => tr(row.text.replace('{n}', facts.n));
   const menu = document.getElementById('menu');
-  function openMenu(x, y) {
+  const menuButton = document.getElementById('menu-button');
+  // At (x, y) on the screen, its right edge there where rightEdge is set; always all on it.
+  function openMenu(x, y, rightEdge = false) {
     menu.replaceChildren();
     for (const row of tables.menu) {
       const b = document.createElement('button');
@@ -375,26 +418,76 @@
       const what = document.createElement('span');
       what.textContent = menuText(row);
       const key = document.createElement('span');
+      key.className = 'menu-key';
       key.textContent = tr(row.key_name);
       b.append(what, key);
       b.addEventListener('click', () => run(row.command));
       menu.append(b);
     }
     menu.hidden = false;
-    menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - menu.offsetWidth))}px`;
+    menuButton.setAttribute('aria-expanded', 'true');
+    menu.scrollTop = 0;
+    const left = rightEdge ? x - menu.offsetWidth : x;
+    menu.style.left = `${Math.max(0, Math.min(left, window.innerWidth - menu.offsetWidth))}px`;
     menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight))}px`;
     menu.querySelector('button').focus();
   }
   function closeMenu() {
     menu.hidden = true;
+    menuButton.setAttribute('aria-expanded', 'false');
   }
+  // The arrow keys, Home and End move through its rows; Escape closes it, back to the picture.
+  menu.addEventListener('keydown', (e) => {
+    const rows = [...menu.querySelectorAll('[role=menuitem]')];
+    const at = rows.indexOf(document.activeElement);
+    const to = { ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: rows.length - 1 }[e.key];
+    if (to === undefined && e.key !== 'Escape') return;
+    e.preventDefault();
+    e.stopPropagation();
+    if (to !== undefined) {
+      rows[(to + rows.length) % rows.length].focus();
+    } else {
+      closeMenu();
+      canvas.focus();
+    }
+  });
   canvas.addEventListener('contextmenu', (e) => {
     e.preventDefault();
     openMenu(e.clientX, e.clientY);
   });
   document.addEventListener('pointerdown', (e) => {
-    if (!menu.hidden && !menu.contains(e.target)) closeMenu();
+    if (!menu.hidden && !menu.contains(e.target) && !menuButton.contains(e.target)) closeMenu();
   });
+  menuButton.addEventListener('click', () => {
+    if (!menu.hidden) {
+      closeMenu();
+      return;
+    }
+    const r = menuButton.getBoundingClientRect();
+    openMenu(r.right, r.bottom, true);
+  });
+
+  // A long press on the picture (a finger or a pen held still) opens the menu where it is;
+  // lifting the finger then is no tap on the row under it.
+  const longPress = { timer: 0, x: 0, y: 0, opened: false };
+  const endPress = () => clearTimeout(longPress.timer);
+  canvas.addEventListener('pointerdown', (e) => {
+    endPress();
+    longPress.opened = false;
+    if (e.pointerType === 'mouse') return;
+    Object.assign(longPress, { x: e.clientX, y: e.clientY });
+    longPress.timer = setTimeout(() => {
+      longPress.opened = true;
+      openMenu(longPress.x, longPress.y);
+    }, 500);
+  });
+  canvas.addEventListener('touchend', (e) => {
+    if (longPress.opened) e.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (Math.hypot(e.clientX - longPress.x, e.clientY - longPress.y) > 10) endPress();
+  });
+  for (const type of ['pointerup', 'pointercancel', 'pointerleave']) canvas.addEventListener(type, endPress);
 
   // ---- sound ----
   let audio = null, playing = null;
@@ -436,15 +529,17 @@
     canvas.toBlob((blob) => download(blob, name), 'image/png');
   }
 
-  // The snapshot's numbered name, WELLOSKOP01 on; the number remembered where the browser lets
-  // the page remember it.
+  // The snapshot's numbered name, WELLOSKOP01 to WELLOSKOP99 as on the desktop; the last
+  // number remembered where the browser lets the page remember it. A remembered text that is
+  // no whole number of that range (spoilt, or 99 reached) starts anew at 01.
   function snapshotName() {
-    let number = 1;
+    const after = (last) => (/^\d{1,2}$/.test(last) && Number(last) < 99 ? Number(last) + 1 : 1);
+    let number;
     try {
-      number = Number(localStorage.getItem('welloskop-snapshot') || 0) + 1;
+      number = after(localStorage.getItem('welloskop-snapshot'));
       localStorage.setItem('welloskop-snapshot', String(number));
     } catch (error) {
-      number = (snapshotName.count = (snapshotName.count || 0) + 1);
+      number = snapshotName.count = after(String(snapshotName.count || 0));
     }
     return `WELLOSKOP${String(number).padStart(2, '0')}.PNG`;
   }
@@ -573,16 +668,29 @@
     });
     const file = document.getElementById('editor-file');
     document.getElementById('editor-open').addEventListener('click', () => file.click());
+    // The file's bytes go to the core's reader undecoded, at most one byte more than a file
+    // may hold, so that every file means in the page what it means on the desktop; the
+    // messages are the desktop editor's.
     file.addEventListener('change', async () => {
       const chosen = file.files[0];
       file.value = '';
       if (!chosen) return;
-      const text = chosen.size > 65536 ? '' : await chosen.text();
-      if (api.openOwn(text) !== 0) {
-        note.textContent = trLines(api.message());
+      let bytes;
+      try {
+        bytes = new Uint8Array(await chosen.slice(0, api.ownFileLimit()).arrayBuffer());
+      } catch (error) {
+        note.textContent = `${tr(`Die Datei "${chosen.name}" kann nicht geöffnet werden:`)}\n${error.message}`;
         return;
       }
-      note.textContent = '';
+      const at = api.ownFileBytes(bytes.length); // may grow the core's memory: HEAPU8 after it
+      core.HEAPU8.set(bytes, at);
+      if (api.openOwn() !== 0) {
+        note.textContent = trLines(`Die Datei "${chosen.name}" enthält keine eigene Funktion:\n${api.message()}`);
+        return;
+      }
+      note.textContent = tr(api.ownFileVersion() === 1
+        ? `Geöffnet: ${chosen.name} (Version 1: ob die Datei vollständig ist, lässt sich nicht prüfen.)`
+        : `Geöffnet: ${chosen.name}`);
       readFacts();
       drawPicture();
       showFacts();
@@ -608,9 +716,10 @@
   })();
 
   // ---- start ----
+  // "WELLOSKOP startet …" until the page has started or cannot start.
   function cannotStart() {
+    document.getElementById('starting').hidden = true;
     document.getElementById('cannot-start').hidden = false;
-    document.getElementById('cannot-start').style.display = 'block';
     document.getElementById('window').hidden = true;
   }
 
@@ -625,7 +734,7 @@
       if (api.start() !== 0) throw new Error(api.message());
       await Promise.all([document.fonts.load('13px "WELLOSKOP Sans"'),
         document.fonts.load('13px "WELLOSKOP Sans Narrow"')]);
-      document.getElementById('cannot-start').style.display = 'none';
+      document.getElementById('starting').hidden = true;
       document.getElementById('window').hidden = false;
       tables = JSON.parse(api.tables());
       makeControls();

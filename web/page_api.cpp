@@ -6,6 +6,7 @@
 #include "core/commands.h"
 #include "core/drawing.h"
 #include "core/program.h"
+#include "core/settings.h"
 #include "core/sound.h"
 #include "core/subject.h"
 #include "model/english_texts.h"
@@ -20,6 +21,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,17 +37,29 @@ core::Program program;
 core::Outcome last_outcome;
 std::optional<views::ViewKind> to_show; // the view the last command asked to show
 std::string message, texts_json, facts_json, title, own_text, tables_json, translated;
+std::string own_bytes; // a .wsk file as the page hands it over, undecoded
 std::unique_ptr<web::RasterSurface> picture;
 std::vector<std::int16_t> sound;
 int sound_rate = 0;
 
-// The number of the colour scheme the state shows, 1..3.
+// The number of the colour scheme the state shows, 1..3: schemes 1 and 3 share background
+// and foreground, the curves' colours tell them apart.
 int scheme_of(const model::ViewState& s) {
-    for (std::size_t k = 0; k < model::colour_schemes.size(); ++k)
-        if (model::colour_schemes[k].window_colour == s.window_colour &&
-            model::colour_schemes[k].vg_farbe == s.vg_farbe)
+    for (std::size_t k = 0; k < model::colour_schemes.size(); ++k) {
+        const model::ColourScheme& c = model::colour_schemes[k];
+        if (c.window_colour == s.window_colour && c.vg_farbe == s.vg_farbe &&
+            std::equal(c.farbe.begin(), c.farbe.end(), s.farbe.begin() + 1))
             return static_cast<int>(k) + 1;
+    }
     return 0;
+}
+
+// The word that names value v in words (the exporter's words for views and forms).
+template <typename T, std::size_t N>
+std::string_view word_of(const std::array<std::pair<std::string_view, T>, N>& words, T v) {
+    for (const auto& [word, value] : words)
+        if (value == v) return word;
+    return {};
 }
 
 // Runs a step of the program; a range or overflow error leaves its message.
@@ -82,6 +96,9 @@ EMSCRIPTEN_KEEPALIVE int wk_run(const char* name) {
     return guarded([&] {
         last_outcome = core::run(program, *c);
         if (last_outcome.draw) to_show = last_outcome.draw;
+        // In the new language the title names the function whichever view is shown, as in
+        // the window: not every view gives a caption of its own.
+        if (*c == core::Command::switch_language) title = core::title_caption(program);
     });
 }
 
@@ -131,6 +148,9 @@ EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
     facts.number("Rfktarg", s.arg_t ? 1 : 2);
     facts.number("Reinzel", s.einzel ? 1 : 2);
     facts.number("Rbunt", scheme_of(s));
+    // The view on show and the spectrum's form, for the picture's spoken name.
+    facts.text("view", word_of(core::view_words, program.shown));
+    facts.text("form", word_of(core::form_words, s.spectrum_form));
     facts.text("language", s.language == model::Language::english ? "en" : "de");
     facts.text("info", model::in_language(s.language, views::info_line));
     facts.boolean("own", program.own.has_value());
@@ -177,10 +197,23 @@ EMSCRIPTEN_KEEPALIVE int wk_sound_rate() {
     return sound_rate;
 }
 
-// Shows the own function of a .wsk file's text; 0: shown; 1: refused, the editor's message
-// in wk_message, the program unchanged.
-EMSCRIPTEN_KEEPALIVE int wk_open_own(const char* text) {
-    auto read = model::read_own_function_file(text);
+// The most of a .wsk file the page hands over: one byte more than a file may hold, as the
+// desktop reads, so that the reader refuses a larger file for its size.
+EMSCRIPTEN_KEEPALIVE int wk_own_file_limit() {
+    return static_cast<int>(model::wsk_max_bytes + 1);
+}
+
+// Room for the first size bytes of a .wsk file (at most wk_own_file_limit), which the page
+// writes there before wk_open_own.
+EMSCRIPTEN_KEEPALIVE char* wk_own_file_bytes(int size) {
+    own_bytes.assign(std::clamp(size, 0, wk_own_file_limit()), '\0');
+    return own_bytes.data();
+}
+
+// Shows the own function of the .wsk file's bytes handed over, read as the desktop reads
+// them; 0: shown; 1: refused, the editor's message in wk_message, the program unchanged.
+EMSCRIPTEN_KEEPALIVE int wk_open_own() {
+    auto read = model::read_own_function_file(own_bytes);
     if (const auto* fault = std::get_if<model::FileFault>(&read)) {
         message = model::fault_message(*fault);
         return 1;
@@ -192,6 +225,11 @@ EMSCRIPTEN_KEEPALIVE int wk_open_own(const char* text) {
     });
     if (result != 0) program = std::move(before);
     return result;
+}
+
+// The version the first line of the .wsk file handed over names: 1, 2; 0 for neither.
+EMSCRIPTEN_KEEPALIVE int wk_own_file_version() {
+    return model::own_function_file_version(own_bytes);
 }
 
 // Shows the own function drawn in the page's editor: its name and its points, one "t y" a
