@@ -8,6 +8,7 @@
 #include "model/unicode_text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace model {
 
@@ -29,6 +30,29 @@ constexpr Range zero_width[] = {
 
 constexpr std::string_view zero_width_joiner = "\u200D";
 
+// The advances of U+0020 to U+007E and U+00A0 to U+00FF in Liberation Sans, the title
+// panel's font, in units of 1/2048 em.
+constexpr std::uint16_t latin_advances[] = {
+    569,  569,  727,  1139, 1139, 1821, 1366, 391,  682,  682,  797,  1196, 569,  682,  569,  569,
+    1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 1139, 569,  569,  1196, 1196, 1196, 1139,
+    2079, 1366, 1366, 1479, 1479, 1366, 1251, 1593, 1479, 569,  1024, 1366, 1139, 1706, 1479, 1593,
+    1366, 1593, 1479, 1366, 1251, 1479, 1366, 1933, 1366, 1366, 1251, 569,  569,  569,  961,  1139,
+    682,  1139, 1139, 1024, 1139, 1139, 569,  1139, 1139, 455,  455,  1024, 455,  1706, 1139, 1139,
+    1139, 1139, 682,  1024, 569,  1139, 1024, 1479, 1024, 1024, 1024, 684,  532,  684,  1196, 569,
+    682,  1139, 1139, 1139, 1139, 532,  1139, 682,  1509, 758,  1139, 1196, 682,  1509, 1131, 819,
+    1124, 682,  682,  682,  1180, 1100, 569,  682,  682,  748,  1139, 1708, 1708, 1708, 1251, 1366,
+    1366, 1366, 1366, 1366, 1366, 2048, 1479, 1366, 1366, 1366, 1366, 569,  569,  569,  569,  1479,
+    1479, 1593, 1593, 1593, 1593, 1593, 1196, 1593, 1479, 1479, 1479, 1479, 1366, 1366, 1251, 1139,
+    1139, 1139, 1139, 1139, 1139, 1821, 1024, 1139, 1139, 1139, 1139, 569,  569,  569,  569,  1139,
+    1139, 1139, 1139, 1139, 1139, 1139, 1124, 1251, 1139, 1139, 1139, 1139, 1024, 1139, 1024,
+};
+constexpr int em_units = 2048, title_font_pixels = 13;
+// Any other character: wider than the font's widest glyph (14.2 px) and an emoji (14 px).
+constexpr int other_pixels = 15;
+constexpr int ellipsis_pixels = 13;
+// The room a name has on the title line: 14 emoji of 14 px, as measured for the limit.
+constexpr int name_room_pixels = own_name_max_chars * 14;
+
 // Noncharacters, besides what is unsafe in any line.
 constexpr Range noncharacters{0xFDD0, 0xFDEF};
 
@@ -39,6 +63,27 @@ bool in(const Range& r, char32_t c) {
 bool takes_room(char32_t c) {
     return std::none_of(std::begin(zero_width), std::end(zero_width),
                         [c](const Range& r) { return in(r, c); });
+}
+
+// The whole pixels a code point takes on the title line, at most.
+int pixels_of(char32_t c) {
+    if (!takes_room(c)) return 0;
+    int index = -1;
+    if (c >= 0x20 && c <= 0x7E) index = static_cast<int>(c - 0x20);
+    if (c >= 0xA0 && c <= 0xFF) index = static_cast<int>(c - 0xA0) + (0x7F - 0x20);
+    if (index < 0) return other_pixels;
+    return (latin_advances[index] * title_font_pixels + em_units - 1) / em_units;
+}
+
+int pixels_of(std::string_view name) {
+    int pixels = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const CodePoint c = decoded(name, i);
+        if (c.length == 0) return pixels; // never in a valid name
+        pixels += pixels_of(c.value);
+        i += c.length;
+    }
+    return pixels;
 }
 
 bool forbidden(char32_t c) {
@@ -108,8 +153,20 @@ std::string usable_own_name(std::string_view text, int max_chars) {
 }
 
 std::string shown_own_name(std::string_view name) {
-    if (own_name_length(name) <= own_name_max_chars) return std::string(name);
-    return usable_own_name(name, own_name_max_chars - 1) + "\u2026";
+    if (own_name_length(name) <= own_name_max_chars || pixels_of(name) <= name_room_pixels)
+        return std::string(name);
+    std::string kept;
+    int pixels = ellipsis_pixels;
+    for (std::size_t i = 0; i < name.size();) {
+        const CodePoint c = decoded(name, i);
+        if (c.length == 0) break; // never in a valid name
+        pixels += pixels_of(c.value);
+        if (pixels > name_room_pixels) break;
+        kept.append(name.substr(i, c.length));
+        i += c.length;
+    }
+    if (kept.ends_with(zero_width_joiner)) kept.resize(kept.size() - zero_width_joiner.size());
+    return kept + "\u2026";
 }
 
 } // namespace model

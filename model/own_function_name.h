@@ -13,7 +13,7 @@ namespace model {
 // "FE ( t ) : EIGENE FUNKTION <name> ,   k entfällt, da Grundwelle fehlt ,    FE eff = 1.5000"
 // (its longest k text) in 13 px Liberation Sans, which must end inside its 752 px panel, at
 // x = 748 before the bevel: 14 "W" end at x = 719 and 14 emoji (14 px each) at 737; 16 "W"
-// reach 743 but 15 emoji 750. A longer name is shown shortened (shown_own_name).
+// reach 743 but 15 emoji 750. A name that takes more room is shown shortened (shown_own_name).
 inline constexpr int own_name_max_chars = 14;
 
 // The longest name a file may carry: earlier versions wrote names of up to 27 code points,
@@ -50,9 +50,10 @@ int own_name_length(std::string_view name);
 // bytes left out, then cut after the last whole character that fits max_chars.
 std::string usable_own_name(std::string_view text, int max_chars = own_name_max_chars);
 
-// A valid name as the title line shows it: whole up to own_name_max_chars characters, a
-// longer one (from a file) cut to one less and ended with "…", so that it never leaves the
-// title panel.
+// A valid name as the title line shows it: whole where it takes no more room than
+// own_name_max_chars characters may (reckoned with the title font's advances, rounded up),
+// a longer one (from a file) cut where it would leave that room and ended with "…", so that
+// the title never leaves its panel.
 std::string shown_own_name(std::string_view name);
 
 } // namespace model

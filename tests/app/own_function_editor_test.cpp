@@ -536,7 +536,7 @@ TEST(OwnFunctionEditor, MessagesThatHoldNowAndWholeCharactersInTheName) {
 }
 
 // A name of an earlier version's file, longer than a typed one may be, stays whole through
-// an edit within its length and a save; the main window's title shows it shortened.
+// an edit within its length and a save, and in the main window's title, where it fits.
 TEST(OwnFunctionEditor, KeepsALongNameFromAnEarlierFileWhole) {
     const std::string long_name = "Sägezahn mit Gleichanteil";
     Editor ed;
@@ -557,7 +557,7 @@ TEST(OwnFunctionEditor, KeepsALongNameFromAnEarlierFileWhole) {
     MainWindow w(ed.dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
     w.show_own_function(ed.e.function());
     const QString title = w.findChild<QLabel*>("L_Fkt_text")->text();
-    EXPECT_TRUE(title.contains(QString::fromUtf8("EIGENE FUNKTION Sägezahn mit \u2026 ,")))
+    EXPECT_TRUE(title.contains(QString::fromUtf8("EIGENE FUNKTION Sägezahn mit Gleichanteil ,")))
         << title.toStdString();
 
     ed.chosen = dir.filePath("neu.wsk");

@@ -123,25 +123,27 @@ TEST(OwnFunctionName, TheFieldKeepsWholeCharactersOnly) {
     }
 }
 
-// The title line shows a name of up to 14 characters whole, a longer one (from a file) as
-// its first 13 and "…".
-TEST(OwnFunctionName, TheTitleShortensALongName) {
+// The title line shows a name whole where it fits the room 14 characters have (14 emoji of
+// 14 px), a longer one (from a file) cut where it would leave it, and "…".
+TEST(OwnFunctionName, TheTitleShortensANameWhereItWouldLeaveThePanel) {
     struct Case {
         const char* name;
         std::string name_in_file, shown;
     };
+    const std::string a_umlaut_capital = "A\u0308", cjk = "\u6CE2";
     const Case cases[] = {
         {"short", "Rechteck", "Rechteck"},
-        {"longest whole", times(14, "W"), times(14, "W")},
-        {"16 characters", "Gerades Rechteck", "Gerades Recht\u2026"},
-        {"25 characters", "Sägezahn mit Gleichanteil", "Sägezahn mit \u2026"},
-        {"marks stay with their letter", times(15, a_umlaut_combined),
-         times(13, a_umlaut_combined) + "\u2026"},
-        {"W joined by joiners", times(27, joined_w), times(12, joined_w) + "W\u2026"},
+        {"longest typed, of the widest", times(14, smiley), times(14, smiley)},
+        {"16 narrow characters", "Gerades Rechteck", "Gerades Rechteck"},
+        {"27 narrow characters", "Sägezahn mit Gleichanteil 2", "Sägezahn mit Gleichanteil 2"},
+        {"27 W", times(27, "W"), times(14, "W") + "\u2026"},
+        {"marks stay with their letter", times(27, a_umlaut_capital),
+         times(20, a_umlaut_capital) + "\u2026"},
+        {"W joined by joiners", times(27, joined_w), times(13, joined_w) + "W\u2026"},
+        {"other scripts", times(27, cjk), times(12, cjk) + "\u2026"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shown_own_name(c.name_in_file), c.shown);
-        EXPECT_LE(own_name_length(shown_own_name(c.name_in_file)), own_name_max_chars);
     }
 }
