@@ -2,7 +2,9 @@
 // A name is walked code point by code point. Its length is what it takes on screen, counted
 // without the full Unicode segmentation: every code point counts but those a font draws with
 // no advance of their own (marks, selectors, joiners, tags). A cut before a code point that
-// counts is never inside a base character and its marks.
+// counts is never inside a base character and its marks. The room a name takes on the
+// title line is reckoned from the title font's advances, each rounded up to whole pixels
+// (tests/painter/own_title_width_test.cpp measures the titles it allows).
 #include "model/own_function_name.h"
 
 #include "model/unicode_text.h"
