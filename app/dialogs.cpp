@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 
 #include "app/window_language.h"
+#include "model/unicode_text.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
@@ -34,6 +35,10 @@ QString as_table(const QString& text) {
 
 } // namespace
 
+QString escaped_name(const QString& name) {
+    return QString::fromStdString(model::escaped_line(name.toStdString()));
+}
+
 Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool yes_no) {
     const QString shown = message_in(language_, text);
     QMessageBox box(parent_);
@@ -59,6 +64,7 @@ Answer MessageBoxDialogs::show(DialogKind kind, const QString& text, bool yes_no
         box.setTextFormat(Qt::RichText);
         box.setText(as_table(shown));
     } else {
+        box.setTextFormat(Qt::PlainText);
         box.setText(QString(shown).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     }
     QPushButton* ja = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three kinds of modal message dialog, behind an interface that tests can answer.
-// Texts use "\r" as line break, as the program writes them.
+// Texts use "\r" as line break, as the program writes them, and are shown as plain text.
 #pragma once
 
 #include "model/language.h"
@@ -26,6 +26,10 @@ class Dialogs {
     virtual QString file_to_save(const QString& title, const QString& suggested,
                                  const QStringList& filters) = 0;
 };
+
+// A name or a path for a message: controls, direction marks and overrides, line separators
+// and backslashes escaped ("\x9b", "\u202e", "\\"), as the exporter's messages escape them.
+QString escaped_name(const QString& name);
 
 // Real message boxes with titles, buttons and texts in German, or in English when chosen.
 class MessageBoxDialogs : public Dialogs {

@@ -105,6 +105,8 @@ void MainWindow::create_controls() {
             break;
         case ControlKind::label:
             w = new QLabel(caption, parent);
+            // The title line carries the own function's name: never read as markup.
+            static_cast<QLabel*>(w)->setTextFormat(Qt::PlainText);
             break;
         case ControlKind::radio_group: {
             auto* box = new QGroupBox(parent);

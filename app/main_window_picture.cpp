@@ -36,8 +36,8 @@ void MainWindow::save_picture_file() {
     const int scale = std::max(1, static_cast<int>(std::lround(zoom_)));
     if (const auto reason = save_picture(path, shown_figure(), scale))
         dialogs_.show(DialogKind::warning,
-                      QStringLiteral("Das Bild konnte nicht gespeichert werden:\r") + path +
-                          QStringLiteral("\r\r") + *reason);
+                      QStringLiteral("Das Bild konnte nicht gespeichert werden:\r") +
+                          escaped_name(path) + QStringLiteral("\r\r") + *reason);
 }
 
 void MainWindow::copy_picture() {

@@ -422,6 +422,8 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     column_->addLayout(shape_row);
     column_->addLayout(button_row);
     setTabOrder(canvas_, name_);
+    // Names and file names are shown as they are, never as markup.
+    for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     set_zoom(1);
     changed();
 }
@@ -541,12 +543,12 @@ void OwnFunctionEditor::show_texts_in_language() {
 
 void OwnFunctionEditor::name_edited(const QString& text) {
     const std::string typed = utf8_of(text);
-    const std::string usable = model::usable_own_name(typed);
+    const std::string usable = model::usable_own_name(typed, name_max_chars_);
     if (usable != typed || text.size() != QString::fromStdString(typed).size()) {
         name_->setText(QString::fromStdString(usable));
         show_problem(QStringLiteral("Der Name hat höchstens %1 Zeichen, ohne Steuerzeichen, "
                                     "Richtungszeichen und Zeilenumbrüche.")
-                         .arg(model::own_name_max_chars));
+                         .arg(name_max_chars_));
     }
     edited();
 }
@@ -594,7 +596,7 @@ void OwnFunctionEditor::save_click() {
     QString path = choose_(true, this, language_);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".wsk");
-    const QString shown = QFileInfo(path).fileName();
+    const QString shown = escaped_name(QFileInfo(path).fileName());
     if (QFileInfo::exists(path) &&
         dialogs_.show(
             DialogKind::confirmation,
@@ -618,7 +620,7 @@ void OwnFunctionEditor::save_click() {
 void OwnFunctionEditor::open_click() {
     const QString path = choose_(false, this, language_);
     if (path.isEmpty()) return;
-    const QString shown = QFileInfo(path).fileName();
+    const QString shown = escaped_name(QFileInfo(path).fileName());
     // One byte more than a file may hold is enough to refuse a larger one; a folder, a
     // device or a pipe is refused before it is opened, so nothing waits for a writer.
     const auto read =
@@ -639,6 +641,8 @@ void OwnFunctionEditor::open_click() {
     }
     const auto& f = std::get<model::OwnFunction>(result);
     editing_.replace(f.points);
+    // A longer name from a file is kept whole, and may be edited within its length.
+    name_max_chars_ = std::max(model::own_name_max_chars, model::own_name_length(f.name));
     name_->setText(QString::fromStdString(f.name));
     show_problem(
         model::own_function_file_version(bytes) == 1

@@ -101,6 +101,8 @@ class OwnFunctionEditor : public QDialog {
     QLabel* status_;
     QLabel* readout_;
     bool message_fresh_ = false;
+    // The longest name the field keeps: a typed one's, or the longer one of a file opened.
+    int name_max_chars_ = model::own_name_max_chars;
     QBoxLayout* column_;
 };
 

@@ -188,7 +188,7 @@ FunctionEntry own_function_entry(const OwnFunction& f) {
     FunctionEntry entry;
     own_coefficients(f.points, entry.a, entry.b);
     const FunctionBounds bounds = own_bounds(f.points);
-    entry.fkt_name = "EIGENE FUNKTION " + f.name;
+    entry.fkt_name = "EIGENE FUNKTION " + shown_own_name(f.name);
     entry.k_text =
         negligible_fundamental(entry.a, entry.b, bounds.mean_square)
             ? "k entfällt, da Grundwelle fehlt"

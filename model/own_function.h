@@ -72,9 +72,10 @@ long double own_value(std::span<const PeriodCorner> points, long double x);
 void own_values(std::span<const PeriodCorner> points, std::span<const long double> x,
                 std::span<long double> values);
 
-// "EIGENE FUNKTION <name>", the k text in the catalogue's format ("k = 43.5 %", or "k
-// entfällt, da Grundwelle fehlt"), "FE eff = 0.xxxx", the preset [−1, 1] widened to the
-// points, and the coefficients: what fkt_daten needs to prepare FE like an entry.
+// "EIGENE FUNKTION <name>" (a long name shortened as the title shows it), the k text in the
+// catalogue's format ("k = 43.5 %", or "k entfällt, da Grundwelle fehlt"), "FE eff = 0.xxxx", the
+// preset [−1, 1] widened to the points, and the coefficients: what fkt_daten needs to prepare FE
+// like an entry.
 FunctionEntry own_function_entry(const OwnFunction& f);
 
 } // namespace model

@@ -101,8 +101,9 @@ std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view tex
     OwnFunction f;
     const std::size_t header_size = header_v2.size();
     if (lines[0].size() > header_size) f.name = lines[0].substr(header_size + 1);
-    if (const NameFault fault = own_name_fault(f.name); fault != NameFault::none)
-        return FileFault{1, name_fault_text(fault)};
+    if (const NameFault fault = own_name_fault(f.name, own_file_name_max_chars);
+        fault != NameFault::none)
+        return FileFault{1, name_fault_text(fault, own_file_name_max_chars)};
 
     std::vector<int> line_of_point;
     const auto fault_at = [&](const PointCheck& check) {
@@ -161,7 +162,8 @@ std::variant<OwnFunction, FileFault> read_own_function_file(std::string_view tex
 }
 
 std::string write_own_function_file(const OwnFunction& f) {
-    if (!valid_own_name(f.name) || check_points(f.points).fault != PointFault::none)
+    if (!valid_own_name(f.name, own_file_name_max_chars) ||
+        check_points(f.points).fault != PointFault::none)
         throw RangeError();
     std::string text = std::string(header_v2) + " " + f.name + "\n";
     for (const PeriodCorner& p : f.points) text += shortest(p.t) + "," + shortest(p.y) + "\n";

@@ -3,7 +3,8 @@
 // then one line "t,y" per corner point with "." as decimal point, and a last line
 // "END <count of points>", by which a file cut short is told from a whole one. Version 1
 // files ("WELLOSKOP-FE 1 <name>", no last line) are still read. Blank lines are skipped, a
-// line may end in "\r\n", and a byte-order mark at the start is ignored.
+// line may end in "\r\n", and a byte-order mark at the start is ignored. A name may have
+// own_file_name_max_chars characters, as earlier versions wrote them.
 #pragma once
 
 #include "model/own_function.h"

@@ -7,8 +7,9 @@
 
 namespace tools {
 
-// 'text' with line breaks, other control characters and backslashes escaped (\n, \x1b, \\),
-// so that any value stays on the one line of its message.
+// 'text' with line breaks, other control characters, direction marks and overrides, line
+// separators, bytes that are no UTF-8 and backslashes escaped (\n, \x1b, \x9b, \u202e, \\),
+// so that any value stays on the one line of its message and drives no terminal.
 std::string quoted(std::string_view text);
 
 } // namespace tools

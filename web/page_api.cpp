@@ -246,9 +246,11 @@ EMSCRIPTEN_KEEPALIVE int wk_show_own(const char* name, const char* points) {
         p = end;
         f.points.push_back({t, y});
     }
-    if (const model::NameFault fault = model::own_name_fault(f.name);
+    // A name opened from a file may be as long as files carry it; the page's field cuts typing.
+    if (const model::NameFault fault =
+            model::own_name_fault(f.name, model::own_file_name_max_chars);
         fault != model::NameFault::none) {
-        message = model::name_fault_text(fault);
+        message = model::name_fault_text(fault, model::own_file_name_max_chars);
         return 1;
     }
     if (const model::PointCheck check = model::check_points(f.points);

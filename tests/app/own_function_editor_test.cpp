@@ -543,6 +543,38 @@ TEST(OwnFunctionEditor, MessagesThatHoldNowAndWholeCharactersInTheName) {
     EXPECT_GT(shapes->itemText(shapes->findData(9)).size(), 6);
 }
 
+// A name of an earlier version's file, longer than a typed one may be, stays whole through
+// an edit within its length and a save, and in the main window's title, where it fits.
+TEST(OwnFunctionEditor, KeepsALongNameFromAnEarlierFileWhole) {
+    const std::string long_name = "Sägezahn mit Gleichanteil";
+    Editor ed;
+    QTemporaryDir dir;
+    ed.chosen = dir.filePath("alt.wsk");
+    QFile old(ed.chosen);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(("WELLOSKOP-FE 1 " + long_name + "\n0,1\n0.5,1\n0.5,-1\n1,-1\n").c_str());
+    old.close();
+    ed.click("open");
+    auto* name = ed.e.findChild<QLineEdit*>("name");
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClicks(name, "l");
+    EXPECT_EQ(ed.e.function().name, long_name);
+
+    RecordingAudio audio{true};
+    MainWindow w(ed.dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
+    w.show_own_function(ed.e.function());
+    const QString title = w.findChild<QLabel*>("L_Fkt_text")->text();
+    EXPECT_TRUE(title.contains(QString::fromUtf8("EIGENE FUNKTION Sägezahn mit Gleichanteil ,")))
+        << title.toStdString();
+
+    ed.chosen = dir.filePath("neu.wsk");
+    ed.click("save");
+    QFile saved(ed.chosen);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith(("WELLOSKOP-FE 2 " + long_name + "\n").c_str()));
+}
+
 // "Öffnen …" opens regular files only, at once: a pipe nobody writes to would block the
 // window for ever. "Speichern …" keeps the exporter's rules: a pipe or a device stays what it
 // is, a file nobody may write stays as it is, with German reasons.

@@ -23,6 +23,12 @@ std::string lines(std::initializer_list<const char*> list) {
     return text;
 }
 
+std::string times(int n, const std::string& s) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
 // A line count of the text as the reader counts them.
 int line_count(const std::string& text) {
     int count = 0;
@@ -37,7 +43,7 @@ void expect_sound_result(const std::string& text) {
     const auto result = read_own_function_file(text);
     if (const auto* f = std::get_if<OwnFunction>(&result)) {
         EXPECT_EQ(check_points(f->points).fault, PointFault::none);
-        EXPECT_TRUE(valid_own_name(f->name));
+        EXPECT_TRUE(valid_own_name(f->name, own_file_name_max_chars));
         const auto again = read_own_function_file(write_own_function_file(*f));
         ASSERT_TRUE(std::holds_alternative<OwnFunction>(again));
         EXPECT_EQ(std::get<OwnFunction>(again), *f);
@@ -56,7 +62,8 @@ TEST(OwnFunctionFile, WrittenFilesReadBackExactly) {
         square,
         {"", {{0.25L, 1}, {0.75L, -1}}},
         {"Sägezahn über", {{1 / 24.0L, 0.05L}, {0.5L, 1.5L}, {0.5L, -1.5L}, {1, -0.0L}}},
-        {"abcdefghijklmä", {{0, 0}, {1, 0}}}, // the longest name
+        {"abcdefghijklmä", {{0, 0}, {1, 0}}},              // the longest typed name
+        {"Sägezahn mit Gleichanteil 2", {{0, 0}, {1, 0}}}, // the longest in a file
     };
     for (const OwnFunction& f : shapes) {
         const std::string text = write_own_function_file(f);
@@ -94,6 +101,36 @@ TEST(OwnFunctionFile, TolerantOfLineEndsBlanksAByteOrderMarkAndVersionOne) {
     const auto unnamed = read_own_function_file("WELLOSKOP-FE 2\n0,0\n1,1\nEND 2\n");
     ASSERT_TRUE(std::holds_alternative<OwnFunction>(unnamed));
     EXPECT_EQ(std::get<OwnFunction>(unnamed).name, "");
+}
+
+// Names that earlier versions wrote and read (up to 27 code points) open whole, in either
+// version, and are written back whole.
+TEST(OwnFunctionFile, NamesEarlierVersionsWroteOpenWhole) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    struct Case {
+        const char* row;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"16 characters", "Gerades Rechteck"},
+        {"25 characters", "Sägezahn mit Gleichanteil"},
+        {"27 W", std::string(27, 'W')},
+        {"27 code points with marks", times(9, "a\u0308b")},
+        {"five families (25 code points)", times(5, family)},
+    };
+    for (const Case& c : cases) {
+        for (const char* version : {"1", "2"}) {
+            SCOPED_TRACE(std::string(c.row) + ", version " + version);
+            const std::string text = std::string("WELLOSKOP-FE ") + version + " " + c.name +
+                                     "\n0,1\n0.5,1\n0.5,-1\n1,-1\n" +
+                                     (version == std::string("2") ? "END 4\n" : "");
+            const auto result = read_own_function_file(text);
+            ASSERT_TRUE(std::holds_alternative<OwnFunction>(result));
+            const OwnFunction& f = std::get<OwnFunction>(result);
+            EXPECT_EQ(f.name, c.name);
+            EXPECT_EQ(read_own_function_file(write_own_function_file(f)), result);
+        }
+    }
 }
 
 // Every cut of a version-2 file is refused, save the one that drops only its last line end.
@@ -195,8 +232,10 @@ TEST(OwnFunctionFile, HostileFilesAreKeptAsTextOrRefused) {
         {"broken sequence", file("a\xC3"), invalid},
         {"overlong slash", file("a\xC0\xAF"), invalid},
         {"surrogate", file("a\xED\xA0\x80"), invalid},
-        {"too long", file(std::string(own_name_max_chars + 1, 'W')),
-         "Zeile 1: " + name_fault_text(NameFault::too_long)},
+        {"too long", file(std::string(own_file_name_max_chars + 1, 'W')),
+         "Zeile 1: der Name ist zu lang (höchstens 27 Zeichen)"},
+        {"joined by zero-width joiners", file(times(100, "W\u200D")),
+         "Zeile 1: der Name ist zu lang (höchstens 27 Zeichen)"},
         {"huge", file("x", std::string(wsk_max_bytes, '0')),
          "Die Datei ist zu groß (höchstens 65536 Bytes)"},
         {"NaN", file("x", "0,0\n0.5,nan\n1,0\nEND 3\n"),
@@ -226,8 +265,9 @@ TEST(OwnFunctionFile, HostileFilesAreKeptAsTextOrRefused) {
 TEST(OwnFunctionFile, WriterRefusesWhatTheReaderWouldRefuse) {
     EXPECT_THROW(write_own_function_file({"x", {{0, 0}}}), RangeError);
     EXPECT_THROW(write_own_function_file({"a\nb", square.points}), RangeError);
-    EXPECT_THROW(write_own_function_file({std::string(own_name_max_chars + 1, 'x'), square.points}),
-                 RangeError);
+    EXPECT_THROW(
+        write_own_function_file({std::string(own_file_name_max_chars + 1, 'x'), square.points}),
+        RangeError);
 }
 
 TEST(OwnFunctionFile, FuzzedFilesNeverCrashOrHang) {
