@@ -220,6 +220,30 @@ const HostileRun hostile_runs[] = {
      .names = "too few file descriptors",
      .check = [](const QString& d,
                  const ProcessRun&) { expect_content(d + "/keep.csv", "old\n"); }},
+    // Names from a stranger: a name that takes room is counted by what it takes, and an error
+    // line never hands a terminal a control or direction character.
+    {.name = "name of 100 W joined by zero-width joiners",
+     .script = R"(exec "$0" --own zwj.wsk --data out.csv)",
+     .setup =
+         [](const QString& d) {
+             QString name;
+             for (int i = 0; i < 100; ++i) name += (i ? QStringLiteral("\u200dW") : "W");
+             write(d + "/zwj.wsk",
+                   ("WELLOSKOP-FE 2 " + name + "\n0,1\n0.5,1\n0.5,-1\n1,-1\nEND 4\n").toUtf8());
+         },
+     .names = "der Name ist zu lang (höchstens 27 Zeichen)"},
+    {.name = "C1 control in a file name",
+     .script = R"(exec "$0" --own $'\xc2\x9b'1m.wsk --data o.csv)",
+     .setup = {},
+     .names = "\\x9b1m.wsk"},
+    {.name = "direction override in a file name",
+     .script = R"(exec "$0" --own $'a\xe2\x80\xaetxt.wsk' --data o.csv)",
+     .setup = {},
+     .names = "a\\u202etxt.wsk"},
+    {.name = "line separator in a file name",
+     .script = R"(exec "$0" --own $'a\xe2\x80\xa8b.wsk' --data o.csv)",
+     .setup = {},
+     .names = "a\\u2028b.wsk"},
 };
 
 TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {

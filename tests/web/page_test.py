@@ -128,6 +128,10 @@ own_files = [
     ("over 65536 bytes", good_wsk.encode() + b"\n" * 65536),
     ("truncated", good_wsk.encode()[:-7]),
     ("NUL in the name", good_wsk.replace("Rechteck", "Recht\0eck").encode()),
+    ("100 W joined by zero-width joiners",
+     good_wsk.replace("Rechteck", "\u200d".join("W" * 100)).encode()),
+    ("a name of 25 characters, as earlier versions wrote",
+     good_wsk.replace("Rechteck", "Sägezahn mit Gleichanteil").encode()),
 ]
 
 
