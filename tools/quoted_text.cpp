@@ -7,7 +7,11 @@
 namespace tools {
 
 std::string quoted(std::string_view text) {
-    return "'" + model::escaped_line(text) + "'";
+    // Appended in place: GCC 12 at -O2 warns falsely (-Wrestrict) of "'" + a temporary.
+    std::string quoted_text = "'";
+    quoted_text += model::escaped_line(text);
+    quoted_text += '\'';
+    return quoted_text;
 }
 
 } // namespace tools

@@ -69,7 +69,8 @@ TEST(ExportHostile, BatchLinesAreCheckedBeforeAnythingIsDrawn) {
 
 // A run in a folder of its own through `sh -c SCRIPT` ("$0" is the exporter).
 // AddressSanitizer reserves terabytes of address space, so under it a memory limit ends
-// every run before the program starts; those rows are left to the plain build.
+// every run before the program starts, and the sanitizers' own reports need descriptors
+// beyond a tight descriptor limit; those rows are left to the plain build.
 #ifdef __SANITIZE_ADDRESS__
 constexpr bool under_address_sanitizer = true;
 #else
@@ -249,9 +250,10 @@ const HostileRun hostile_runs[] = {
 TEST(ExportHostile, EachHostileRunIsOneLineAndChangesNothing) {
     for (const HostileRun& c : hostile_runs) {
         SCOPED_TRACE(c.name);
-        if ((under_address_sanitizer &&
-             std::string_view(c.script).find("ulimit -v") != std::string_view::npos) ||
-            (c.needs_root && ::geteuid() != 0))
+        const std::string_view script(c.script);
+        const bool limits_the_process = script.find("ulimit -v") != std::string_view::npos ||
+                                        script.find("ulimit -n") != std::string_view::npos;
+        if ((under_address_sanitizer && limits_the_process) || (c.needs_root && ::geteuid() != 0))
             continue;
         QTemporaryDir dir;
         if (c.setup) c.setup(dir.path());
