@@ -50,14 +50,15 @@ TEST(MainWindow, ControlsFollowTheLayoutTable) {
     };
     Window win;
     std::map<core::FontKind, QFont> font_of_kind;
-    for (const core::ControlSpec& spec : core::control_layout) {
-        SCOPED_TRACE(spec.name);
-        QWidget* c = win.w.control(spec.name);
+    for (const core::ControlSpec& control : core::control_layout) {
+        SCOPED_TRACE(control.name);
+        QWidget* c = win.w.control(control.name);
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->objectName().toStdString(), spec.name);
-        EXPECT_EQ(c->parentWidget(), spec.parent.empty() ? &win.w : win.w.control(spec.parent));
-        EXPECT_EQ(c->pos(), QPoint(spec.x, spec.y));
-        switch (spec.kind) {
+        EXPECT_EQ(c->objectName().toStdString(), control.name);
+        EXPECT_EQ(c->parentWidget(),
+                  control.parent.empty() ? &win.w : win.w.control(control.parent));
+        EXPECT_EQ(c->pos(), QPoint(control.x, control.y));
+        switch (control.kind) {
         case core::ControlKind::panel:
         case core::ControlKind::flat_panel:
         case core::ControlKind::separator:
@@ -73,22 +74,22 @@ TEST(MainWindow, ControlsFollowTheLayoutTable) {
             EXPECT_NE(qobject_cast<QGroupBox*>(c), nullptr);
             break;
         }
-        if (spec.kind == core::ControlKind::label) {
+        if (control.kind == core::ControlKind::label) {
             EXPECT_EQ(c->size(), c->sizeHint()) << "sized to its text";
         } else {
-            EXPECT_EQ(c->size(), QSize(spec.width, spec.height));
+            EXPECT_EQ(c->size(), QSize(control.width, control.height));
         }
         // Controls of one font kind share one font.
-        const auto [kind_font, first] = font_of_kind.emplace(spec.font, c->font());
+        const auto [kind_font, first] = font_of_kind.emplace(control.font, c->font());
         if (!first) {
             EXPECT_EQ(c->font(), kind_font->second)
                 << c->font().toString().toStdString() << " against "
                 << kind_font->second.toString().toStdString();
         }
-        if (spec.kind == core::ControlKind::radio_group) continue;
-        const auto start_up = start_up_captions.find(spec.name);
+        if (control.kind == core::ControlKind::radio_group) continue;
+        const auto start_up = start_up_captions.find(control.name);
         EXPECT_EQ(c->property("text").toString(), start_up == start_up_captions.end()
-                                                      ? QString::fromUtf8(spec.caption)
+                                                      ? QString::fromUtf8(control.caption)
                                                       : start_up->second);
     }
     EXPECT_EQ(font_of_kind.size(), 3u) << "the three font kinds are three fonts";

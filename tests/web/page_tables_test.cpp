@@ -64,16 +64,16 @@ TEST(PageTables, EveryControlOfTheLayoutWithItsCaptionAndCommand) {
         {core::ControlKind::label, "label"},
         {core::ControlKind::radio_group, "radio_group"},
     };
-    for (const core::ControlSpec& spec : core::control_layout) {
-        SCOPED_TRACE(spec.name);
-        const QJsonObject c = row_of(all, "controls", "name", QString::fromUtf8(spec.name));
+    for (const core::ControlSpec& control : core::control_layout) {
+        SCOPED_TRACE(control.name);
+        const QJsonObject c = row_of(all, "controls", "name", QString::fromUtf8(control.name));
         ASSERT_FALSE(c.isEmpty());
-        EXPECT_EQ(text(c, "kind"), kind_names.at(spec.kind));
-        EXPECT_EQ(text(c, "parent"), spec.parent);
-        EXPECT_EQ(c["x"].toInt(), spec.x);
-        EXPECT_EQ(c["y"].toInt(), spec.y);
-        EXPECT_EQ(text(c, "caption"), spec.caption);
-        EXPECT_EQ(text(c, "command"), command_name(spec.name));
+        EXPECT_EQ(text(c, "kind"), kind_names.at(control.kind));
+        EXPECT_EQ(text(c, "parent"), control.parent);
+        EXPECT_EQ(c["x"].toInt(), control.x);
+        EXPECT_EQ(c["y"].toInt(), control.y);
+        EXPECT_EQ(text(c, "caption"), control.caption);
+        EXPECT_EQ(text(c, "command"), command_name(control.name));
     }
     // The invisible button runs nothing; the page shows no button for it.
     EXPECT_EQ(text(row_of(all, "controls", "name", "Button1"), "command"), "");
