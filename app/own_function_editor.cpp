@@ -3,19 +3,16 @@
 // .wsk files, read and written with the exporter's rules (files/).
 #include "app/own_function_editor.h"
 
-#include "app/window_language.h"
-
 #include "app/input_refusal_text.h"
+#include "app/own_function_canvas.h"
 #include "app/qt_text.h"
 #include "app/snapshot_reason.h"
+#include "app/window_language.h"
 #include "app/zoom.h"
 #include "files/input_file.h"
 #include "files/output_files.h"
 #include "model/catalogue.h"
-#include "model/constants.h"
-#include "model/freehand_stroke.h"
 #include "model/own_function_file.h"
-#include "views/own_function_curves.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -26,13 +23,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -40,13 +34,7 @@ namespace app {
 
 namespace {
 
-constexpr int canvas_width = 720, canvas_height = 420;
-constexpr int left = 50, right = 700, top = 20, bottom = 380; // the plot box
-constexpr int grab_radius = 6;
 constexpr int font_pixels = 13, margin = 9, spacing = 6; // at zoom 1
-constexpr int start_shape = 9;                           // "Von F9 übernehmen"
-
-constexpr int stroke_start = 4; // pixels the mouse moves on free grid before it draws
 
 // What a screen reader calls the editor's parts, by their object names.
 constexpr std::pair<const char*, const char*> spoken_names[] = {
@@ -77,280 +65,7 @@ std::string utf8_of(const QString& text) {
     return whole.toStdString();
 }
 
-// Value marks at the left of the grid and time marks below it.
-struct Mark {
-    long double at;
-    const char* text;
-};
-constexpr Mark value_marks[] = {{1.5L, "1.5"},   {1, "1"},   {0.5L, "0.5"},  {0, "0"},
-                                {-0.5L, "-0.5"}, {-1, "-1"}, {-1.5L, "-1.5"}};
-constexpr Mark time_marks[] = {{0, "0"}, {0.25L, "T/4"}, {0.5L, "T/2"}, {0.75L, "3T/4"}, {1, "T"}};
-
 } // namespace
-
-// The period on its grid: t from 0 to T across, values from 1.5 down to −1.5. It draws in
-// the coordinates of zoom 1, scaled to the editor's zoom.
-class OwnFunctionCanvas : public QWidget {
-  public:
-    explicit OwnFunctionCanvas(OwnFunctionEditor& editor) : QWidget(&editor), editor_(editor) {
-        setObjectName(QStringLiteral("canvas"));
-        setFocusPolicy(Qt::StrongFocus);
-        set_zoom(1);
-    }
-
-    void set_zoom(double z) {
-        zoom_ = z;
-        setFixedSize(zoomed(canvas_width, z), zoomed(canvas_height, z));
-        update();
-    }
-
-    // A point's place at zoom 1, and the point at a place at zoom 1.
-    static QPointF position(model::PeriodCorner p) {
-        const long double x = left + p.t * (right - left);
-        const long double y =
-            top + (model::own_y_limit - p.y) / (2 * model::own_y_limit) * (bottom - top);
-        return {static_cast<double>(x), static_cast<double>(y)};
-    }
-    static model::PeriodCorner point_at(QPointF q) {
-        return {(q.x() - left) / static_cast<long double>(right - left),
-                model::own_y_limit - (q.y() - top) / static_cast<long double>(bottom - top) * 2 *
-                                         model::own_y_limit};
-    }
-
-    QPointF on_screen(model::PeriodCorner p) const { return position(p) * zoom_; }
-
-    int selected() const { return selected_; }
-
-    // The one place where the selection is kept valid: after every command, within the
-    // points as they are now (reset: none selected, as after a new set of points).
-    void fix_selection(bool reset) {
-        const int count = static_cast<int>(editor_.editing_.points().size());
-        selected_ = reset ? -1 : std::min(selected_, count - 1);
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.scale(zoom_, zoom_);
-        QFont font(QStringLiteral("Liberation Sans"));
-        font.setPixelSize(12);
-        p.setFont(font);
-        p.setPen(QColor(225, 225, 225));
-        for (int k = 0; k <= 24; ++k) {
-            const double x = position({k / 24.0L, 0}).x();
-            p.drawLine(QPointF(x, top), QPointF(x, bottom));
-        }
-        for (int k = -6; k <= 6; ++k) {
-            const double y = position({0, k / 4.0L}).y();
-            p.drawLine(QPointF(left, y), QPointF(right, y));
-        }
-        p.setPen(Qt::black);
-        for (const Mark& m : value_marks) {
-            const double y = position({0, m.at}).y();
-            p.drawText(QRectF(0, y - 8, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, m.text);
-        }
-        for (const Mark& m : time_marks) {
-            const double x = position({m.at, 0}).x();
-            p.drawText(QRectF(x - 30, bottom + 4, 60, 16), Qt::AlignCenter, m.text);
-        }
-        p.drawLine(position({0, 0}), position({1, 0}));
-        p.drawRect(QRectF(position({0, model::own_y_limit}), position({1, -model::own_y_limit})));
-
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(0, 0, 190), 2));
-        QPolygonF curve;
-        for (const model::PeriodCorner& c : views::own_period_curve(editor_.editing_.points()))
-            curve << position(c);
-        p.drawPolyline(curve);
-        if (drawing_) {
-            p.setPen(QPen(QColor(120, 120, 120), 1));
-            p.drawPolyline(stroke_);
-        }
-        const auto& points = editor_.editing_.points();
-        for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-            const QPointF c = position(points[i]);
-            p.setPen(QPen(QColor(190, 0, 0), 2));
-            p.setBrush(i == selected_ ? QBrush(QColor(190, 0, 0)) : QBrush(Qt::white));
-            p.drawRect(QRectF(c.x() - 4, c.y() - 4, 8, 8));
-        }
-        if (hasFocus()) {
-            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(QRectF(1, 1, canvas_width - 2, canvas_height - 2));
-        }
-    }
-
-    void focusInEvent(QFocusEvent* e) override {
-        if (selected_ < 0 && !editor_.editing_.points().empty()) select(0);
-        QWidget::focusInEvent(e);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        update();
-        QWidget::focusOutEvent(e);
-    }
-
-    // On a point the left button grabs it; on free grid a click sets a point where it is
-    // released, and a drag draws a stroke that becomes a polyline.
-    void mousePressEvent(QMouseEvent* e) override {
-        const int hit = point_near(e->position() / zoom_);
-        if (e->button() == Qt::RightButton) {
-            if (hit >= 0) remove(hit);
-            return;
-        }
-        if (e->button() != Qt::LeftButton) return;
-        dragging_ = hit >= 0;
-        on_free_grid_ = hit < 0;
-        drawing_ = false;
-        stroke_ = {e->position() / zoom_};
-        if (dragging_) {
-            selected_ = hit;
-            starts_gesture_ = true;
-            editor_.changed();
-        }
-    }
-
-    void mouseMoveEvent(QMouseEvent* e) override {
-        if (!(e->buttons() & Qt::LeftButton)) return;
-        if (dragging_) {
-            editor_.editing_.move(selected_, wanted(e), starts_gesture_);
-            starts_gesture_ = false;
-            editor_.edited();
-            return;
-        }
-        if (!on_free_grid_) return;
-        const QPointF at = e->position() / zoom_;
-        drawing_ = drawing_ || (at - stroke_.front()).manhattanLength() >= stroke_start;
-        stroke_ << at;
-        update();
-    }
-
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() != Qt::LeftButton) return;
-        if (drawing_)
-            finish_stroke();
-        else if (on_free_grid_)
-            add_at(wanted(e));
-        dragging_ = on_free_grid_ = drawing_ = false;
-        stroke_.clear();
-        update();
-    }
-
-    // Left and Right choose a point, Up and Down move it by a grid step in value, Ctrl with
-    // Left or Right by a grid step in time (with Shift on a grid five times finer),
-    // Insert adds a point on the curve halfway to the next, Delete removes the chosen one.
-    void keyPressEvent(QKeyEvent* e) override {
-        const auto& points = editor_.editing_.points();
-        const int count = static_cast<int>(points.size());
-        const bool fine = e->modifiers() & Qt::ShiftModifier;
-        const bool in_time = e->modifiers() & Qt::ControlModifier;
-        switch (e->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Right: {
-            const int step = e->key() == Qt::Key_Left ? -1 : 1;
-            if (in_time && selected_ >= 0)
-                nudge(step, 0, fine);
-            else if (!in_time)
-                select(std::clamp(selected_ + step, 0, count - 1));
-            return;
-        }
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (selected_ >= 0) nudge(0, e->key() == Qt::Key_Up ? 1 : -1, fine);
-            return;
-        case Qt::Key_Insert:
-            insert_after(selected_ < 0 ? 0 : selected_);
-            return;
-        case Qt::Key_Delete:
-        case Qt::Key_Backspace:
-            if (selected_ >= 0) remove(selected_);
-            return;
-        default:
-            QWidget::keyPressEvent(e);
-        }
-    }
-
-  private:
-    void add_at(model::PeriodCorner p) {
-        const int added = editor_.editing_.add(p);
-        if (added < 0)
-            editor_.show_problem(QStringLiteral("Hier ist kein weiterer Punkt möglich."));
-        else
-            selected_ = added;
-        editor_.edited();
-    }
-
-    // The stroke as a polyline of few corners, in place of the points under it.
-    void finish_stroke() {
-        std::vector<model::PeriodCorner> drawn;
-        for (const QPointF& q : stroke_) drawn.push_back(point_at(q));
-        const auto points =
-            model::with_polyline(editor_.editing_.points(), model::simplified_stroke(drawn));
-        if (points.empty() || !editor_.editing_.replace_if_valid(points)) {
-            editor_.show_problem(QStringLiteral("Dieser Linienzug passt nicht zu den übrigen "
-                                                "Punkten."));
-            editor_.changed();
-            return;
-        }
-        editor_.edited(true);
-    }
-
-    // Where the mouse asks for a point: on the grid unless Shift is held.
-    model::PeriodCorner wanted(const QMouseEvent* e) const {
-        const model::PeriodCorner p = point_at(e->position() / zoom_);
-        return e->modifiers() & Qt::ShiftModifier ? clamped(p) : snapped(p);
-    }
-
-    int point_near(QPointF q) const {
-        const auto& points = editor_.editing_.points();
-        int best = -1;
-        double best_distance = grab_radius;
-        for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-            const QPointF d = position(points[i]) - q;
-            if (const double distance = std::hypot(d.x(), d.y()); distance <= best_distance) {
-                best = i;
-                best_distance = distance;
-            }
-        }
-        return best;
-    }
-
-    void select(int index) {
-        selected_ = index;
-        editor_.changed();
-    }
-
-    // One key press is one step of undo.
-    void nudge(int t_steps, int y_steps, bool fine) {
-        const model::PeriodCorner p = editor_.editing_.points()[selected_];
-        editor_.editing_.move(selected_, key_step(p, t_steps, y_steps, fine), true);
-        editor_.edited();
-    }
-
-    void insert_after(int index) {
-        const auto& points = editor_.editing_.points();
-        const model::PeriodCorner p = points[index];
-        const long double next_t =
-            index + 1 < static_cast<int>(points.size()) ? points[index + 1].t : 1;
-        const long double t = (p.t + next_t) / 2;
-        const long double y = model::own_value(points, model::two_pi * t);
-        add_at({t, y});
-    }
-
-    void remove(int index) {
-        if (!editor_.editing_.remove(index))
-            editor_.show_problem(QStringLiteral("Die Funktion braucht mindestens 2 Punkte."));
-        selected_ = hasFocus() ? index : -1;
-        editor_.edited();
-    }
-
-    OwnFunctionEditor& editor_;
-    double zoom_ = 1;
-    int selected_ = -1;
-    bool dragging_ = false, starts_gesture_ = false;
-    bool on_free_grid_ = false, drawing_ = false;
-    QPolygonF stroke_; // at zoom 1
-};
 
 QString choose_wsk_file(bool for_saving, QWidget* parent, model::Language l) {
     const QString filter = text_in(l, "Eigene Funktionen (*.wsk)");
@@ -363,14 +78,13 @@ QString choose_wsk_file(bool for_saving, QWidget* parent, model::Language l) {
 }
 
 OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
-    : QDialog(nullptr), dialogs_(dialogs), choose_(std::move(choose)),
-      editing_(model::catalogue_corner_points(start_shape)) {
+    : QDialog(nullptr), dialogs_(dialogs), choose_(std::move(choose)) {
     // A window of its own beside the main window: not kept on top of it, minimised on its
     // own, and no reason to keep the program running once the main window is closed.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_QuitOnClose, false);
-    canvas_ = new OwnFunctionCanvas(*this);
+    canvas_ = new OwnFunctionCanvas(this, editing_, [this](core::Reaction r) { react(r); });
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("name"));
     auto* name_label = new QLabel(QStringLiteral("&Name:"), this);
@@ -379,7 +93,7 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     shapes_->setObjectName(QStringLiteral("shape"));
     for (int nr = 1; nr <= model::function_count; ++nr)
         if (!model::catalogue_corner_points(nr).empty()) shapes_->addItem({}, nr);
-    shapes_->setCurrentIndex(shapes_->findData(start_shape));
+    shapes_->setCurrentIndex(shapes_->findData(core::OwnFunctionEditing::start_shape));
     // Narrow in its row, the titles whole in the list that drops down.
     shapes_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     shapes_->setMinimumContentsLength(12);
@@ -425,7 +139,7 @@ OwnFunctionEditor::OwnFunctionEditor(Dialogs& dialogs, FileNameChooser choose)
     // Names and file names are shown as they are, never as markup.
     for (QLabel* label : findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     set_zoom(1);
-    changed();
+    show_state();
 }
 
 QPushButton* OwnFunctionEditor::add_button(const char* name, const QString& text,
@@ -437,12 +151,13 @@ QPushButton* OwnFunctionEditor::add_button(const char* name, const QString& text
     return b;
 }
 
+// The name as the field shows it, however it came there.
 model::OwnFunction OwnFunctionEditor::function() const {
     return {utf8_of(name_->text()), editing_.points()};
 }
 
 int OwnFunctionEditor::selected_point() const {
-    return canvas_->selected();
+    return editing_.selected();
 }
 
 QWidget* OwnFunctionEditor::canvas() const {
@@ -467,47 +182,21 @@ void OwnFunctionEditor::set_zoom(double z) {
     adjustSize();
 }
 
-void OwnFunctionEditor::changed(bool reset_selection) {
-    canvas_->fix_selection(reset_selection);
-    // A message tells of the command that just ran; the next command clears it.
-    if (!message_fresh_) status_->clear();
-    message_fresh_ = false;
+void OwnFunctionEditor::show_state() {
+    status_->setText(QString::fromStdString(editing_.message()));
     copy_->setText(QStringLiteral("Von F%1 übernehmen").arg(shapes_->currentData().toInt()));
-    findChild<QPushButton*>(QStringLiteral("undo"))->setEnabled(editing_.can_undo());
-    findChild<QPushButton*>(QStringLiteral("redo"))->setEnabled(editing_.can_redo());
-    const auto& points = editing_.points();
-    const int i = canvas_->selected();
-    readout_->setText(i < 0 ? QStringLiteral("Kein Punkt gewählt.")
-                            : QStringLiteral("Punkt %1 von %2:   t = %3 T,   y = %4")
-                                  .arg(i + 1)
-                                  .arg(points.size())
-                                  .arg(static_cast<double>(points[i].t), 0, 'f', 4)
-                                  .arg(static_cast<double>(points[i].y), 0, 'f', 3));
+    findChild<QPushButton*>(QStringLiteral("undo"))->setEnabled(editing_.editing().can_undo());
+    findChild<QPushButton*>(QStringLiteral("redo"))->setEnabled(editing_.editing().can_redo());
+    readout_->setText(QString::fromStdString(editing_.readout()));
     show_texts_in_language();
     canvas_->update();
 }
 
-QString OwnFunctionEditor::canvas_description() const {
-    const auto& points = editing_.points();
-    QString description = QStringLiteral("%1 Punkte").arg(points.size());
-    if (const int i = canvas_->selected(); i >= 0 && i < static_cast<int>(points.size()))
-        description += QStringLiteral(", Punkt %1: t = %2 T, Wert %3")
-                           .arg(i + 1)
-                           .arg(static_cast<double>(points[i].t), 0, 'f', 4)
-                           .arg(static_cast<double>(points[i].y), 0, 'f', 2);
-    return description;
-}
-
-void OwnFunctionEditor::edited(bool reset_selection) {
-    changed(reset_selection);
+void OwnFunctionEditor::react(core::Reaction r) {
+    if (r == core::Reaction::ignored) return;
+    show_state();
     // The main window follows every edit.
-    emit applied(function());
-}
-
-void OwnFunctionEditor::show_problem(const QString& text) {
-    status_->setText(text);
-    show_text_in(language_, *status_);
-    message_fresh_ = true;
+    if (r == core::Reaction::edited) emit applied(function());
 }
 
 void OwnFunctionEditor::set_language(model::Language l) {
@@ -536,25 +225,23 @@ void OwnFunctionEditor::show_texts_in_language() {
     for (const auto& [object, name] : spoken_names)
         say(*findChild<QWidget*>(QString::fromLatin1(object)), text_in(language_, name));
     name_->setPlaceholderText(text_in(language_, "Name"));
-    canvas_->setAccessibleDescription(message_in(language_, canvas_description()));
+    canvas_->setAccessibleDescription(
+        message_in(language_, QString::fromStdString(editing_.description())));
     for (QLabel* label : findChildren<QLabel*>()) show_text_in(language_, *label);
     for (QPushButton* button : findChildren<QPushButton*>()) show_text_in(language_, *button);
 }
 
 void OwnFunctionEditor::name_edited(const QString& text) {
     const std::string typed = utf8_of(text);
-    const std::string usable = model::usable_own_name(typed, name_max_chars_);
-    if (usable != typed || text.size() != QString::fromStdString(typed).size()) {
-        name_->setText(QString::fromStdString(usable));
-        show_problem(QStringLiteral("Der Name hat höchstens %1 Zeichen, ohne Steuerzeichen, "
-                                    "Richtungszeichen und Zeilenumbrüche.")
-                         .arg(name_max_chars_));
-    }
-    edited();
+    // A surrogate without its partner is lost on the way to UTF-8: the name was cut.
+    react(editing_.type_name(typed, text.size() != QString::fromStdString(typed).size()));
+    if (QString::fromStdString(editing_.name()) != text)
+        name_->setText(QString::fromStdString(editing_.name()));
 }
 
 void OwnFunctionEditor::shape_chosen() {
-    changed();
+    editing_.changed();
+    show_state();
 }
 
 void OwnFunctionEditor::apply_click() {
@@ -562,22 +249,20 @@ void OwnFunctionEditor::apply_click() {
 }
 
 void OwnFunctionEditor::copy_click() {
-    editing_.replace(model::catalogue_corner_points(shapes_->currentData().toInt()));
-    edited(true);
+    react(editing_.take_shape(shapes_->currentData().toInt()));
 }
 
 void OwnFunctionEditor::undo() {
-    editing_.undo();
-    edited();
+    react(editing_.undo());
 }
 
 void OwnFunctionEditor::redo() {
-    editing_.redo();
-    edited();
+    react(editing_.redo());
 }
 
 void OwnFunctionEditor::showEvent(QShowEvent* event) {
     // A message of an earlier visit no longer holds.
+    editing_.changed();
     status_->clear();
     QDialog::showEvent(event);
 }
@@ -613,8 +298,9 @@ void OwnFunctionEditor::save_click() {
                           .arg(shown, snapshot_failure_reason(failure->error)));
         return;
     }
-    show_problem(QStringLiteral("Gespeichert: %1").arg(shown));
-    changed();
+    editing_.show_message(QStringLiteral("Gespeichert: %1").arg(shown).toStdString());
+    editing_.changed();
+    show_state();
 }
 
 void OwnFunctionEditor::open_click() {
@@ -640,17 +326,16 @@ void OwnFunctionEditor::open_click() {
         return;
     }
     const auto& f = std::get<model::OwnFunction>(result);
-    editing_.replace(f.points);
     // A longer name from a file is kept whole, and may be edited within its length.
-    name_max_chars_ = std::max(model::own_name_max_chars, model::own_name_length(f.name));
+    const core::Reaction r = editing_.open(
+        f, (model::own_function_file_version(bytes) == 1
+                ? QStringLiteral("Geöffnet: %1 (Version 1: ob die Datei vollständig ist, lässt "
+                                 "sich nicht prüfen.)")
+                      .arg(shown)
+                : QStringLiteral("Geöffnet: %1").arg(shown))
+               .toStdString());
     name_->setText(QString::fromStdString(f.name));
-    show_problem(
-        model::own_function_file_version(bytes) == 1
-            ? QStringLiteral("Geöffnet: %1 (Version 1: ob die Datei vollständig ist, lässt "
-                             "sich nicht prüfen.)")
-                  .arg(shown)
-            : QStringLiteral("Geöffnet: %1").arg(shown));
-    edited(true);
+    react(r);
 }
 
 } // namespace app

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/dialogs.h"
-#include "app/own_function_editing.h"
+#include "core/own_function_editing.h"
 #include "model/language.h"
 #include "model/own_function.h"
 
@@ -40,7 +40,7 @@ class OwnFunctionEditor : public QDialog {
 
     // The function as the editor holds it now.
     model::OwnFunction function() const;
-    const PointEditing& editing() const { return editing_; }
+    const core::PointEditing& editing() const { return editing_.editing(); }
     // The canvas and the place of a point on it, for driving the editor with the mouse.
     QWidget* canvas() const;
     QPoint position_of(model::PeriodCorner p) const;
@@ -73,26 +73,20 @@ class OwnFunctionEditor : public QDialog {
     void show_texts_in_language();
     // The starting shapes' names in the editor's language.
     void show_shapes_in_language();
-    // What a screen reader says of the canvas, in German: the points, and the chosen one.
-    QString canvas_description() const;
     model::Language language_ = model::Language::german;
-    friend class OwnFunctionCanvas;
     QPushButton* add_button(const char* name, const QString& text,
                             void (OwnFunctionEditor::*click)());
-    // After every command: the selection kept valid (or reset), the buttons, the readout,
-    // and the message of an earlier command cleared.
-    void changed(bool reset_selection = false);
-    // After a command that changed the function: changed(), and the main window follows.
-    void edited(bool reset_selection = false);
-    // A message about the command that is running; the next command clears it.
-    void show_problem(const QString& text);
+    // The editing as it is now: the message, the buttons, the readout, the canvas.
+    void show_state();
+    // After a piece of input: the editing shown again, and the main window follows an edit.
+    void react(core::Reaction r);
     // Keeps of the typed name what a name may hold.
     void name_edited(const QString& text);
     void shape_chosen();
 
     Dialogs& dialogs_;
     FileNameChooser choose_;
-    PointEditing editing_;
+    core::OwnFunctionEditing editing_;
     double zoom_ = 1;
     OwnFunctionCanvas* canvas_;
     QLineEdit* name_;
@@ -100,9 +94,6 @@ class OwnFunctionEditor : public QDialog {
     QPushButton* copy_;
     QLabel* status_;
     QLabel* readout_;
-    bool message_fresh_ = false;
-    // The longest name the field keeps: a typed one's, or the longer one of a file opened.
-    int name_max_chars_ = model::own_name_max_chars;
     QBoxLayout* column_;
 };
 

@@ -567,6 +567,8 @@ constexpr TextPair rows[] = {
     {"Der Browser spielt keinen Ton ab.",          "The browser plays no sound."},
     {"WELLOSKOP startet …",                        "WELLOSKOP is starting …"},
     {"Neu",                                        "New"},
+    {"Löschen",                                    "Delete"},
+    {"Einfügen",                                   "Insert"},
     {"Schließen",                                  "Close"},
     {"Ansichten",                                  "Views"},
 };

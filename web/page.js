@@ -573,91 +573,185 @@
   document.addEventListener('fullscreenchange', () => drawPicture());
 
   // ---- the own function's editor ----
+  // The desktop's editor in the core (wk_editor_*): the page hands it the pointer, the finger
+  // and the keys, and paints the points, the curve and the stroke it holds, as the desktop
+  // paints them. Every edit shows in the picture at once, as on the desktop.
   const editor = (() => {
     const section = document.getElementById('editor');
     const area = document.getElementById('editor-area');
     const pen = area.getContext('2d');
     const name = document.getElementById('editor-name');
     const note = document.getElementById('editor-message');
-    const limit = 1.5;
-    let points = [];
-    let stroke = null;
-
-    const toPoint = (e) => {
-      const r = area.getBoundingClientRect();
-      const t = Math.min(1, Math.max(0, (e.clientX - r.left) / r.width));
-      const y = Math.min(limit, Math.max(-limit, limit - (2 * limit * (e.clientY - r.top)) / r.height));
-      return { t: Math.round(t * 40) / 40, y: Math.round(y * 20) / 20 };
+    const readout = document.getElementById('editor-readout');
+    const button = (id) => document.getElementById(id);
+    // The core's editor functions, bound once the core has started.
+    const call = {};
+    const signatures = {
+      press: ['wk_editor_press', 'number', ['number', 'number', 'number', 'number']],
+      move: ['wk_editor_move', 'number', ['number', 'number', 'number']],
+      release: ['wk_editor_release', 'number', ['number', 'number', 'number']],
+      key: ['wk_editor_key', 'number', ['string', 'number', 'number']],
+      focus: ['wk_editor_focus', 'number', ['number']],
+      name: ['wk_editor_name', 'number', ['string']],
+      clear: ['wk_editor_clear', 'number', []],
+      takeShown: ['wk_editor_take_shown', 'number', ['string']],
+      apply: ['wk_editor_apply', 'number', []],
+      file: ['wk_editor_file', 'string', []],
+      saved: ['wk_editor_saved', null, ['string']],
+      state: ['wk_editor_state', 'string', []],
     };
-    const toPixel = (p) => [p.t * area.width, ((limit - p.y) / (2 * limit)) * area.height];
+    for (const [what, [fn, result, args]] of Object.entries(signatures)) {
+      call[what] = (...values) => {
+        call[what] = core.cwrap(fn, result, args);
+        return call[what](...values);
+      };
+    }
+    let state = null;
+    let frame = 0, pictureDue = false;
 
     function paint() {
+      const [width, height] = state.canvas;
+      // Sharp on every screen: a canvas pixel for each device pixel.
+      const density = Math.max(1, Math.round(window.devicePixelRatio || 1));
+      if (area.width !== width * density) [area.width, area.height] = [width * density, height * density];
+      const [left, top, right, bottom] = state.box;
+      const y = (value) => top + ((1.5 - value) / 3) * (bottom - top);
+      const line = (x1, y1, x2, y2) => { pen.beginPath(); pen.moveTo(x1, y1); pen.lineTo(x2, y2); pen.stroke(); };
+      const polyline = (places) => {
+        pen.beginPath();
+        places.forEach(([px, py], k) => (k ? pen.lineTo(px, py) : pen.moveTo(px, py)));
+        pen.stroke();
+      };
+      pen.setTransform(area.width / width, 0, 0, area.height / height, 0, 0);
       pen.fillStyle = '#ffffff';
-      pen.fillRect(0, 0, area.width, area.height);
-      pen.strokeStyle = '#c0c0c0';
+      pen.fillRect(0, 0, width, height);
       pen.lineWidth = 1;
-      for (let k = 0; k <= 4; ++k) {
-        pen.beginPath();
-        pen.moveTo((k * area.width) / 4 + 0.5, 0);
-        pen.lineTo((k * area.width) / 4 + 0.5, area.height);
-        pen.stroke();
-      }
-      for (const y of [-1, 0, 1]) {
-        const [, py] = toPixel({ t: 0, y });
-        pen.beginPath();
-        pen.moveTo(0, py + 0.5);
-        pen.lineTo(area.width, py + 0.5);
-        pen.stroke();
-      }
-      pen.strokeStyle = '#0000ff';
+      pen.strokeStyle = 'rgb(225,225,225)';
+      for (let k = 0; k <= 24; ++k) line(left + (k * (right - left)) / 24, top, left + (k * (right - left)) / 24, bottom);
+      for (let k = -6; k <= 6; ++k) line(left, y(k / 4), right, y(k / 4));
+      pen.strokeStyle = pen.fillStyle = '#000000';
+      pen.font = '12px "WELLOSKOP Sans", sans-serif';
+      pen.textAlign = 'right';
+      pen.textBaseline = 'middle';
+      for (const value of [1.5, 1, 0.5, 0, -0.5, -1, -1.5]) pen.fillText(String(value), left - 6, y(value));
+      pen.textAlign = 'center';
+      pen.textBaseline = 'top';
+      ['0', 'T/4', 'T/2', '3T/4', 'T'].forEach((mark, k) => pen.fillText(mark, left + (k * (right - left)) / 4, bottom + 5));
+      line(left, y(0), right, y(0));
+      pen.strokeRect(left, top, right - left, bottom - top);
       pen.lineWidth = 2;
-      pen.beginPath();
-      points.forEach((p, k) => (k ? pen.lineTo(...toPixel(p)) : pen.moveTo(...toPixel(p))));
-      pen.stroke();
-      pen.fillStyle = '#ff0000';
-      for (const p of points) {
-        const [x, y] = toPixel(p);
-        pen.fillRect(x - 3, y - 3, 6, 6);
+      pen.strokeStyle = 'rgb(0,0,190)';
+      polyline(state.curve);
+      if (state.stroke.length) {
+        pen.lineWidth = 1;
+        pen.strokeStyle = 'rgb(120,120,120)';
+        polyline(state.stroke);
       }
+      pen.lineWidth = 2;
+      pen.strokeStyle = 'rgb(190,0,0)';
+      state.points.forEach(([px, py], k) => {
+        pen.fillStyle = k === state.selected ? 'rgb(190,0,0)' : '#ffffff';
+        pen.fillRect(px - 4, py - 4, 8, 8);
+        pen.strokeRect(px - 4, py - 4, 8, 8);
+      });
     }
 
-    // A click sets a corner point; a stroke puts its points, one each 1/40 of the period, in
-    // place of those under it.
+    // What the editor holds, in the program's language: the canvas, the readout, the
+    // message, the name and which buttons do something.
+    function show() {
+      state = JSON.parse(call.state());
+      paint();
+      readout.textContent = tr(state.readout);
+      note.textContent = trLines(state.message);
+      area.setAttribute('aria-label', tr('Periode der eigenen Funktion'));
+      area.setAttribute('aria-description', tr(state.description));
+      if (name.value !== state.name) name.value = state.name;
+      button('editor-undo').disabled = !state.can_undo;
+      button('editor-redo').disabled = !state.can_redo;
+      button('editor-delete').disabled = state.selected < 0;
+    }
+
+    // After a piece of input: the editor painted again, and the picture where the function
+    // changed; both at most once a frame.
+    function reacted(result) {
+      if (result === 0) return;
+      pictureDue = pictureDue || result >= 2;
+      if (!frame) frame = requestAnimationFrame(() => {
+        frame = 0;
+        show();
+        if (pictureDue) {
+          pictureDue = false;
+          readFacts();
+          drawPicture();
+          showFacts();
+        }
+        if (result === 3) note.textContent = trLines(api.message());
+      });
+    }
+
+    // The pointer's place in the canvas's pixels at zoom 1, and how far a finger (about 20
+    // CSS px) or the mouse (6 canvas pixels, or one CSS pixel each where it is shown smaller)
+    // reaches.
+    const placeOf = (e) => {
+      const r = area.getBoundingClientRect();
+      return [((e.clientX - r.left) * state.canvas[0]) / r.width, ((e.clientY - r.top) * state.canvas[1]) / r.height];
+    };
+    const reachOf = (e) => {
+      const perPixel = state.canvas[0] / area.getBoundingClientRect().width;
+      return Math.max(1, (e.pointerType === 'mouse' ? 6 : 20) * perPixel / 6);
+    };
+    let pressed = false;
     area.addEventListener('pointerdown', (e) => {
-      area.setPointerCapture(e.pointerId);
-      stroke = [toPoint(e)];
+      if (e.button !== 0 && e.button !== 2) return;
+      e.preventDefault();
+      area.focus();
+      if (e.button === 0) {
+        area.setPointerCapture(e.pointerId);
+        pressed = true;
+      }
+      reacted(call.press(...placeOf(e), e.button, reachOf(e)));
     });
     area.addEventListener('pointermove', (e) => {
-      if (!stroke) return;
-      const p = toPoint(e);
-      const last = stroke[stroke.length - 1];
-      if (p.t !== last.t) stroke.push(p);
-      else last.y = p.y;
+      if (pressed) reacted(call.move(...placeOf(e), e.shiftKey ? 1 : 0));
     });
-    area.addEventListener('pointerup', () => {
-      if (!stroke) return;
-      const from = Math.min(...stroke.map((p) => p.t)), to = Math.max(...stroke.map((p) => p.t));
-      const kept = stroke.length > 1 ? points.filter((p) => p.t < from || p.t > to) : points;
-      points = kept.concat(stroke).sort((a, b) => a.t - b.t).slice(0, 64);
-      stroke = null;
-      note.textContent = '';
-      paint();
+    const release = (e) => {
+      if (!pressed) return;
+      pressed = false;
+      reacted(call.release(...placeOf(e), e.shiftKey ? 1 : 0));
+    };
+    area.addEventListener('pointerup', release);
+    area.addEventListener('pointercancel', release);
+    area.addEventListener('contextmenu', (e) => e.preventDefault());
+    area.addEventListener('focus', () => reacted(call.focus(1)));
+    area.addEventListener('blur', () => reacted(call.focus(0)));
+
+    // The desktop's keys: on the canvas the arrows (Ctrl: in time, Shift: finer), Insert and
+    // Delete; Ctrl+Z and Ctrl+Y anywhere in the editor but in the name field.
+    const canvasKeys = { ArrowLeft: 'left', ArrowRight: 'right', ArrowUp: 'up', ArrowDown: 'down', Insert: 'insert', Delete: 'remove', Backspace: 'remove' };
+    area.addEventListener('keydown', (e) => {
+      const key = canvasKeys[e.key];
+      if (!key) return;
+      e.preventDefault();
+      e.stopPropagation();
+      reacted(call.key(key, e.ctrlKey ? 1 : 0, e.shiftKey ? 1 : 0));
+    });
+    section.addEventListener('keydown', (e) => {
+      const key = e.ctrlKey && !e.altKey && { z: 'undo', y: 'redo' }[e.key.toLowerCase()];
+      if (!key || e.target === name) return;
+      e.preventDefault();
+      reacted(call.key(key, 0, 0));
     });
 
-    function load() {
-      points = JSON.parse(api.ownPoints());
-      name.value = facts.subject === 'FE' ? JSON.parse(api.facts()).own_name || name.value : name.value;
-      paint();
+    // The buttons for touch: they leave the focus where it is, so that the chosen point
+    // stays chosen after a deletion, as with the key.
+    for (const [id, key] of [['editor-delete', 'remove'], ['editor-insert', 'insert'], ['editor-undo', 'undo'], ['editor-redo', 'redo']]) {
+      button(id).addEventListener('mousedown', (e) => e.preventDefault());
+      button(id).addEventListener('click', () => reacted(call.key(key, 0, 0)));
     }
-
-    document.getElementById('editor-clear').addEventListener('click', () => {
-      points = [];
-      note.textContent = '';
-      paint();
-    });
-    document.getElementById('editor-apply').addEventListener('click', () => {
-      const text = points.map((p) => `${p.t} ${p.y}`).join("\n");
-      if (api.showOwn(name.value, text) !== 0) {
+    button('editor-clear').addEventListener('click', () => reacted(call.clear()));
+    name.addEventListener('input', () => reacted(call.name(name.value)));
+    button('editor-apply').addEventListener('click', () => {
+      if (call.apply() !== 0) {
         note.textContent = trLines(api.message());
         return;
       }
@@ -666,8 +760,9 @@
       drawPicture();
       showFacts();
     });
-    const file = document.getElementById('editor-file');
-    document.getElementById('editor-open').addEventListener('click', () => file.click());
+
+    const file = button('editor-file');
+    button('editor-open').addEventListener('click', () => file.click());
     // The file's bytes go to the core's reader undecoded, at most one byte more than a file
     // may hold, so that every file means in the page what it means on the desktop; the
     // messages are the desktop editor's.
@@ -688,28 +783,35 @@
         note.textContent = trLines(`Die Datei "${chosen.name}" enthält keine eigene Funktion:\n${api.message()}`);
         return;
       }
-      note.textContent = tr(api.ownFileVersion() === 1
+      const opened = api.ownFileVersion() === 1
         ? `Geöffnet: ${chosen.name} (Version 1: ob die Datei vollständig ist, lässt sich nicht prüfen.)`
-        : `Geöffnet: ${chosen.name}`);
+        : `Geöffnet: ${chosen.name}`;
+      call.takeShown(opened);
+      show();
+      note.textContent = tr(opened);
       readFacts();
       drawPicture();
       showFacts();
-      load();
     });
-    document.getElementById('editor-save').addEventListener('click', () => {
-      const text = api.ownFile();
+    // What is on the screen, the editor's function, is what is saved.
+    button('editor-save').addEventListener('click', () => {
+      const text = call.file();
       if (!text) {
         note.textContent = trLines(api.message());
         return;
       }
-      download(new Blob([text], { type: 'text/plain' }), `${name.value || 'FE'}.wsk`);
+      const fileName = `${state.name || 'FE'}.wsk`;
+      download(new Blob([text], { type: 'text/plain' }), fileName);
+      call.saved(fileName);
+      show();
     });
-    document.getElementById('editor-close').addEventListener('click', () => { section.hidden = true; });
+    button('editor-close').addEventListener('click', () => { section.hidden = true; });
+    languageTexts.push(() => { if (!section.hidden) show(); });
 
     return {
       open() {
         section.hidden = false;
-        load();
+        show();
         section.scrollIntoView({ block: 'nearest' });
       },
     };

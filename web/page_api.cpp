@@ -5,6 +5,7 @@
 // string returned stays valid until the next call of the same function.
 #include "core/commands.h"
 #include "core/drawing.h"
+#include "core/own_function_editing.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "core/sound.h"
@@ -14,6 +15,7 @@
 #include "model/run_time_errors.h"
 #include "views/canvas.h"
 #include "views/info_line.h"
+#include "views/own_function_curves.h"
 #include "web/json_text.h"
 #include "web/page_tables.h"
 #include "web/raster_surface.h"
@@ -26,7 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -287,6 +291,156 @@ EMSCRIPTEN_KEEPALIVE const char* wk_own_file() {
     own_text.clear();
     if (program.own) guarded([] { own_text = model::write_own_function_file(*program.own); });
     return own_text.c_str();
+}
+
+} // extern "C"
+
+// ---- the own function's editor: the desktop's editing, driven by the page's pointer and keys
+
+namespace {
+
+core::OwnFunctionEditing editor;
+std::string editor_json, editor_file;
+
+// The editor's function shown in the program, as the desktop's main window follows every
+// edit; the program unchanged where it cannot be shown (wk_message says why).
+int show_editor_function() {
+    core::Program before = program;
+    const int result = guarded([] {
+        last_outcome = core::show_own_function(program, editor.function());
+        to_show = last_outcome.draw;
+    });
+    if (result != 0) program = std::move(before);
+    return result;
+}
+
+// 0: nothing to do; 1: paint the editor again; 2: the picture shows the edited function as
+// well; 3: it could not (wk_message says why).
+int reacted(core::Reaction r) {
+    message.clear();
+    if (r == core::Reaction::ignored) return 0;
+    if (r == core::Reaction::shown) return 1;
+    return show_editor_function() == 0 ? 2 : 3;
+}
+
+std::string places_json(const std::vector<core::CanvasPlace>& places) {
+    std::vector<std::string> items;
+    for (const core::CanvasPlace& q : places) {
+        char item[64];
+        std::snprintf(item, sizeof item, "[%.9g,%.9g]", q.x, q.y);
+        items.emplace_back(item);
+    }
+    return web::json_array(items);
+}
+
+std::vector<core::CanvasPlace> places_of(std::span<const model::PeriodCorner> corners) {
+    std::vector<core::CanvasPlace> places;
+    for (const model::PeriodCorner& c : corners) places.push_back(core::canvas_place(c));
+    return places;
+}
+
+constexpr std::pair<std::string_view, core::EditorKey> editor_keys[] = {
+    {"left", core::EditorKey::left},     {"right", core::EditorKey::right},
+    {"up", core::EditorKey::up},         {"down", core::EditorKey::down},
+    {"insert", core::EditorKey::insert}, {"remove", core::EditorKey::remove},
+    {"undo", core::EditorKey::undo},     {"redo", core::EditorKey::redo},
+};
+
+} // namespace
+
+extern "C" {
+
+// The pointer on the editor's canvas, in its pixels at zoom 1 (core::EditorCanvas); button
+// 0 the primary, 2 the secondary; reach widens the grab for a finger; free: off the grid.
+// Each gives what wk_editor_* give: 0 nothing, 1 paint the editor, 2 the picture as well,
+// 3 the picture could not follow.
+EMSCRIPTEN_KEEPALIVE int wk_editor_press(double x, double y, int button, double reach) {
+    return reacted(editor.press(
+        {x, y}, button == 2 ? core::PointerButton::secondary : core::PointerButton::primary,
+        std::max(1.0, reach)));
+}
+EMSCRIPTEN_KEEPALIVE int wk_editor_move(double x, double y, int free) {
+    return reacted(editor.move({x, y}, free != 0));
+}
+EMSCRIPTEN_KEEPALIVE int wk_editor_release(double x, double y, int free) {
+    return reacted(editor.release({x, y}, free != 0));
+}
+
+// A key by its name: left, right, up, down, insert, remove, undo, redo; ctrl moves in time,
+// fine on the finer grid. 0 for a key the editor does not know.
+EMSCRIPTEN_KEEPALIVE int wk_editor_key(const char* name, int ctrl, int fine) {
+    for (const auto& [word, key] : editor_keys)
+        if (word == name) return reacted(editor.key(key, ctrl != 0, fine != 0));
+    return 0;
+}
+
+// The canvas takes (1) or loses (0) the focus.
+EMSCRIPTEN_KEEPALIVE int wk_editor_focus(int in) {
+    if (in != 0) return reacted(editor.focus_in());
+    editor.focus_out();
+    return 1;
+}
+
+// The name as typed; wk_editor_state gives what the editor keeps of it.
+EMSCRIPTEN_KEEPALIVE int wk_editor_name(const char* typed) {
+    return reacted(editor.type_name(typed));
+}
+
+// A new start: the line y = 0, to be drawn on.
+EMSCRIPTEN_KEEPALIVE int wk_editor_clear() {
+    return reacted(editor.clear());
+}
+
+// The own function on show (a file just opened) taken into the editor, with a message
+// about it; 0 where none is on show or the editor holds it already.
+EMSCRIPTEN_KEEPALIVE int wk_editor_take_shown(const char* message_text) {
+    if (!program.own || *program.own == editor.function()) return 0;
+    return reacted(editor.open(*program.own, message_text)) == 3 ? 3 : 1;
+}
+
+// "Übernehmen": the editor's function shown in the program; 0 shown, 1 refused (wk_message).
+EMSCRIPTEN_KEEPALIVE int wk_editor_apply() {
+    return show_editor_function();
+}
+
+// The editor's function as a .wsk file's text, what "Speichern …" writes; empty where it
+// cannot be written (wk_message says why).
+EMSCRIPTEN_KEEPALIVE const char* wk_editor_file() {
+    editor_file.clear();
+    guarded([] { editor_file = model::write_own_function_file(editor.function()); });
+    return editor_file.c_str();
+}
+
+// Says that the file named shown was written.
+EMSCRIPTEN_KEEPALIVE void wk_editor_saved(const char* shown) {
+    editor.show_message(std::string("Gespeichert: ") + shown);
+    editor.changed();
+}
+
+// What the page paints and shows: the canvas and its plot box, the points, the curve and the
+// stroke being drawn in canvas pixels at zoom 1, the chosen point (−1 for none), the name,
+// the readout, the spoken description and the message in German.
+EMSCRIPTEN_KEEPALIVE const char* wk_editor_state() {
+    using Canvas = core::EditorCanvas;
+    web::JsonObject state;
+    state.json("canvas",
+               web::json_array({std::to_string(Canvas::width), std::to_string(Canvas::height)}));
+    state.json("box",
+               web::json_array({std::to_string(Canvas::left), std::to_string(Canvas::top),
+                                std::to_string(Canvas::right), std::to_string(Canvas::bottom)}));
+    state.json("points", places_json(places_of(editor.points())));
+    state.json("curve", places_json(places_of(views::own_period_curve(editor.points()))));
+    state.json("stroke", places_json(editor.stroke()));
+    state.number("selected", editor.selected());
+    state.text("name", editor.name());
+    state.number("name_max", editor.name_max_chars());
+    state.text("readout", editor.readout());
+    state.text("description", editor.description());
+    state.text("message", editor.message());
+    state.boolean("can_undo", editor.editing().can_undo());
+    state.boolean("can_redo", editor.editing().can_redo());
+    editor_json = state.str();
+    return editor_json.c_str();
 }
 
 } // extern "C"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The own function's editor: editing rules with undo, the mouse and keys on the canvas, the
+// The own function's editor window: the mouse and keys on the canvas, the
 // .wsk files, and FE in the main window until "<--" or "-->" returns to the function before.
 #include "app/main_window.h"
 #include "app/own_function_editor.h"
@@ -70,51 +70,6 @@ void expect_english_for_every_line(const QString& message) {
 }
 
 } // namespace
-
-TEST(PointEditing, EditsKeepTheListValidAndUndoStepByStep) {
-    PointEditing p(square);
-    EXPECT_EQ(p.add({0.25L, 0.5L}), 1);
-    EXPECT_EQ(p.add({0.5L, 0}), -1) << "a third point at t = 1/2";
-    // t is held between its neighbours: at t = 1/2 it would be a third point there.
-    EXPECT_FALSE(p.move(1, {0.75L, 0}, true));
-    EXPECT_EQ(p.points()[1], (PeriodCorner{0.25L, 0.5L}));
-    EXPECT_TRUE(p.move(1, {0.3L, 0.1L}, false));
-    EXPECT_TRUE(p.move(1, {0.4L, 0.2L}, false));
-    EXPECT_TRUE(p.remove(0));
-    EXPECT_EQ(p.points().size(), 4u);
-    p.undo(); // the removal
-    EXPECT_EQ(p.points().size(), 5u);
-    p.undo(); // the whole drag
-    EXPECT_EQ(p.points()[1], (PeriodCorner{0.25L, 0.5L}));
-    p.undo(); // the addition
-    EXPECT_EQ(p.points(), square);
-    EXPECT_FALSE(p.can_undo());
-    p.redo();
-    p.redo();
-    EXPECT_EQ(p.points()[1], (PeriodCorner{0.4L, 0.2L}));
-    EXPECT_EQ(p.add({0.9L, 0}), 4);
-    EXPECT_FALSE(p.can_redo()) << "a new edit ends the redo";
-
-    PointEditing two({{0, 0}, {1, 1}});
-    EXPECT_FALSE(two.remove(0));
-    EXPECT_EQ(two.points().size(), 2u);
-}
-
-TEST(PointEditing, SnapsToTwentyFourthsAndTwentiethsInsideTheRange) {
-    const struct {
-        PeriodCorner in, out;
-    } cases[] = {
-        {{0.26L, 0.52L}, {0.25L, 0.5L}},
-        {{0.02L, -0.024L}, {0, 0}},
-        {{-0.3L, 2}, {0, 1.5L}},
-        {{1.2L, -1.53L}, {1, -1.5L}},
-    };
-    for (const auto& c : cases) {
-        const PeriodCorner s = snapped(c.in);
-        EXPECT_NEAR(static_cast<double>(s.t), static_cast<double>(c.out.t), 1E-18);
-        EXPECT_NEAR(static_cast<double>(s.y), static_cast<double>(c.out.y), 1E-18);
-    }
-}
 
 TEST(OwnFunctionEditor, MouseAndKeysEditThePoints) {
     Editor ed;

@@ -13,7 +13,8 @@ language tag, that on a desktop and a phone the picture's menu opens from its co
 a phone by a long press), fits the screen and names keys only with a mouse, that the radio
 groups, the arrow buttons and the picture (which takes the focus) have names for screen
 readers, that the menu's arrow keys move through its rows and Escape gives the focus back to
-the picture, that the help is a modal dialog Tab does not leave, that the browser logged no
+the picture, that the help is a modal dialog Tab does not leave, that the editor by touch chooses,
+moves, deletes and brings back a point and saves what it shows, that the browser logged no
 error, and that the page says it is starting while
 it starts and why it cannot start only where it cannot (without WebAssembly, or with a
 script it cannot run).
@@ -464,6 +465,67 @@ def language_failures(driver, title, options, scratch):
     return failures
 
 
+# ---- the own function's editor by touch ----
+
+def editor_failures(driver):
+    """The editor by touch on a phone: a tap on free grid sets a point, a tap on a point only
+    chooses it, a drag moves it (as many points as before), the delete button removes it and
+    the undo button brings it back; "Speichern …" saves the points on the screen."""
+    failures = []
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    open_page(driver)
+    driver.execute_script("""HTMLAnchorElement.prototype.click = function () {
+        fetch(this.href).then((r) => r.text()).then((t) => { window.saved = [this.download, t]; });
+    };""")
+    driver.find_element(By.TAG_NAME, "body").send_keys("e")
+    area = driver.find_element(By.ID, "editor-area")
+    shown = lambda: driver.find_element(By.ID, "editor-readout").get_attribute("textContent")
+    frame = lambda: driver.execute_async_script(
+        "requestAnimationFrame(() => setTimeout(arguments[arguments.length - 1]))")
+
+    def finger(*path):
+        """A finger down at the first (t, y) of the period, along the others, and up."""
+        places = [driver.execute_script("""const a = arguments[0];
+            a.scrollIntoView({ block: 'nearest' });
+            const r = a.getBoundingClientRect();
+            return [r.x + (50 + arguments[1] * 650) * r.width / 720,
+                    r.y + (20 + (1.5 - arguments[2]) * 120) * r.height / 420];""", area, t, y)
+                  for t, y in path]
+        for kind, (x, y) in [("touchStart", places[0])] + [("touchMove", p) for p in places[1:]]:
+            driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                   {"type": kind, "touchPoints": [{"x": x, "y": y}]})
+        driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        frame()
+
+    def tap(button):
+        touch(driver, driver.find_element(By.ID, button))
+        frame()
+
+    moved = "Punkt 2 von 3:   t = 0.5000 T,   y = -0.500"
+    tap("editor-clear")
+    steps = [("tap on free grid", lambda: finger((0.5, 0.5)), "Punkt 2 von 3:   t = 0.5000 T,   y = 0.500"),
+             ("tap on the point", lambda: finger((0.5, 0.5)), "Punkt 2 von 3:   t = 0.5000 T,   y = 0.500"),
+             ("drag", lambda: finger((0.5, 0.5), (0.5, 0), (0.5, -0.5)), moved),
+             ("delete", lambda: tap("editor-delete"), "Punkt 2 von 2:   t = 1.0000 T,   y = 0.000"),
+             ("undo", lambda: tap("editor-undo"), moved)]
+    for name, step, want in steps:
+        step()
+        print(f"page_test: editor {name}: {shown()!r}")
+        if shown() != want:
+            failures.append(f"editor {name}: {shown()!r}, want {want!r}")
+    tap("editor-save")
+    saved = WebDriverWait(driver, 10).until(lambda d: d.execute_script("return window.saved"))
+    note = driver.find_element(By.ID, "editor-message").get_attribute("textContent")
+    print(f"page_test: editor saved {saved!r}, {note!r}")
+    if saved[1].split("\n")[1:] != ["0,0", "0.5,-0.5", "1,0", "END 3", ""] or note != f"Gespeichert: {saved[0]}":
+        failures.append(f"editor saved {saved!r} with {note!r}")
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+    driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    return failures
+
+
 def main():
     failures = []
     driver = browser()
@@ -497,6 +559,7 @@ def main():
             failures += accessibility_failures(driver, title)
             failures += menu_key_failures(driver)
             failures += help_dialog_failures(driver)
+            failures += editor_failures(driver)
         errors = [e for e in driver.get_log("browser") if e["level"] == "SEVERE"]
         failures += [f"console: {e['message']}" for e in errors]
         failures += start_failures(driver)
@@ -505,7 +568,7 @@ def main():
     for f in failures:
         print(f"page_test: FAILED {f}")
     checks = (len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) +
-              len(start_cases) + len(menu_devices) + 2 * len(accessible_names) + 6)
+              len(start_cases) + len(menu_devices) + 2 * len(accessible_names) + 6 + 6)
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace app {
+namespace core {
 
 // The grid a point snaps to: T/24 in t and 0.05 in value, inside the allowed range.
 model::PeriodCorner snapped(model::PeriodCorner p);
@@ -51,4 +51,4 @@ class PointEditing {
     bool gesture_recorded_ = false;
 };
 
-} // namespace app
+} // namespace core

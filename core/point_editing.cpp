@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every change goes through one check of the whole list, so no edit can leave a list that
 // the model would refuse.
-#include "app/own_function_editing.h"
+#include "core/point_editing.h"
 
 #include "model/run_time_errors.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace app {
+namespace core {
 
 namespace {
 
@@ -107,4 +107,4 @@ void PointEditing::redo() {
     redo_.pop_back();
 }
 
-} // namespace app
+} // namespace core
