@@ -17,10 +17,11 @@ namespace {
 
 using Canvas = EditorCanvas;
 
-// value with decimals places after the point, as the readout shows it.
+// value with decimals places after the point, as the readout shows it: −0 as 0, as the
+// window has always shown it (a point snapped from just below 0 is −0).
 std::string fixed(long double value, int decimals) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value) + 0.0);
     return text;
 }
 

@@ -392,10 +392,12 @@ EMSCRIPTEN_KEEPALIVE int wk_editor_clear() {
 }
 
 // The own function on show (a file just opened) taken into the editor, with a message
-// about it; 0 where none is on show or the editor holds it already.
+// about it: 1; 0 where none is on show or the editor holds it already; 3 where it cannot be
+// taken (wk_message says why).
 EMSCRIPTEN_KEEPALIVE int wk_editor_take_shown(const char* message_text) {
     if (!program.own || *program.own == editor.function()) return 0;
-    return reacted(editor.open(*program.own, message_text)) == 3 ? 3 : 1;
+    const model::OwnFunction shown = *program.own;
+    return guarded([&] { editor.open(shown, message_text); }) == 0 ? 1 : 3;
 }
 
 // "Übernehmen": the editor's function shown in the program; 0 shown, 1 refused (wk_message).

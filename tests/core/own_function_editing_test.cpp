@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -248,6 +249,11 @@ TEST(OwnFunctionEditing, ReadoutAndDescriptionOfTheChosenPoint) {
     e.focus_out();
     e.key(EditorKey::remove);
     EXPECT_EQ(e.selected(), -1);
+
+    drag(e, {{0, 1}, {0, -0.01L}});
+    ASSERT_TRUE(std::signbit(e.points()[0].y)) << "snapped from below 0";
+    EXPECT_EQ(e.readout(), "Punkt 1 von 2:   t = 0.0000 T,   y = 0.000");
+    EXPECT_EQ(e.description(), "2 Punkte, Punkt 1: t = 0.0000 T, Wert 0.00");
 }
 
 TEST(OwnFunctionEditing, NamesAndFunctionsFromFiles) {
