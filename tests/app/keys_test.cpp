@@ -2,6 +2,7 @@
 // The main window from the keyboard: shortcuts, Return and Enter on a focused button, the
 // tab order without the invisible button, tooltips and the help.
 #include "app/picture_menu.h"
+#include "core/commands.h"
 #include "test_window.h"
 
 #include <QPushButton>
@@ -153,11 +154,11 @@ TEST(Keys, F1NamesThePictureMenuAndEveryWindowKey) {
             QString::fromUtf8(entry.german_key.data(), qsizetype(entry.german_key.size())) + '\t' +
             picture_menu_text(entry, 6) + '\r'))
             << entry.text;
-    for (const WindowKey& k : window_keys)
-        if (!k.german_key.empty()) {
+    for (const core::CommandFacts& row : core::commands)
+        if (!row.key_name.empty()) {
             EXPECT_TRUE(help.contains(
-                QString::fromUtf8(k.german_key.data(), qsizetype(k.german_key.size())) + '\t'))
-                << k.german_key;
+                QString::fromUtf8(row.key_name.data(), qsizetype(row.key_name.size())) + '\t'))
+                << row.key_name;
         }
     const char* also[] = {"Rechtsklick\t", "Umschalt+F10, Menütaste\t", "F5\t",
                           "K\tKonvergenz der Partialsumme\r", "Partialsumme anhören (n = 6)"};
