@@ -258,7 +258,8 @@ std::string_view name_of(Command c) {
 }
 
 const CommandFacts& facts_of(Command c) {
-    return *std::ranges::find(commands, c, &CommandFacts::command);
+    return *std::find_if(commands.begin(), commands.end(),
+                         [c](const CommandFacts& facts) { return facts.command == c; });
 }
 
 Command control_command(std::string_view control, int item) {
@@ -271,8 +272,9 @@ Command control_command(std::string_view control, int item) {
 std::string_view spoken_name(std::string_view control) {
     for (const CommandFacts& facts : commands)
         if (!control.empty() && facts.control == control && facts.item == 0) return facts.spoken;
-    const auto it = std::ranges::find(control_speech, control, &ControlSpeech::control);
-    return it == control_speech.end() ? std::string_view{} : it->name;
+    for (const ControlSpeech& speech : control_speech)
+        if (speech.control == control) return speech.name;
+    return {};
 }
 
 } // namespace core
