@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls laid out from the layout table, the running program of the core,
-// the picture of its view, and one handler per control, each running its core command.
+// the picture of its view, and one handler that runs every row of the core's command table.
 #pragma once
 
 #include "app/accessibility.h"
