@@ -2,16 +2,16 @@
 // Accessible names and descriptions of the controls, and the picture as an image.
 #include "app/accessibility.h"
 
-#include "app/control_texts.h"
 #include "app/qt_text.h"
 #include "app/window_language.h"
+#include "core/commands.h"
+#include "core/control_layout.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QRadioButton>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -45,20 +45,28 @@ QString interval(long double xmax) {
 } // namespace
 
 void name_controls(const std::function<QWidget*(std::string_view)>& control, model::Language l) {
-    for (const ControlText& t : control_texts) {
+    for (const core::CommandFacts& row : core::commands) {
+        if (row.control.empty()) continue;
+        if (row.item == 0) {
+            QWidget* w = control(row.control);
+            w->setAccessibleName(text_in(l, row.spoken));
+            w->setAccessibleDescription(text_in(l, row.description));
+        } else {
+            control(row.control)
+                ->findChildren<QRadioButton*>()
+                .at(row.item - 1)
+                ->setAccessibleName(text_in(l, row.spoken));
+        }
+    }
+    for (const core::ControlSpeech& t : core::control_speech) {
         QWidget* w = control(t.control);
         w->setAccessibleName(text_in(l, t.name));
         w->setAccessibleDescription(text_in(l, t.description));
     }
-    for (const RadioItemText& t : radio_item_texts)
-        control(t.group)
-            ->findChildren<QRadioButton*>()
-            .at(t.item - 1)
-            ->setAccessibleName(text_in(l, t.name));
-    for (const LabelFor& f : labels_for) {
+    for (const core::LabelFor& f : core::labels_for) {
         auto* label = static_cast<QLabel*>(control(f.label));
         label->setBuddy(control(f.control));
-        label->setAccessibleDescription(text_in(l, spoken_name(f.control)));
+        label->setAccessibleDescription(text_in(l, core::spoken_name(f.control)));
     }
 }
 

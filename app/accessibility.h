@@ -20,8 +20,9 @@ enum class SpectrumForm; // model/view_state.h
 
 namespace app {
 
-// Names and describes every control that control(name) finds, links the labels to the
-// controls they describe and names each radio item, in language l.
+// Names and describes every control that control(name) finds (from the command table's rows
+// and the layout's core::control_speech), links the labels to the controls they describe and
+// names each radio item, in language l.
 void name_controls(const std::function<QWidget*(std::string_view)>& control,
                    model::Language l = model::Language::german);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up, layout and the commands of the main window: each runs its core command, then the
-// window draws, writes, plays or opens what the outcome asks for.
+// Start-up, layout and the commands of the main window: each control, key and menu entry
+// runs its row of the core's command table, then the window draws, writes, plays or opens what
+// the outcome asks for.
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
@@ -8,6 +9,7 @@
 #include "app/panel.h"
 #include "app/picture_menu.h"
 #include "app/qt_text.h"
+#include "app/shortcuts.h"
 #include "app/startup_texts.h"
 #include "app/window_language.h"
 #include "app/window_palette.h"
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
+
+#include <utility>
 
 namespace app {
 
@@ -129,48 +133,16 @@ void MainWindow::create_controls() {
     }
 }
 
+// Each button and radio item runs the command of its row in the core's command table.
 void MainWindow::connect_commands() {
-    using Command = void (MainWindow::*)();
-    const std::pair<std::string_view, Command> buttons[] = {
-        {"Bfktnr_zur", &MainWindow::Bfktnr_zurClick},
-        {"Bfktnr_vor", &MainWindow::Bfktnr_vorClick},
-        {"Bfkt", &MainWindow::BfktClick},
-        {"Bsummind_min", &MainWindow::Bsummind_minClick},
-        {"Bsummind_plu", &MainWindow::Bsummind_pluClick},
-        {"Bxmax_halb", &MainWindow::Bxmax_halbClick},
-        {"Bxmax_dopp", &MainWindow::Bxmax_doppClick},
-        {"Bspek", &MainWindow::BspekClick},
-        {"Bre_cos", &MainWindow::Bre_cosClick},
-        {"Bre_phi", &MainWindow::Bre_phiClick},
-        {"Bko_re", &MainWindow::Bko_reClick},
-        {"Bko_phi", &MainWindow::Bko_phiClick},
-        {"Bger_unger", &MainWindow::Bger_ungerClick},
-        {"Bhardcopy", &MainWindow::BhardcopyClick},
-        {"Bwav", &MainWindow::wav_file_click},
-        {"Bende", &MainWindow::BendeClick},
-    };
-    for (const auto& entry : buttons) {
-        const Command command = entry.second;
-        connect(button(entry.first), &QPushButton::clicked, this,
-                [this, command] { run([this, command] { (this->*command)(); }); });
+    for (const core::CommandFacts& row : core::commands) {
+        if (row.control.empty() || row.item != 0) continue;
+        connect(button(row.control), &QPushButton::clicked, this,
+                [this, c = row.command] { command(c); });
     }
-
-    using Choice = void (MainWindow::*)(int);
-    const std::pair<std::string_view, Choice> groups[] = {
-        {"Rfktarg", &MainWindow::RfktargClick},
-        {"Reinzel", &MainWindow::ReinzelClick},
-        {"Rbunt", &MainWindow::RbuntClick},
-    };
-    for (const auto& entry : groups) {
-        const Choice command = entry.second;
-        connect(
-            radio_groups_.at(std::string(entry.first)), &QButtonGroup::idClicked, this,
-            [this, command](int item) { run([this, command, item] { (this->*command)(item); }); });
-    }
-
-    picture_menu_ = make_picture_menu(
-        this, [this](core::Command c) { run([this, c] { command(c); }); },
-        [this] { return program_.state.summind; });
+    for (const auto& [group, buttons] : radio_groups_)
+        connect(buttons, &QButtonGroup::idClicked, this,
+                [this, group = group](int item) { command(core::control_command(group, item)); });
 }
 
 void MainWindow::Form_create() {
@@ -254,10 +226,14 @@ void MainWindow::run(const std::function<void()>& command) {
 
 // A notice in the title (a zoom key that could do nothing) holds until the next command.
 void MainWindow::show_picture() {
-    show_window_title();
+    show_window_title(std::exchange(title_notice_, {}));
     surface_.finish();
     update();
     describe_picture();
+}
+
+void MainWindow::leave_title_notice(const QString& notice) {
+    title_notice_ = notice;
 }
 
 core::Outcome MainWindow::step(const std::function<core::Outcome(core::Program&)>& s) {
@@ -280,8 +256,16 @@ void MainWindow::show_captions() {
     show_text_in(program_.state.language, *label("L_max"));
 }
 
+// A scheme's command leaves the surface writing in the scheme's colour until a view sets its
+// own.
 void MainWindow::command(core::Command c) {
-    carry_out(step([c](core::Program& p) { return core::run(p, c); }));
+    run([this, c] {
+        const core::Outcome outcome = step([c](core::Program& p) { return core::run(p, c); });
+        if (c == core::Command::scheme_1 || c == core::Command::scheme_2 ||
+            c == core::Command::scheme_3)
+            surface_.set_font_colour(program_.state.vg_farbe);
+        carry_out(outcome);
+    });
 }
 
 void MainWindow::carry_out(const core::Outcome& outcome) {
@@ -323,85 +307,27 @@ void MainWindow::run_task(core::Command task) {
         show_texts_in_language();
         emit language_chosen(program_.state.language);
         break;
+    case core::Command::help:
+        dialogs_.show(DialogKind::information,
+                      help_text(program_.state.summind, program_.state.language));
+        break;
+    case core::Command::picture_menu:
+        open_picture_menu();
+        break;
+    case core::Command::full_screen:
+        toggle_full_screen();
+        break;
+    case core::Command::leave_full_screen:
+        leave_full_screen();
+        break;
+    case core::Command::zoom_in:
+    case core::Command::zoom_out:
+    case core::Command::zoom_reset:
+        run_zoom_command(task);
+        break;
     default:
         break;
     }
-}
-
-void MainWindow::Bfktnr_zurClick() {
-    command(core::Command::previous_function);
-}
-
-void MainWindow::Bfktnr_vorClick() {
-    command(core::Command::next_function);
-}
-
-void MainWindow::RfktargClick(int item) {
-    command(core::control_command("Rfktarg", item));
-}
-
-void MainWindow::BfktClick() {
-    command(core::Command::function_view);
-}
-
-void MainWindow::ReinzelClick(int item) {
-    command(core::control_command("Reinzel", item));
-}
-
-void MainWindow::Bsummind_minClick() {
-    command(core::Command::fewer_harmonics);
-}
-
-void MainWindow::Bsummind_pluClick() {
-    command(core::Command::more_harmonics);
-}
-
-void MainWindow::Bxmax_halbClick() {
-    command(core::Command::halve_interval);
-}
-
-void MainWindow::Bxmax_doppClick() {
-    command(core::Command::double_interval);
-}
-
-// The surface writes in the new scheme's colour until a view sets its own.
-void MainWindow::RbuntClick(int item) {
-    const core::Outcome outcome = step(
-        [item](core::Program& p) { return core::run(p, core::control_command("Rbunt", item)); });
-    surface_.set_font_colour(program_.state.vg_farbe);
-    carry_out(outcome);
-}
-
-void MainWindow::BspekClick() {
-    command(core::Command::spectrum);
-}
-void MainWindow::Bre_cosClick() {
-    command(core::Command::spectrum_cos_sin);
-}
-void MainWindow::Bre_phiClick() {
-    command(core::Command::spectrum_amp_phase);
-}
-void MainWindow::Bko_reClick() {
-    command(core::Command::spectrum_re_im);
-}
-void MainWindow::Bko_phiClick() {
-    command(core::Command::spectrum_mag_phase);
-}
-
-void MainWindow::Bger_ungerClick() {
-    command(core::Command::even_odd);
-}
-
-void MainWindow::BhardcopyClick() {
-    command(core::Command::snapshot);
-}
-
-void MainWindow::wav_file_click() {
-    command(core::Command::play_function);
-}
-
-void MainWindow::BendeClick() {
-    command(core::Command::quit);
 }
 
 } // namespace app

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: controls laid out from the layout table, the running program of the core,
-// the picture of its view, and one handler per control, each running its core command.
+// the picture of its view, and one handler that runs every row of the core's command table.
 #pragma once
 
 #include "app/accessibility.h"
 #include "app/dialogs.h"
 #include "app/screen_facts.h"
-#include "app/shortcuts.h"
 #include "app/snapshot_platform.h"
 #include "app/sound.h"
 #include "app/zoom.h"
@@ -50,28 +49,10 @@ class MainWindow : public QWidget {
     // A control by its name, or nullptr.
     QWidget* control(std::string_view name) const;
 
-    // Commands of the controls.
-    void Bfktnr_zurClick();
-    void Bfktnr_vorClick();
-    void RfktargClick(int item);
-    void BfktClick();
-    void ReinzelClick(int item);
-    void Bsummind_minClick();
-    void Bsummind_pluClick();
-    void Bxmax_halbClick();
-    void Bxmax_doppClick();
-    void RbuntClick(int item);
-    void BspekClick();
-    void Bre_cosClick();
-    void Bre_phiClick();
-    void Bko_reClick();
-    void Bko_phiClick();
-    void Bger_ungerClick();
-    void BhardcopyClick();
-    void wav_file_click();
-    void BendeClick();
-    // Any command of the window, as its control, key or picture-menu entry runs it: the core
-    // command, then the window's part (captions, picture, sound, task).
+    // Any row of the core's command table, as its control, key or picture-menu entry gives
+    // it: the core command through core::run, then the window's part (captions, picture,
+    // sound, the task the outcome names); the program's range and overflow errors end it with
+    // a message box.
     void command(core::Command c);
     const model::LinearSystem& linear_system() const { return program_.system; }
 
@@ -81,10 +62,9 @@ class MainWindow : public QWidget {
     void show_own_function(const model::OwnFunction& f);
     const std::optional<model::OwnFunction>& own_function() const { return program_.own; }
 
-    // The language of the picture's texts and its title and info lines; the menu's command
-    // switches between German and English.
+    // The language of the picture's texts and its title and info lines, as the program
+    // starts (the menu's command switches between German and English).
     void use_language(model::Language language);
-    void switch_language();
     // The captions the commands set (in German) shown in the window's language.
     void show_captions_in_language();
 
@@ -110,8 +90,10 @@ class MainWindow : public QWidget {
     void create_controls();
     void connect_commands();
     void set_up_keys();
-    void run_window_command(WindowCommand command);
-    void run_zoom_command(WindowCommand command);
+    // A row given by its key: a button's key clicks its button, any other runs its command.
+    void give_by_key(const core::CommandFacts& row);
+    // Ctrl++, Ctrl+- and Ctrl+0.
+    void run_zoom_command(core::Command command);
     void lay_out(double z, QPoint origin);
     void render_picture();
     void toggle_full_screen();
@@ -128,7 +110,6 @@ class MainWindow : public QWidget {
     void Form_create();
     void Form_active();
 
-    // The front end's part of a command.
     // The core step s on the program, and the captions it changes, also where it fails.
     core::Outcome step(const std::function<core::Outcome(core::Program&)>& s);
     void carry_out(const core::Outcome& outcome);
@@ -151,6 +132,9 @@ class MainWindow : public QWidget {
     // The window's title, with a notice between the program's name and its version, in the
     // state's language.
     void show_window_title(const QString& notice = {});
+    // A notice for the title that the command running now leaves (a zoom key that could do
+    // nothing); it holds until the next command.
+    void leave_title_notice(const QString& notice);
     void describe_picture();
     // Runs a command; the program's range and overflow errors end it with a message box.
     void run(const std::function<void()>& command);
@@ -174,6 +158,7 @@ class MainWindow : public QWidget {
     bool picture_only_ = false;
     QRect normal_geometry_; // before full screen
     bool was_maximised_ = false;
+    QString title_notice_; // for show_picture, from leave_title_notice
     OwnFunctionEditor* editor_ = nullptr;
 };
 

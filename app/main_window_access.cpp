@@ -4,43 +4,39 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/picture_menu.h"
 #include "app/shortcuts.h"
 #include "app/window_language.h"
 #include "core/drawing.h"
 #include "views/picture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QLabel>
 #include <QPushButton>
 
+#include <map>
+
 namespace app {
 
+// One action per keyed row of the core's command table; the picture's menu takes those of its
+// rows.
 void MainWindow::set_up_keys() {
     button("Button1")->setFocusPolicy(Qt::NoFocus); // never seen, so never a tab stop
-    install_button_keys(*this, [this](std::string_view name) { return button(name); });
-    install_window_keys(*this, [this](WindowCommand command) { run_window_command(command); });
+    install_return_keys(*this);
+    set_button_tooltips(*this, model::Language::german);
+    const std::map<core::Command, QAction*> actions =
+        make_command_actions(*this, [this](const core::CommandFacts& row) { give_by_key(row); });
+    picture_menu_ = make_picture_menu(this, actions, [this] { return program_.state.summind; });
 }
 
-void MainWindow::run_window_command(WindowCommand command) {
-    switch (command) {
-    case WindowCommand::help:
-        dialogs_.show(DialogKind::information,
-                      help_text(program_.state.summind, program_.state.language));
-        break;
-    case WindowCommand::picture_menu:
-        open_picture_menu();
-        break;
-    case WindowCommand::full_screen:
-        toggle_full_screen();
-        break;
-    case WindowCommand::leave_full_screen:
-        leave_full_screen();
-        break;
-    default:
-        run_zoom_command(command);
-        break;
-    }
+// A shortcut clicks its button, so it runs exactly the button's command.
+void MainWindow::give_by_key(const core::CommandFacts& row) {
+    if (!row.control.empty() && row.item == 0)
+        button(row.control)->click();
+    else
+        command(row.command);
 }
 
 // The picture for screen readers: the title line as its name, what it shows as its

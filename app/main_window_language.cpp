@@ -30,10 +30,6 @@ void MainWindow::use_language(model::Language language) {
     show_texts_in_language();
 }
 
-void MainWindow::switch_language() {
-    run([this] { command(core::Command::switch_language); });
-}
-
 void MainWindow::show_window_title(const QString& notice) {
     const QString german = notice.isEmpty() ? window_title() : window_title(notice);
     setWindowTitle(message_in(program_.state.language, german));

@@ -56,29 +56,29 @@ void MainWindow::render_picture() {
 
 // A zoom key beyond the steps or beyond what the screen holds changes nothing and says so
 // in the title until the next command.
-void MainWindow::run_zoom_command(WindowCommand command) {
+void MainWindow::run_zoom_command(core::Command command) {
     if (isFullScreen()) return;
     double wanted = 1;
-    if (command == WindowCommand::zoom_in) {
+    if (command == core::Command::zoom_in) {
         wanted = larger_zoom(zoom_);
         const std::optional<double> fit = largest_fitting_zoom(screen_());
         if (wanted == zoom_) {
-            show_window_title(QStringLiteral("Größte Stufe erreicht (") + percent(zoom_) + ')');
+            leave_title_notice(QStringLiteral("Größte Stufe erreicht (") + percent(zoom_) + ')');
             return;
         }
         if (fit && wanted > *fit) {
-            show_window_title(
+            leave_title_notice(
                 QStringLiteral("Größer passt das Fenster nicht auf diesen Bildschirm (") +
                 percent(zoom_) + QStringLiteral("; F11: Vollbild, F5: nur das Bild)"));
             return;
         }
-    } else if (command == WindowCommand::zoom_out) {
+    } else if (command == core::Command::zoom_out) {
         wanted = smaller_zoom(zoom_);
         if (wanted == zoom_) {
-            show_window_title(QStringLiteral("Kleinste Stufe erreicht (") + percent(zoom_) + ')');
+            leave_title_notice(QStringLiteral("Kleinste Stufe erreicht (") + percent(zoom_) + ')');
             return;
         }
-    } else if (command != WindowCommand::zoom_reset) {
+    } else if (command != core::Command::zoom_reset) {
         return;
     }
     use_zoom(wanted);

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The picture's context menu: its rows, and actions that carry them into the menu and the
-// window's keys.
+// The picture's context menu: its rows, and the window's actions that carry them into it.
 #include "app/picture_menu.h"
 
 #include "app/qt_text.h"
@@ -10,15 +9,19 @@
 #include <QKeySequence>
 #include <QMenu>
 
-#include <tuple>
-
 namespace app {
 
 namespace {
 
-PictureMenuEntry entry_of(const core::PictureMenuRow& row) {
-    return {row.text, QKeySequence::fromString(text_of(row.key), QKeySequence::PortableText)[0],
-            row.german_key, row.command};
+std::vector<PictureMenuEntry> menu_entries() {
+    std::vector<PictureMenuEntry> entries;
+    for (const core::CommandFacts& row : core::commands)
+        if (!row.menu_text.empty())
+            entries.push_back(
+                {row.menu_text,
+                 QKeySequence::fromString(text_of(row.key), QKeySequence::PortableText)[0],
+                 row.key_name, row.command});
+    return entries;
 }
 
 // The menu keeps its language in this property.
@@ -30,9 +33,7 @@ model::Language language_of(const QMenu& menu) {
 
 } // namespace
 
-const std::array<PictureMenuEntry, core::picture_menu_rows.size()> picture_menu_entries =
-    std::apply([](const auto&... rows) { return std::array{entry_of(rows)...}; },
-               core::picture_menu_rows);
+const std::vector<PictureMenuEntry> picture_menu_entries = menu_entries();
 
 QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l) {
     const QString german = text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));
@@ -49,18 +50,14 @@ QString picture_hint(int n, model::Language l) {
     return hint + QStringLiteral("\n\n") + text_in(l, "F1: alle Tasten");
 }
 
-QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
+QMenu* make_picture_menu(QWidget* window, const std::map<core::Command, QAction*>& actions,
                          const std::function<int()>& upper_index) {
     auto* menu = new QMenu(window);
     set_picture_menu_language(*menu, model::Language::german);
     for (const PictureMenuEntry& entry : picture_menu_entries) {
-        auto* action = new QAction(picture_menu_text(entry, upper_index()), window);
-        action->setShortcut(QKeySequence(entry.key));
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action); // the key works while the menu is closed
+        QAction* action = actions.at(entry.command);
+        action->setText(picture_menu_text(entry, upper_index()));
         menu->addAction(action);
-        QObject::connect(action, &QAction::triggered, window,
-                         [run, command = entry.command] { run(command); });
         QObject::connect(menu, &QMenu::aboutToShow, action, [menu, action, &entry, upper_index] {
             action->setText(picture_menu_text(entry, upper_index(), language_of(*menu)));
         });

@@ -1,27 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The context menu of the picture and its keys. Each command is one row of the core's table
-// (core/picture_menu_rows.h): its text, its key and the core command; a row's text may name
-// the current upper index. The help and the picture's hint are made from the same rows.
+// The context menu of the picture: the rows of the core's command table that have a menu
+// text, in the table's order; a row's text may name the current upper index. The help and
+// the picture's hint are made from the same rows.
 #pragma once
 
 #include "core/commands.h"
-#include "core/picture_menu_rows.h"
 #include "model/language.h"
 
 #include <QKeyCombination>
 #include <QString>
 #include <Qt>
 
-#include <array>
 #include <functional>
+#include <map>
 #include <string_view>
+#include <vector>
 
+class QAction;
 class QMenu;
 class QWidget;
 
 namespace app {
 
-// A row of the core's table with its key as Qt reads it.
+// A menu row of the command table with its key as Qt reads it.
 struct PictureMenuEntry {
     std::string_view text; // "{n}" stands for the current upper index
     QKeyCombination key;
@@ -29,7 +30,7 @@ struct PictureMenuEntry {
     core::Command command;
 };
 
-extern const std::array<PictureMenuEntry, core::picture_menu_rows.size()> picture_menu_entries;
+extern const std::vector<PictureMenuEntry> picture_menu_entries;
 
 // The entry's text at upper index n, in language l.
 QString picture_menu_text(const PictureMenuEntry& entry, int n,
@@ -39,10 +40,9 @@ QString picture_menu_text(const PictureMenuEntry& entry, int n,
 // in language l.
 QString picture_hint(int n, model::Language l = model::Language::german);
 
-// The menu on window, one action per entry, each reached by its key too wherever the focus
-// is in window; run runs a chosen command, upper_index gives n for the texts when the menu
-// opens.
-QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
+// The menu on window with the actions of its rows (the window's actions, by command, whose
+// keys work while the menu is closed); upper_index gives n for the texts when the menu opens.
+QMenu* make_picture_menu(QWidget* window, const std::map<core::Command, QAction*>& actions,
                          const std::function<int()>& upper_index);
 
 // The menu's texts in language l, from now on.

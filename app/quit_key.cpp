@@ -3,23 +3,20 @@
 // shortcut goes first wherever it applies, this filter takes the rest.
 #include "app/quit_key.h"
 
-#include "core/keys.h"
+#include "app/qt_text.h"
+#include "core/commands.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QWidget>
-#include <algorithm>
 
 namespace app {
 
 namespace {
 
 QKeySequence quit_key() {
-    const auto row =
-        std::ranges::find(core::button_keys, std::string_view("Bende"), &core::ButtonKey::button);
-    return QKeySequence(
-        QString::fromUtf8(row->key.data(), static_cast<qsizetype>(row->key.size())));
+    return QKeySequence(text_of(core::facts_of(core::Command::quit).key));
 }
 
 } // namespace

@@ -2,15 +2,14 @@
 // The keys of the main window and the help that lists them.
 #include "app/shortcuts.h"
 
-#include "app/control_texts.h"
 #include "app/picture_menu.h"
 #include "app/qt_text.h"
 #include "app/window_language.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace app {
 
@@ -31,43 +30,49 @@ class ReturnPressesButton : public QObject {
     }
 };
 
-const ButtonKey* key_of(std::string_view button) {
-    for (const ButtonKey& k : button_keys)
-        if (k.button == button) return &k;
+QKeySequence key_sequence(std::string_view key) {
+    return QKeySequence::fromString(text_of(key), QKeySequence::PortableText);
+}
+
+// The row of the command button runs, or nullptr.
+const core::CommandFacts* button_row(std::string_view button) {
+    for (const core::CommandFacts& row : core::commands)
+        if (row.control == button && row.item == 0) return &row;
     return nullptr;
 }
 
 } // namespace
 
-void install_button_keys(QWidget& window,
-                         const std::function<QAbstractButton*(std::string_view)>& button) {
+std::map<core::Command, QAction*>
+make_command_actions(QWidget& window, const std::function<void(const core::CommandFacts&)>& give) {
+    std::map<core::Command, QAction*> actions;
+    for (const core::CommandFacts& row : core::commands) {
+        if (row.key.empty()) continue;
+        auto* action = new QAction(&window);
+        QList<QKeySequence> keys{key_sequence(row.key)};
+        if (!row.second_key.empty()) keys.append(key_sequence(row.second_key));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window.addAction(action);
+        QObject::connect(action, &QAction::triggered, &window, [give, &row] { give(row); });
+        actions.emplace(row.command, action);
+    }
+    return actions;
+}
+
+void install_return_keys(QWidget& window) {
     auto* filter = new ReturnPressesButton(&window);
     for (QPushButton* b : window.findChildren<QPushButton*>()) b->installEventFilter(filter);
-    set_button_tooltips(window, model::Language::german);
-    for (const ButtonKey& k : button_keys) {
-        QAbstractButton* b = button(k.button);
-        auto* shortcut = new QShortcut(QKeySequence(text_of(k.key)), &window);
-        QObject::connect(shortcut, &QShortcut::activated, b, &QAbstractButton::click);
-    }
 }
 
 void set_button_tooltips(QWidget& window, model::Language l) {
     for (QPushButton* b : window.findChildren<QPushButton*>()) {
         const std::string name = b->objectName().toStdString();
-        QString tip = text_in(l, spoken_name(name));
-        if (const ButtonKey* k = key_of(name))
+        QString tip = text_in(l, core::spoken_name(name));
+        if (const core::CommandFacts* row = button_row(name); row && !row->key.empty())
             tip +=
-                QStringLiteral(" (") + text_in(l, "Taste") + ' ' + text_in(l, k->german_key) + ')';
+                QStringLiteral(" (") + text_in(l, "Taste") + ' ' + text_in(l, row->key_name) + ')';
         b->setToolTip(tip);
-    }
-}
-
-void install_window_keys(QWidget& window, const std::function<void(WindowCommand)>& run) {
-    for (const WindowKey& k : window_keys) {
-        auto* shortcut = new QShortcut(QKeySequence(text_of(k.key)), &window);
-        const WindowCommand command = k.command;
-        QObject::connect(shortcut, &QShortcut::activated, &window,
-                         [run, command] { run(command); });
     }
 }
 
@@ -77,13 +82,16 @@ QString help_text(int n, model::Language l) {
         return tr(key) + QStringLiteral("\t") + tr(what) + '\r';
     };
     QString text = tr("Tasten von WELLOSKOP") + QStringLiteral("\r\r");
-    for (const ButtonKey& k : button_keys) text += row(k.german_key, spoken_name(k.button));
-    text += '\r' + tr("Im Bild") + '\r' + row("Rechtsklick", "Menü des Bildes öffnen");
+    for (const core::CommandFacts& c : core::commands)
+        if (!c.control.empty() && !c.key.empty()) text += row(c.key_name, c.spoken);
+    text += '\r' + tr("Im Bild") + '\r' +
+            row("Rechtsklick", core::facts_of(core::Command::picture_menu).spoken);
     for (const PictureMenuEntry& entry : picture_menu_entries)
         text += tr(entry.german_key) + '\t' + picture_menu_text(entry, n, l) + '\r';
     text += '\r' + tr("Fenster") + '\r';
-    for (const WindowKey& k : window_keys)
-        if (!k.german_key.empty()) text += row(k.german_key, k.what);
+    for (const core::CommandFacts& c : core::commands)
+        if (c.control.empty() && c.menu_text.empty() && !c.key.empty())
+            text += row(c.key_name, c.spoken);
     text += row("Tab, Umschalt+Tab", "nächstes, voriges Bedienelement");
     text += row("Leertaste, Eingabe", "die gewählte Schaltfläche drücken");
     text += row("Pfeiltasten", "Auswahl innerhalb einer Gruppe");

@@ -1,41 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's keys: a shortcut for the buttons a person reaches for most, Return and
-// Enter on a focused button, the window's own keys (zoom, full screen, help), and the
-// short help that lists them all.
+// The main window's keys, made from the core's command table: one action per row with a key
+// (the picture's menu takes the actions of its rows), Return and Enter on a focused button,
+// the buttons' tooltips and the short help that lists every key.
 #pragma once
 
-#include "core/keys.h"
+#include "core/commands.h"
 #include "model/language.h"
 
 #include <QString>
-#include <array>
 #include <functional>
-#include <string_view>
+#include <map>
 
-class QAbstractButton;
+class QAction;
 class QWidget;
 
 namespace app {
 
-// The tables of the keys live in the core, where the browser page reads them too.
-using core::button_keys;
-using core::ButtonKey;
-using core::window_keys;
-using core::WindowCommand;
-using core::WindowKey;
+// One action on window per row of core::commands that has a key, its keys working wherever
+// the focus is in window; triggered, it gives its row to give. Keyed by the row's command.
+std::map<core::Command, QAction*>
+make_command_actions(QWidget& window, const std::function<void(const core::CommandFacts&)>& give);
 
-// Gives every push button below window the Return and Enter keys, a shortcut from
-// button_keys where it has one (a shortcut clicks its button, so it runs exactly the
-// button's command) and a German tooltip that names its key.
-void install_button_keys(QWidget& window,
-                         const std::function<QAbstractButton*(std::string_view)>& button);
+// Return and Enter press the focused push button below window, as Space does.
+void install_return_keys(QWidget& window);
 
 // The tooltips of the push buttons below window in language l: each button's spoken name and
 // its key.
 void set_button_tooltips(QWidget& window, model::Language l);
-
-// Makes each key of window_keys run its command.
-void install_window_keys(QWidget& window, const std::function<void(WindowCommand)>& run);
 
 // The help text at upper index n: every control's key, the picture's menu with its keys, the
 // window's keys, the program's version and licence. "\r" breaks lines; a tab parts a key from

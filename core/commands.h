@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every command of the window, one value each, and the table of their names.
+// Every command of the program, one value each, and the command table: one row per command
+// with everything a front end needs to offer it (its control, keys, picture-menu entry and
+// the words the help, the tooltips and screen readers use). The window and the browser page
+// make their buttons' commands, shortcuts, menu and help from these rows.
 #pragma once
 
 #include <array>
@@ -50,22 +53,45 @@ enum class Command {
     own_function_editor, // E
     picture_only,        // F5
     quit,                // Bende
+    // The window's own commands, by keys alone: zoom, full screen, the picture's menu, help.
+    zoom_in,
+    zoom_out,
+    zoom_reset,
+    full_screen,
+    leave_full_screen,
+    picture_menu,
+    help,
 };
 
+// One row of the command table. Texts are German; their English is in the rows "The window:
+// ..." of model/english_texts.cpp. A row names what it has and leaves the rest empty.
 struct CommandFacts {
     Command command;
     std::string_view name;      // as tests and the browser page name it
-    std::string_view control{}; // the window's button or radio group; empty: a key or menu entry
+    std::string_view control{}; // the window's button or radio group; empty: none
     int item = 0;               // the radio group's item, from 1; 0: a button
+    // A button's or radio item's spoken name (a button's tooltip and its help row take it
+    // too); for a command without a control, what the help says it does.
+    std::string_view spoken{};
+    std::string_view description{}; // a button's spoken description
+    std::string_view key{};         // as a key sequence writes it: "Shift+F10", "Ctrl+S"
+    std::string_view second_key{};  // runs it too; the help does not list it
+    std::string_view key_name{};    // the key as the help, the tooltip and the hint name it
+    std::string_view menu_text{};   // its row of the picture's menu; "{n}" is the upper index
 };
 
-extern const std::array<CommandFacts, 36> commands;
+extern const std::array<CommandFacts, 43> commands;
 
 std::optional<Command> command_named(std::string_view name);
 std::string_view name_of(Command c);
+const CommandFacts& facts_of(Command c);
 
 // The command of button control, or of item (from 1) of radio group control. A range error
 // where there is no such control or item.
 Command control_command(std::string_view control, int item = 0);
+
+// What a screen reader calls control: a button's command row names it, any other control its
+// row in core::control_speech (core/control_layout.h). Empty where neither does.
+std::string_view spoken_name(std::string_view control);
 
 } // namespace core

@@ -85,6 +85,48 @@ const std::array<RadioItems, 3> radio_items{{
      1},
 }};
 
+const std::array<ControlSpeech, 20> control_speech{{
+    {"Pschalter", "Bedienfeld", "Alle Schaltflächen und Auswahlgruppen"},
+    {"Panel2", "Funktion wählen", "Vorige oder nächste der 22 Funktionen"},
+    {"Panel3", "Obergrenze der Partialsumme", "Obergrenze n der Partialsumme, 0 bis 30"},
+    {"Panel4", "Intervallgrenze", "Länge des dargestellten Intervalls"},
+    {"Panel5", "Einzelschwingungen", "Ob alle Einzelschwingungen im Bild erscheinen"},
+    {"Reinzel", "Auch alle Einzelschwingungen im Bild darstellen",
+     "Ja zeichnet jede Einzelschwingung mit, nein nur die Partialsumme"},
+    {"Panel1", "Argument", "Wahl des Arguments der periodischen Funktion"},
+    {"Rfktarg", "Wahl des Arguments der periodischen Funktion",
+     "Zeit t oder Winkel X als Argument der Funktion"},
+    {"Panel6", "Trennlinie", "Trennlinie"},
+    {"Panel7", "Reelle Form der Fourier-Reihe", "Linienspektrum der reellen Reihe"},
+    {"Panel8", "Komplexe Form der Fourier-Reihe", "Linienspektrum der komplexen Reihe"},
+    {"Panel9", "Trennlinie", "Trennlinie"},
+    {"Button1", "Ohne Funktion", "Unsichtbar, ohne Befehl"},
+    {"Panel11", "Trennlinie", "Trennlinie"},
+    {"Panel12", "Trennlinie", "Trennlinie"},
+    {"Rbunt", "Darstellung am Bildschirm", "Farbschema des Bildes"},
+    {"Panel13", "Darstellung am Bildschirm", "Farbschema des Bildes"},
+    {"Panel14", "Trennlinie", "Trennlinie"},
+    {"P_fkt_text", "Titelzeile", "Name und Kennwerte der gewählten Funktion"},
+    {"P_Info_unten", "Infozeile", "Name des Programms"},
+}};
+
+const std::array<LabelFor, 14> labels_for{{
+    {"Label8", "Rfktarg"},
+    {"Label7", "Rfktarg"},
+    {"Label5", "Reinzel"},
+    {"Label6", "Reinzel"},
+    {"Label1", "Bsummind_plu"},
+    {"Label2", "Bsummind_min"},
+    {"Label3", "Bxmax_halb"},
+    {"L_max", "Bxmax_dopp"},
+    {"Label4", "Bre_cos"},
+    {"Label11", "Bre_phi"},
+    {"Label10", "Bko_re"},
+    {"Label12", "Bko_phi"},
+    {"L_Fkt_text", "P_fkt_text"},
+    {"L_Info", "P_Info_unten"},
+}};
+
 const ControlSpec& control_spec(std::string_view name) {
     return *std::find_if(control_layout.begin(), control_layout.end(),
                          [name](const ControlSpec& c) { return c.name == name; });

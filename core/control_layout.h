@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls as data: kind, parent, position, size, caption and font of
-// every control, in tab order within each parent; and the items of the radio groups. The
-// window lays itself out from them, the browser page builds its controls from them.
+// every control, in tab order within each parent; the items of the radio groups; what screen
+// readers say of the controls that run no command, and which label describes which control.
+// The window lays itself out from them, the browser page builds its controls from them.
 #pragma once
 
 #include <array>
@@ -29,8 +30,24 @@ struct RadioItems {
     int selected;                          // index of the item selected at start-up
 };
 
+// What a screen reader says of a control that runs no command (a panel, a radio group, a
+// title line); a button's and a radio item's words are in its command's row (core/commands.h).
+struct ControlSpeech {
+    std::string_view control;
+    std::string_view name;
+    std::string_view description;
+};
+
+// A label and the control whose meaning it gives.
+struct LabelFor {
+    std::string_view label;
+    std::string_view control;
+};
+
 extern const std::array<ControlSpec, 51> control_layout;
 extern const std::array<RadioItems, 3> radio_items;
+extern const std::array<ControlSpeech, 20> control_speech;
+extern const std::array<LabelFor, 14> labels_for;
 
 // The row of the control called name; name must be in the table.
 const ControlSpec& control_spec(std::string_view name);

@@ -176,6 +176,13 @@ Outcome run(Program& p, Command c) {
     case Command::own_function_editor:
     case Command::picture_only:
     case Command::quit:
+    case Command::zoom_in:
+    case Command::zoom_out:
+    case Command::zoom_reset:
+    case Command::full_screen:
+    case Command::leave_full_screen:
+    case Command::picture_menu:
+    case Command::help:
         return {{}, {}, c};
     }
     return {};

@@ -16,7 +16,8 @@
   const canvas = document.getElementById('picture');
   const context = canvas.getContext('2d');
   const titleLine = document.getElementById('title');
-  // tables: the window's controls, radio items, picture menu and keys, as the core has them.
+  // tables: the window's controls and radio items, and the command table (each command's
+  // control, keys, menu text and spoken name), as the core has them.
   let core, api, tables, facts = {}, title = '', infoLine = '';
 
   // ---- the core ----
@@ -227,8 +228,13 @@
     else languageTexts.push(() => { element.textContent = tr(german); });
   }
 
-  // What a screen reader calls the buttons whose captions are arrows, as in the window.
-  const spokenNames = { Bfktnr_zur: 'Vorige Funktion', Bfktnr_vor: 'Nächste Funktion' };
+  // The rows of the command table: the one a name runs, the picture's menu, and the rows
+  // whose keys the page serves itself (the others are the window's own: the browser zooms
+  // its pages itself).
+  const commandRow = (name) => tables.commands.find((c) => c.name === name);
+  const menuRows = () => tables.commands.filter((c) => c.menu_text);
+  const buttonKeyRows = () => tables.commands.filter((c) => c.control && c.item === 0 && c.key);
+  const pageKeyRows = () => tables.commands.filter((c) => pageCommands[c.name]);
 
   function makeButton(control, kind) {
     const b = document.createElement('button');
@@ -236,8 +242,11 @@
     b.id = control.name;
     b.className = kind;
     say(b, control.caption, control.name);
-    const spoken = spokenNames[control.name];
-    if (spoken) languageTexts.push(() => b.setAttribute('aria-label', tr(spoken)));
+    // A caption of arrows alone is read by the command's spoken name, as in the window.
+    if (control.caption && !/\p{L}/u.test(control.caption)) {
+      const spoken = commandRow(control.command).spoken;
+      languageTexts.push(() => b.setAttribute('aria-label', tr(spoken)));
+    }
     b.addEventListener('click', () => run(control.command));
     return b;
   }
@@ -318,8 +327,8 @@
       else if (c.kind === 'panel') panelElement.append(makeGroup(c.name, c.caption, childrenOf(c.name)));
     }
     // A button's tooltip names its key, as in the window.
-    for (const k of tables.button_keys) {
-      const b = document.getElementById(k.button);
+    for (const k of buttonKeyRows()) {
+      const b = document.getElementById(k.control);
       languageTexts.push(() => { b.title = `${tr('Taste')} ${tr(k.key_name)}`; });
     }
     // The page's own texts (the editor's) are marked in the page; their German stays on them.
@@ -354,11 +363,19 @@
 
   const keyCommands = new Map(); // key: core command
   const pageKeys = new Map(); // key: what the page does itself (picture_menu, help)
+  // The window's own commands the page serves.
+  const pageCommands = {
+    help: () => showHelp(),
+    picture_menu: () => {
+      const r = canvas.getBoundingClientRect();
+      openMenu(r.left + 16, r.top + 50);
+    },
+  };
 
   function makeKeys() {
-    for (const k of tables.button_keys) keyCommands.set(k.key, k.command);
-    for (const m of tables.menu) keyCommands.set(m.key, m.command);
-    for (const k of tables.window_keys) pageKeys.set(k.key, k.command);
+    for (const c of [...buttonKeyRows(), ...menuRows()]) keyCommands.set(c.key, c.name);
+    for (const c of pageKeyRows())
+      for (const key of [c.key, c.second_key]) if (key) pageKeys.set(key, c.name);
   }
 
   document.addEventListener('keydown', (e) => {
@@ -371,13 +388,9 @@
     }
     if (!tables || (e.target.closest && e.target.closest('#editor'))) return;
     const name = keyName(e);
-    if (pageKeys.get(name) === 'help') {
+    if (pageKeys.has(name)) {
       e.preventDefault();
-      showHelp();
-    } else if (pageKeys.get(name) === 'picture_menu') {
-      e.preventDefault();
-      const r = canvas.getBoundingClientRect();
-      openMenu(r.left + 16, r.top + 50);
+      pageCommands[pageKeys.get(name)]();
     } else if (name === 'Esc' && !menu.hidden) {
       closeMenu();
       canvas.focus();
@@ -392,26 +405,25 @@
   function showHelp() {
     const row = (key, what) => `${tr(key)}\t${what}`;
     const lines = [tr('Tasten von WELLOSKOP'), ''];
-    for (const k of tables.button_keys)
-      lines.push(row(k.key_name, document.getElementById(k.button).textContent.trim()));
-    const menuKey = tables.window_keys.find((k) => k.command === 'picture_menu');
-    lines.push('', tr('Im Bild'), row('Rechtsklick', tr(menuKey.what)));
-    for (const m of tables.menu) lines.push(row(m.key_name, menuText(m)));
+    for (const k of buttonKeyRows())
+      lines.push(row(k.key_name, document.getElementById(k.control).textContent.trim()));
+    lines.push('', tr('Im Bild'), row('Rechtsklick', tr(commandRow('picture_menu').spoken)));
+    for (const m of menuRows()) lines.push(row(m.key_name, menuText(m)));
     lines.push('');
-    for (const k of tables.window_keys) if (k.key_name) lines.push(row(k.key_name, tr(k.what)));
+    for (const k of pageKeyRows()) lines.push(row(k.key_name, tr(k.spoken)));
     showMessage(lines.join('\n'));
   }
 
   // ---- the picture menu ----
   // It opens by a right click, a long press or its keys on the picture, and by its control
   // under the picture; its key names show only where the device has keys (page.css).
-  const menuText = (row) => tr(row.text.replace('{n}', facts.n));
+  const menuText = (row) => tr(row.menu_text.replace('{n}', facts.n));
   const menu = document.getElementById('menu');
   const menuButton = document.getElementById('menu-button');
   // At (x, y) on the screen, its right edge there where rightEdge is set; always all on it.
   function openMenu(x, y, rightEdge = false) {
     menu.replaceChildren();
-    for (const row of tables.menu) {
+    for (const row of menuRows()) {
       const b = document.createElement('button');
       b.type = 'button';
       b.setAttribute('role', 'menuitem');
@@ -421,7 +433,7 @@
       key.className = 'menu-key';
       key.textContent = tr(row.key_name);
       b.append(what, key);
-      b.addEventListener('click', () => run(row.command));
+      b.addEventListener('click', () => run(row.name));
       menu.append(b);
     }
     menu.hidden = false;

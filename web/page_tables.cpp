@@ -4,13 +4,10 @@
 
 #include "core/commands.h"
 #include "core/control_layout.h"
-#include "core/keys.h"
-#include "core/picture_menu_rows.h"
 #include "web/json_text.h"
 
 #include <array>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace web {
@@ -20,12 +17,6 @@ namespace {
 // In the order of core::ControlKind.
 constexpr std::array<std::string_view, 6> kind_names{"panel",  "flat_panel", "separator",
                                                      "button", "label",      "radio_group"};
-
-// The window's own commands the page serves, by the names it knows them by.
-constexpr std::array<std::pair<core::WindowCommand, std::string_view>, 2> page_window_commands{{
-    {core::WindowCommand::picture_menu, "picture_menu"},
-    {core::WindowCommand::help, "help"},
-}};
 
 // The name of the command of a control's item (0: a button), empty where it runs none.
 std::string_view command_of(std::string_view control, int item = 0) {
@@ -68,45 +59,21 @@ std::string radios() {
     return json_array(groups);
 }
 
-std::string menu() {
-    std::vector<std::string> items;
-    for (const core::PictureMenuRow& row : core::picture_menu_rows) {
+std::string commands() {
+    std::vector<std::string> rows;
+    for (const core::CommandFacts& c : core::commands) {
         JsonObject o;
-        o.text("text", row.text);
-        o.text("key", row.key);
-        o.text("key_name", row.german_key);
-        o.text("command", core::name_of(row.command));
-        items.push_back(o.str());
+        o.text("name", c.name);
+        o.text("control", c.control);
+        o.number("item", c.item);
+        o.text("key", c.key);
+        o.text("second_key", c.second_key);
+        o.text("key_name", c.key_name);
+        o.text("menu_text", c.menu_text);
+        o.text("spoken", c.spoken);
+        rows.push_back(o.str());
     }
-    return json_array(items);
-}
-
-std::string button_keys() {
-    std::vector<std::string> items;
-    for (const core::ButtonKey& k : core::button_keys) {
-        JsonObject o;
-        o.text("button", k.button);
-        o.text("key", k.key);
-        o.text("key_name", k.german_key);
-        o.text("command", command_of(k.button));
-        items.push_back(o.str());
-    }
-    return json_array(items);
-}
-
-std::string window_keys() {
-    std::vector<std::string> items;
-    for (const core::WindowKey& k : core::window_keys)
-        for (const auto& [command, name] : page_window_commands)
-            if (k.command == command) {
-                JsonObject o;
-                o.text("command", name);
-                o.text("key", k.key);
-                o.text("key_name", k.german_key);
-                o.text("what", k.what);
-                items.push_back(o.str());
-            }
-    return json_array(items);
+    return json_array(rows);
 }
 
 } // namespace
@@ -115,9 +82,7 @@ std::string page_tables_json() {
     JsonObject tables;
     tables.json("controls", controls());
     tables.json("radios", radios());
-    tables.json("menu", menu());
-    tables.json("button_keys", button_keys());
-    tables.json("window_keys", window_keys());
+    tables.json("commands", commands());
     return tables.str();
 }
 

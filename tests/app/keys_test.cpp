@@ -2,8 +2,11 @@
 // The main window from the keyboard: shortcuts, Return and Enter on a focused button, the
 // tab order without the invisible button, tooltips and the help.
 #include "app/picture_menu.h"
+#include "core/commands.h"
 #include "test_window.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,13 +156,37 @@ TEST(Keys, F1NamesThePictureMenuAndEveryWindowKey) {
             QString::fromUtf8(entry.german_key.data(), qsizetype(entry.german_key.size())) + '\t' +
             picture_menu_text(entry, 6) + '\r'))
             << entry.text;
-    for (const WindowKey& k : window_keys)
-        if (!k.german_key.empty()) {
+    for (const core::CommandFacts& row : core::commands)
+        if (!row.key_name.empty()) {
             EXPECT_TRUE(help.contains(
-                QString::fromUtf8(k.german_key.data(), qsizetype(k.german_key.size())) + '\t'))
-                << k.german_key;
+                QString::fromUtf8(row.key_name.data(), qsizetype(row.key_name.size())) + '\t'))
+                << row.key_name;
         }
     const char* also[] = {"Rechtsklick\t", "Umschalt+F10, Menütaste\t", "F5\t",
                           "K\tKonvergenz der Partialsumme\r", "Partialsumme anhören (n = 6)"};
     for (const char* text : also) EXPECT_TRUE(help.contains(QString::fromUtf8(text))) << text;
+}
+
+// Every row of the command table with a key has exactly one action on the window, reached by
+// its key and its second key and by no other.
+TEST(Keys, EveryKeyedRowHasOneActionOnTheWindow) {
+    ActiveWindow win;
+    const auto sequence = [](std::string_view key) {
+        return QKeySequence::fromString(QString::fromUtf8(key.data(), qsizetype(key.size())),
+                                        QKeySequence::PortableText);
+    };
+    for (const core::CommandFacts& row : core::commands) {
+        if (row.key.empty()) continue;
+        SCOPED_TRACE(std::string(row.name));
+        QList<QKeySequence> want{sequence(row.key)};
+        if (!row.second_key.empty()) want.append(sequence(row.second_key));
+        int found = 0;
+        for (const QAction* action : win.w.actions())
+            for (const QKeySequence& key : want)
+                if (action->shortcuts().contains(key)) {
+                    ++found;
+                    EXPECT_EQ(action->shortcuts(), want);
+                }
+        EXPECT_EQ(found, int(want.size()));
+    }
 }

@@ -16,14 +16,14 @@ TEST(MainWindowLanguage, TheMenuRowSwitchesThePictureAndItsLines) {
     const QString german_title = win.caption("L_Fkt_text");
     QSignalSpy chosen(&win.w, &app::MainWindow::language_chosen);
 
-    win.w.switch_language();
+    win.w.command(core::Command::switch_language);
     EXPECT_EQ(win.w.state().language, Language::english);
     EXPECT_NE(canvas_of(win.w.picture()), german); // the spectrum stays, in English
     EXPECT_EQ(win.caption("L_Fkt_text").toStdString(),
               model::english_of(german_title.toStdString()));
     EXPECT_EQ(win.caption("L_Info").toStdString(), model::english_of(views::info_line));
 
-    win.w.switch_language();
+    win.w.command(core::Command::switch_language);
     EXPECT_EQ(win.w.state().language, Language::german);
     EXPECT_EQ(canvas_of(win.w.picture()), german);
     EXPECT_EQ(win.caption("L_Fkt_text"), german_title);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The manual pages of the window, English and German, name every picture-menu row, every key
 // of the window's tables and the window's size at zoom 1, as the window has them.
-#include "core/keys.h"
-#include "core/picture_menu_rows.h"
+#include "core/commands.h"
 #include "views/canvas.h"
 
 #include <QFile>
@@ -51,16 +50,15 @@ TEST(ManPages, NameEveryMenuRowEveryKeyAndTheWindowsSize) {
         SCOPED_TRACE(page.path);
         const QString text = man_page(page.path);
         QStringList keys;
-        for (const core::PictureMenuRow& row : core::picture_menu_rows) {
-            const QString shown = qt(row.text).replace("{n}", "...").replace("…", "...");
-            EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
-            keys << qt(page.german ? row.german_key : row.key);
+        for (const core::CommandFacts& row : core::commands) {
+            if (!row.menu_text.empty()) {
+                const QString shown = qt(row.menu_text).replace("{n}", "...").replace("…", "...");
+                EXPECT_TRUE(text.contains(shown)) << shown.toStdString();
+            }
+            if (row.key.empty()) continue;
+            keys << qt(page.german ? row.key_name : row.key).split(", ");
+            if (!page.german && !row.second_key.empty()) keys << qt(row.second_key);
         }
-        for (const core::ButtonKey& k : core::button_keys)
-            keys << qt(page.german ? k.german_key : k.key);
-        for (const core::WindowKey& k : core::window_keys)
-            if (page.german ? !k.german_key.empty() : true)
-                keys << qt(page.german ? k.german_key : k.key).split(", ");
         for (const QString& key : keys) EXPECT_TRUE(names_key(text, key)) << key.toStdString();
         EXPECT_TRUE(text.contains(
             QStringLiteral("%1×%2").arg(views::client_width).arg(views::client_height)));

@@ -157,8 +157,8 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         RecordingDialogs dialogs;
         RecordingAudio audio{true};
         MainWindow w(dialogs, audio, [] { return ScreenFacts{1280, 1024, 96}; });
-        w.Bfktnr_vorClick();
-        w.Bfktnr_vorClick(); // F3
+        w.command(core::Command::next_function);
+        w.command(core::Command::next_function); // F3
         w.command(core::Command::own_function_editor);
         OwnFunctionEditor* e = w.own_function_editor();
         ASSERT_NE(e, nullptr);
@@ -173,7 +173,7 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         model::CoefficientArray a{}, b{};
         model::own_coefficients(e->function().points, a, b);
         EXPECT_EQ(w.data().a, a);
-        w.wav_file_click();
+        w.command(core::Command::play_function);
         ASSERT_EQ(audio.played.size(), 1u);
         EXPECT_EQ(audio.played[0],
                   wave_bytes(model::own_sound_samples(e->function()), model::own_sound_rate));

@@ -6,7 +6,6 @@
 
 #include "app/accessibility.h"
 #include "app/control_layout.h"
-#include "app/control_texts.h"
 #include "app/input_refusal_text.h"
 #include "app/picture_files.h"
 #include "app/picture_menu.h"
@@ -14,6 +13,7 @@
 #include "app/snapshot_reason.h"
 #include "app/startup_texts.h"
 #include "app/zoom.h"
+#include "core/commands.h"
 #include "model/english_texts.h"
 #include "test_window.h"
 #include "window_commands.h"
@@ -42,11 +42,14 @@ std::vector<std::string> window_texts() {
     for (const ControlSpec& c : control_layout) add(c.caption);
     for (const RadioItems& r : radio_items)
         for (const std::string_view item : r.items) add(item);
-    for (const ControlText& t : control_texts) {
+    for (const core::ControlSpeech& t : core::control_speech) {
         add(t.name);
         add(t.description);
     }
-    for (const RadioItemText& t : radio_item_texts) add(t.name);
+    for (const core::CommandFacts& row : core::commands) {
+        add(row.spoken);
+        add(row.description);
+    }
     // A key named by one sign, a letter or Esc is named so in both languages.
     const auto add_key = [&add](std::string_view key) {
         if (key.size() > 3) add(key);
@@ -55,11 +58,7 @@ std::vector<std::string> window_texts() {
         add(picture_menu_text(e, 7).toStdString());
         add_key(e.german_key);
     }
-    for (const ButtonKey& k : button_keys) add_key(k.german_key);
-    for (const WindowKey& k : window_keys) {
-        add_key(k.german_key);
-        add(k.what);
-    }
+    for (const core::CommandFacts& row : core::commands) add_key(row.key_name);
     return texts;
 }
 

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tables the browser page builds its controls, menu and keys from: read back as JSON,
-// each control, item, menu row and key with the command the window runs for it.
+// The tables the browser page builds its controls, menu, keys and help from: read back as
+// JSON, each control and item with the command the window runs for it, and the command table
+// row by row.
 #include "web/page_tables.h"
 
 #include "core/commands.h"
 #include "core/control_layout.h"
-#include "core/keys.h"
-#include "core/picture_menu_rows.h"
 #include "model/run_time_errors.h"
 
 #include <QJsonArray>
@@ -79,7 +78,7 @@ TEST(PageTables, EveryControlOfTheLayoutWithItsCaptionAndCommand) {
     EXPECT_EQ(text(row_of(all, "controls", "name", "Button1"), "command"), "");
 }
 
-TEST(PageTables, RadioItemsMenuRowsAndKeysCarryTheirCommands) {
+TEST(PageTables, RadioItemsAndTheCommandTableCarryTheirCommands) {
     const QJsonObject all = tables();
     ASSERT_EQ(all["radios"].toArray().size(), qsizetype(core::radio_items.size()));
     for (const core::RadioItems& group : core::radio_items) {
@@ -96,44 +95,23 @@ TEST(PageTables, RadioItemsMenuRowsAndKeysCarryTheirCommands) {
         }
     }
 
-    ASSERT_EQ(all["menu"].toArray().size(), qsizetype(core::picture_menu_rows.size()));
-    for (const core::PictureMenuRow& row : core::picture_menu_rows) {
-        SCOPED_TRACE(std::string("menu ") + std::string(row.key));
-        const QJsonObject m = row_of(all, "menu", "key", QString::fromUtf8(row.key));
-        EXPECT_EQ(text(m, "text"), row.text);
-        EXPECT_EQ(text(m, "key_name"), row.german_key);
-        EXPECT_EQ(text(m, "command"), core::name_of(row.command));
-    }
-
-    ASSERT_EQ(all["button_keys"].toArray().size(), qsizetype(core::button_keys.size()));
-    for (const core::ButtonKey& key : core::button_keys) {
-        SCOPED_TRACE(std::string("button key ") + std::string(key.key));
-        const QJsonObject k = row_of(all, "button_keys", "key", QString::fromUtf8(key.key));
-        EXPECT_EQ(text(k, "button"), key.button);
-        EXPECT_EQ(text(k, "key_name"), key.german_key);
-        EXPECT_EQ(text(k, "command"), command_name(key.button));
-        EXPECT_NE(text(k, "command"), "");
-    }
-
-    // The page serves the picture's menu and the help by these names; the zoom and the full
-    // screen are the window's own (the browser zooms its pages itself).
-    const std::map<core::WindowCommand, std::string> served = {
-        {core::WindowCommand::picture_menu, "picture_menu"},
-        {core::WindowCommand::help, "help"},
-    };
-    qsizetype served_keys = 0;
-    for (const core::WindowKey& key : core::window_keys) {
-        SCOPED_TRACE(std::string("window key ") + std::string(key.key));
-        const QJsonObject k = row_of(all, "window_keys", "key", QString::fromUtf8(key.key));
-        const auto name = served.find(key.command);
-        if (name == served.end()) {
-            EXPECT_TRUE(k.isEmpty());
-            continue;
+    // The command table row by row, in its order (the menu's and the help's).
+    const QJsonArray commands = all["commands"].toArray();
+    ASSERT_EQ(commands.size(), qsizetype(core::commands.size()));
+    for (std::size_t k = 0; k < core::commands.size(); ++k) {
+        const core::CommandFacts& row = core::commands[k];
+        SCOPED_TRACE(std::string("command ") + std::string(row.name));
+        const QJsonObject c = commands[qsizetype(k)].toObject();
+        EXPECT_EQ(text(c, "name"), row.name);
+        EXPECT_EQ(text(c, "control"), row.control);
+        EXPECT_EQ(c["item"].toInt(-1), row.item);
+        EXPECT_EQ(text(c, "key"), row.key);
+        EXPECT_EQ(text(c, "second_key"), row.second_key);
+        EXPECT_EQ(text(c, "key_name"), row.key_name);
+        EXPECT_EQ(text(c, "menu_text"), row.menu_text);
+        EXPECT_EQ(text(c, "spoken"), row.spoken);
+        if (!row.control.empty()) {
+            EXPECT_EQ(text(c, "name"), command_name(row.control, row.item));
         }
-        ++served_keys;
-        EXPECT_EQ(text(k, "command"), name->second);
-        EXPECT_EQ(text(k, "key_name"), key.german_key);
-        EXPECT_EQ(text(k, "what"), key.what);
     }
-    EXPECT_EQ(all["window_keys"].toArray().size(), served_keys);
 }
