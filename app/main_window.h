@@ -60,7 +60,6 @@ class MainWindow : public QWidget {
     // in place of the selected function until "<--" or "-->" returns to that function.
     OwnFunctionEditor* own_function_editor() const { return editor_; }
     void show_own_function(const model::OwnFunction& f);
-    const std::optional<model::OwnFunction>& own_function() const { return program_.own; }
 
     // The language of the picture's texts and its title and info lines, as the program
     // starts (the menu's command switches between German and English).

@@ -13,7 +13,7 @@
 #include "app/shortcuts.h"
 #include "app/startup_texts.h"
 #include "app/window_language.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "model/english_texts.h"
 #include "views/info_line.h"
 

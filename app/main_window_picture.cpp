@@ -5,7 +5,7 @@
 #include "app/picture_files.h"
 #include "app/snapshot_reason.h"
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // From a click to the picture: prepare a function at n = 30 and draw its function view with
 // every harmonic into the window's image, for every function, at zoom 1 and at zoom 2.
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "model/constants.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"

@@ -3,7 +3,7 @@
 // encode it, as a full-colour PNG and as the palette PNG the exporter writes; the byte
 // count of each is reported as a counter.
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "painter/figure.h"
 #include "painter/png_encoding.h"
 

@@ -5,7 +5,7 @@
 // into the window's image. The time reported is the system view's; the counters give both
 // and their ratio. Target: a ratio of at most 1.
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "model/constants.h"
 #include "painter/painter_surface.h"
 #include "views/canvas.h"

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The choice of view routine for each view of a catalogue function or of FE.
+// The choice of view routine for each view; the subject draws the views that differ between a
+// catalogue function and FE.
 #include "core/drawing.h"
 
-#include "core/subject.h"
 #include "model/english_texts.h"
 #include "model/system_response.h"
 #include "views/convergence_view.h"
-#include "views/even_odd_view.h"
-#include "views/function_view.h"
-#include "views/own_function_curves.h"
 #include "views/spektrum_view.h"
 #include "views/system_view.h"
 #include "views/translating_surface.h"
@@ -24,16 +21,12 @@ std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::S
     const model::SignalData& d = p.data;
     switch (v) {
     case ViewKind::function:
-        if (p.own) return views::zeichne_fkt(*p.own, s, d, surface);
-        return views::zeichne_fkt(s, d, surface);
+        return p.subject.draw_function(s, d, surface);
     case ViewKind::spectrum:
         views::zeichne_spek(s, d, surface);
         return std::nullopt;
     case ViewKind::even_odd:
-        if (p.own)
-            views::zeichne_ger_unger(*p.own, s, surface);
-        else
-            views::zeichne_ger_unger(s, surface);
+        p.subject.draw_even_odd(s, surface);
         return std::nullopt;
     case ViewKind::convergence:
         views::draw_convergence(convergence_figures(p), s, d, surface);

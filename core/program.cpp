@@ -2,7 +2,7 @@
 // The window's commands on the running program.
 #include "core/program.h"
 
-#include "core/subject.h"
+#include "model/english_texts.h"
 #include "model/system_response.h"
 
 namespace core {
@@ -24,10 +24,7 @@ Outcome prepare_function(Program& p) {
 
 // "<--" and "-->" first return from FE to the function it was shown in place of.
 Outcome step_function(Program& p, void (*step)(model::ViewState&)) {
-    if (p.own)
-        p.own.reset();
-    else
-        step(p.state);
+    p.subject = p.subject.after_step(p.state, step);
     p.capital_x = false;
     return prepare_and_follow(p);
 }
@@ -73,11 +70,38 @@ Outcome scheme(Program& p, int k) {
 } // namespace
 
 SoundRequest function_sound(const Program& p) {
-    SoundRequest r;
-    r.kind = p.own ? SoundRequest::Kind::own_function : SoundRequest::Kind::catalogue_item;
-    r.fktnr = p.state.fktnr;
-    if (p.own) r.own = *p.own;
-    return r;
+    return p.subject.sound(p.state);
+}
+
+void prepare(Program& p) {
+    p.subject.prepare(p.state, p.data);
+}
+
+std::string subject_name(const Program& p) {
+    return p.subject.name(p.state);
+}
+
+std::string function_button_caption(const Program& p) {
+    std::string caption = "Darstellung der periodischen Funktion  ";
+    caption += subject_name(p);
+    caption += p.state.arg_t ? " ( t )" : p.capital_x ? " ( X )" : " ( x )";
+    return caption;
+}
+
+std::string interval_label(const Program& p) {
+    return p.state.arg_t ? "t max" : "X max";
+}
+
+std::string german_title_caption(const Program& p) {
+    return p.subject.german_title_caption(p.state, p.data);
+}
+
+std::string title_caption(const Program& p) {
+    return model::in_language(p.state.language, german_title_caption(p));
+}
+
+model::ConvergenceFigures convergence_figures(const Program& p) {
+    return p.subject.convergence_figures(p.state, p.data);
 }
 
 Program start_program() {
@@ -91,7 +115,7 @@ Outcome prepare_function_view(Program& p) {
 }
 
 Outcome show_own_function(Program& p, const model::OwnFunction& f) {
-    p.own = f;
+    p.subject = Subject(f);
     p.capital_x = false;
     prepare(p);
     return {p.shown, {}, {}};

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "core/commands.h"
-#include "model/coefficients.h"
+#include "core/sound.h"
+#include "core/subject.h"
+#include "model/convergence.h"
 #include "model/own_function.h"
 #include "model/signal_data.h"
 #include "model/transfer_function.h"
@@ -13,19 +15,9 @@
 #include "views/view_kind.h"
 
 #include <optional>
+#include <string>
 
 namespace core {
-
-// What a sound command asks the front end to play.
-struct SoundRequest {
-    enum class Kind { catalogue_item, own_function, partial_sum };
-    Kind kind = Kind::catalogue_item;
-    int fktnr = 0;               // catalogue_item: the display number of the function
-    model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system
-    model::CoefficientArray b{}; //   view the system's output), up to summind
-    int summind = 0;
-    model::OwnFunction own{}; // own_function: FE
-};
 
 // What a command leaves for the front end to do.
 struct Outcome {
@@ -36,7 +28,7 @@ struct Outcome {
 
 struct Program {
     model::ViewState state = model::initial_view_state();
-    std::optional<model::OwnFunction> own; // FE, shown in place of state.fktnr
+    Subject subject; // catalogue function state.fktnr, or FE in its place
     views::ViewKind shown = views::ViewKind::function;
     model::LinearSystem system{}; // what the system view sends the function through
     bool capital_x = false;       // Bfkt's caption writes "( X )", as Rfktarg leaves it
@@ -62,5 +54,15 @@ Outcome prepare_function_view(Program& p);
 
 // The sound of the subject, as the sound button plays it.
 SoundRequest function_sound(const Program& p);
+
+// The subject of p under p's state (core::Subject):
+void prepare(Program& p);                              // fkt_daten into p.data
+std::string subject_name(const Program& p);            // "F5" or "FE"
+std::string function_button_caption(const Program& p); // the caption of Bfkt
+std::string interval_label(const Program& p);          // the caption of L_max
+std::string title_caption(const Program& p);           // the title line of the subject
+std::string german_title_caption(const Program& p);    // the same in German
+// The convergence figures of the subject from the coefficients of p's data.
+model::ConvergenceFigures convergence_figures(const Program& p);
 
 } // namespace core

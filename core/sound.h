@@ -2,13 +2,25 @@
 // The sound a command asks for, as every front end plays or writes it.
 #pragma once
 
-#include "core/program.h"
+#include "model/coefficients.h"
+#include "model/own_function.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace core {
+
+// What a sound command asks the front end to play.
+struct SoundRequest {
+    enum class Kind { catalogue_item, own_function, partial_sum };
+    Kind kind = Kind::catalogue_item;
+    int fktnr = 0;               // catalogue_item: the display number of the function
+    model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system
+    model::CoefficientArray b{}; //   view the system's output), up to summind
+    int summind = 0;
+    model::OwnFunction own{}; // own_function: FE
+};
 
 // A sound ready to play or write: one of the sound items, which each front end carries as
 // the build made them, or samples made now.

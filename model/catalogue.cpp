@@ -147,25 +147,25 @@ long double unipolar_pulse(long double d, long double x) {
 
 } // namespace
 
-int fkt_typ(int nr) {
-    if (nr < 1 || nr > function_count) throw RangeError();
-    return display_number_entries[nr - 1];
+EntryNumber fkt_typ(DisplayNumber nr) {
+    if (nr.value < 1 || nr.value > function_count) throw RangeError();
+    return EntryNumber(display_number_entries[nr.value - 1]);
 }
 
-const CatalogueEntry& catalogue_entry(int e) {
+const CatalogueEntry& catalogue_entry(EntryNumber e) {
     if (e < 1 || e > function_count) throw RangeError();
     return entries[e - 1];
 }
 
-std::span<const RadianCorner> straight_line_curve(int e) {
+std::span<const RadianCorner> straight_line_curve(EntryNumber e) {
     const EntryShape& shape = catalogue_entry(e).shape;
     if (shape.kind != ShapeKind::straight_line) return {};
     return shape.corners;
 }
 
-std::vector<PeriodCorner> catalogue_corner_points(int nr) {
+std::vector<PeriodCorner> catalogue_corner_points(DisplayNumber nr) {
     std::vector<PeriodCorner> points;
-    if (nr < 1 || nr > function_count) return points;
+    if (nr.value < 1 || nr.value > function_count) return points;
     for (const RadianCorner& c : straight_line_curve(fkt_typ(nr)))
         points.push_back({c.t / two_pi, c.y});
     // A jump drawn at the start of the period whose first value the end repeats, or a jump
@@ -179,7 +179,7 @@ std::vector<PeriodCorner> catalogue_corner_points(int nr) {
 }
 
 std::string rms_text(int e) {
-    const CatalogueEntry& entry = catalogue_entry(e);
+    const CatalogueEntry& entry = catalogue_entry(EntryNumber(e));
     if (!entry.eff.empty()) return std::string(entry.eff);
     long double value = 0;
     if (e == 17) {

@@ -39,20 +39,38 @@ struct CatalogueEntry {
     EntryShape shape;
 };
 
+// The two numbers of a catalogue function, whose orders differ: the display number the user
+// sees (F1 … F22; the view state's fktnr, a plain int that becomes one where it meets the
+// catalogue) and the entry number behind it (fkt_typ). Neither turns into the other but
+// through fkt_typ, so an entry is never looked up by a display number.
+struct DisplayNumber {
+    constexpr DisplayNumber(int nr) : value(nr) {} // the number as the view state keeps it
+    int value;
+};
+
+class EntryNumber {
+  public:
+    constexpr explicit EntryNumber(int e) : value_(e) {}
+    constexpr operator int() const { return value_; } // as the entry-indexed tables take it
+
+  private:
+    int value_;
+};
+
 // Catalogue entry of display number nr (1..22); a range error outside.
-int fkt_typ(int nr);
+EntryNumber fkt_typ(DisplayNumber nr);
 
 // Entry e (1..22); a range error outside.
-const CatalogueEntry& catalogue_entry(int e);
+const CatalogueEntry& catalogue_entry(EntryNumber e);
 
 // The corners of entry e's ideal curve over one period where it is made of straight pieces
 // only; empty for the other entries.
-std::span<const RadianCorner> straight_line_curve(int e);
+std::span<const RadianCorner> straight_line_curve(EntryNumber e);
 
 // The corner points of display number nr's ideal curve where it is made of straight pieces
 // only (a starting shape for the own function), with a jump at the period's start once, at
 // t = 0; empty for the other functions and outside 1..function_count.
-std::vector<PeriodCorner> catalogue_corner_points(int nr);
+std::vector<PeriodCorner> catalogue_corner_points(DisplayNumber nr);
 
 // The RMS text of entry e, four decimals.
 std::string rms_text(int e);

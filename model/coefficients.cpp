@@ -73,7 +73,7 @@ void fill_coefficients(int e, CoefficientArray& a, CoefficientArray& b) {
     case 10:
     case 11:
     case 12:
-        pulse_a(a, catalogue_entry(e).shape.pulse);
+        pulse_a(a, catalogue_entry(EntryNumber(e)).shape.pulse);
         break;
     case 13:
         for (int n = 1; n <= N; n += 2) a[n] = 4 * std::sin(n * pi / 4) / (n * pi);

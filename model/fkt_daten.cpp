@@ -78,7 +78,7 @@ void start_preparation(ViewState& s, SignalData& d) {
 
 void fkt_daten(std::uint8_t nr, ViewState& s, SignalData& d) {
     start_preparation(s, d);
-    const int e = fkt_typ(nr);
+    const EntryNumber e = fkt_typ(nr);
     const CatalogueEntry& entry = catalogue_entry(e);
     d.fkt_name = s.arg_t ? entry.title_t : entry.title_x;
     d.k_text = entry.k_text;

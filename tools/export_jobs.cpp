@@ -2,7 +2,6 @@
 // From a run's options to the bytes of its outputs.
 #include "tools/export_jobs.h"
 
-#include "core/subject.h"
 #include "model/system_response.h"
 #include "painter/png_encoding.h"
 #include "painter/vector_figures.h"
@@ -17,14 +16,14 @@ core::Program program_of(const ExportOptions& o) {
     core::Program p;
     p.state = model::view_state_of(o);
     p.state.language = o.language;
-    if (o.own) p.own = *o.own;
+    p.subject = core::Subject(o.own.get());
     p.shown = o.view;
     p.system = o.system;
     return p;
 }
 
 void Preparations::prepare(core::Program& p) {
-    Key key{p.state.fktnr, p.own, p.state.summind, p.state.xmax, p.state.arg_t};
+    Key key{p.state.fktnr, p.subject, p.state.summind, p.state.xmax, p.state.arg_t};
     if (!prepared_ || key != key_) {
         prepared_.reset(); // a failed preparation leaves nothing to use again
         core::prepare(p);

@@ -26,7 +26,7 @@ class Preparations {
     void prepare(core::Program& p);
 
   private:
-    using Key = std::tuple<int, std::optional<model::OwnFunction>, int, long double, bool>;
+    using Key = std::tuple<int, core::Subject, int, long double, bool>;
     Key key_{};
     std::unique_ptr<core::Program> prepared_; // as the core left it for key_
 };

@@ -3,8 +3,8 @@
 #include "tools/view_rendering.h"
 
 #include "core/drawing.h"
+#include "core/program.h"
 #include "core/sound.h"
-#include "core/subject.h"
 #include "model/wave_format.h"
 #include "resources/sound_item.h"
 #include "views/picture.h"

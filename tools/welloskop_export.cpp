@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // welloskop-export: renders any view for any state without a window and writes the
 // numbers behind it. The state is reached as the window's commands reach it.
-#include "core/subject.h"
+#include "core/program.h"
 #include "files/file_identity.h"
 #include "files/input_file.h"
 #include "model/constants.h"

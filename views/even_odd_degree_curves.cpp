@@ -232,7 +232,7 @@ std::size_t DegreeTable::index(int k) {
 }
 
 DegreeTable fill_fwert(int e) {
-    if (model::catalogue_entry(e).shape.kind != model::ShapeKind::sampled)
+    if (model::catalogue_entry(model::EntryNumber(e)).shape.kind != model::ShapeKind::sampled)
         throw model::RangeError();
     DegreeTable f;
     for (int k = 0; k <= 360; ++k) f[k] = model::function_value(e, radians(k));

@@ -176,7 +176,7 @@ constexpr std::array<LineEntry, 14> line_entries{{
 }};
 
 int w_of(const LineEntry& l) {
-    const long double share = model::catalogue_entry(l.entry).shape.pulse;
+    const long double share = model::catalogue_entry(model::EntryNumber(l.entry)).shape.pulse;
     return static_cast<int>(share * static_cast<int>(l.w));
 }
 

@@ -254,7 +254,7 @@ void draw_view(std::string_view label, bool shifted, long double top,
 } // namespace
 
 void zeichne_ger_unger(const model::ViewState& s, Surface& g) {
-    const int e = model::fkt_typ(s.fktnr);
+    const model::EntryNumber e = model::fkt_typ(s.fktnr);
     const bool sampled = model::catalogue_entry(e).shape.kind == model::ShapeKind::sampled;
     const DegreeTable fwert = sampled ? fill_fwert(e) : DegreeTable{};
     const auto curve = [&](Curve c, int y0, Surface& surface) {

@@ -174,7 +174,7 @@ void sampled_curve(Surface& g, const Mapping& map, int e, const model::ViewState
 
 // The catalogue's shape: the corner points of a straight-line entry; the samples of a
 // sampled one, with its fixed segments before and after them.
-void curve_of_f(Surface& g, const Mapping& map, int e, const model::ViewState& s) {
+void curve_of_f(Surface& g, const Mapping& map, model::EntryNumber e, const model::ViewState& s) {
     const model::EntryShape& shape = model::catalogue_entry(e).shape;
     if (shape.kind == model::ShapeKind::straight_line)
         return corner_polyline(g, map, shape.corners);
@@ -263,7 +263,7 @@ std::string fkt_text_caption(const model::ViewState& s, const model::SignalData&
 }
 
 std::string zeichne_fkt(const model::ViewState& s, const model::SignalData& d, Surface& g) {
-    const int e = model::fkt_typ(s.fktnr);
+    const model::EntryNumber e = model::fkt_typ(s.fktnr);
     return draw_view(label_of(s.fktnr), s, d, g,
                      [&](const Mapping& map) { curve_of_f(g, map, e, s); });
 }

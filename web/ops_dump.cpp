@@ -3,8 +3,8 @@
 // prepared and drawn by the same core, and its --ops and --data texts written exactly as
 // the exporter writes them, so that a diff compares the two builds of the core.
 #include "core/drawing.h"
+#include "core/program.h"
 #include "core/settings.h"
-#include "core/subject.h"
 #include "model/view_settings.h"
 #include "views/csv_tables.h"
 #include "views/picture.h"

@@ -9,7 +9,6 @@
 #include "core/program.h"
 #include "core/settings.h"
 #include "core/sound.h"
-#include "core/subject.h"
 #include "model/english_texts.h"
 #include "model/own_function_file.h"
 #include "model/run_time_errors.h"
@@ -157,8 +156,9 @@ EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
     facts.text("form", word_of(core::form_words, s.spectrum_form));
     facts.text("language", s.language == model::Language::english ? "en" : "de");
     facts.text("info", model::in_language(s.language, views::info_line));
-    facts.boolean("own", program.own.has_value());
-    facts.text("own_name", program.own ? program.own->name : "");
+    // FE has its points, a catalogue function none.
+    facts.boolean("own", !program.subject.own_points().empty());
+    facts.text("own_name", program.subject.own_name());
     facts.text("task", last_outcome.task ? core::name_of(*last_outcome.task) : "");
     facts.boolean("play", last_outcome.play.has_value());
     facts.boolean("drawn", to_show.has_value());
@@ -274,14 +274,13 @@ EMSCRIPTEN_KEEPALIVE int wk_show_own(const char* name, const char* points) {
 // The points of the own function on show: [{"t":..,"y":..}, ...]; [] when there is none.
 EMSCRIPTEN_KEEPALIVE const char* wk_own_points() {
     own_text = "[";
-    if (program.own)
-        for (const model::PeriodCorner& c : program.own->points) {
-            if (own_text.size() > 1) own_text += ',';
-            char point[80];
-            std::snprintf(point, sizeof point, "{\"t\":%.17g,\"y\":%.17g}",
-                          static_cast<double>(c.t), static_cast<double>(c.y));
-            own_text += point;
-        }
+    for (const model::PeriodCorner& c : program.subject.own_points()) {
+        if (own_text.size() > 1) own_text += ',';
+        char point[80];
+        std::snprintf(point, sizeof point, "{\"t\":%.17g,\"y\":%.17g}", static_cast<double>(c.t),
+                      static_cast<double>(c.y));
+        own_text += point;
+    }
     own_text += ']';
     return own_text.c_str();
 }
@@ -289,7 +288,7 @@ EMSCRIPTEN_KEEPALIVE const char* wk_own_points() {
 // The own function on show as a .wsk file's text; empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* wk_own_file() {
     own_text.clear();
-    if (program.own) guarded([] { own_text = model::write_own_function_file(*program.own); });
+    guarded([] { own_text = program.subject.own_file_text(); });
     return own_text.c_str();
 }
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "painter/painter_surface.h"
 #include "test_window.h"
 
@@ -19,7 +19,7 @@ inline std::unique_ptr<core::Program> program_of(const model::ViewState& state,
                                                  const model::OwnFunction* own = nullptr) {
     auto p = std::make_unique<core::Program>();
     p->state = state;
-    if (own) p->own = *own;
+    p->subject = core::Subject(own);
     core::prepare(*p);
     return p;
 }

@@ -363,7 +363,7 @@ TEST(MainWindow, EachInputRunsItsCoreCommand) {
         c.give(win.w);
         const core::Program& after = win.w.program();
         EXPECT_EQ(after.state, expected.state);
-        EXPECT_EQ(after.own, expected.own);
+        EXPECT_EQ(after.subject, expected.subject);
         EXPECT_EQ(after.shown, expected.shown);
         EXPECT_EQ(after.system, expected.system);
         EXPECT_EQ(after.capital_x, expected.capital_x);

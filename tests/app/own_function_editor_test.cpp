@@ -181,7 +181,7 @@ TEST(OwnFunctionEditor, UebernehmenShowsFeUntilTheArrowsReturnToTheFunctionBefor
         w.findChild<QPushButton*>(arrow)->click();
         EXPECT_EQ(w.state().fktnr, 3) << arrow;
         EXPECT_TRUE(title->text().contains("F3 ( t )")) << title->text().toStdString();
-        EXPECT_FALSE(w.own_function().has_value());
+        EXPECT_EQ(w.program().subject, core::Subject());
     }
 }
 
@@ -428,13 +428,12 @@ TEST(OwnFunctionEditor, TheWindowFollowsEachEdit) {
     OwnFunctionEditor* e = w.own_function_editor();
     e->findChild<QPushButton*>("copy")->click();
     QTest::mouseClick(e->canvas(), Qt::LeftButton, {}, e->position_of({0.25L, 0.5L}));
-    ASSERT_TRUE(w.own_function().has_value());
-    EXPECT_EQ(*w.own_function(), e->function());
+    EXPECT_EQ(w.program().subject, core::Subject(e->function()));
     const model::OwnFunction f = e->function();
     EXPECT_EQ(w.picture().copy(0, 34, 751, 644),
               painted(*program_of(w.state(), &f), views::ViewKind::spectrum).copy(0, 34, 751, 644));
     e->undo();
-    EXPECT_EQ(w.own_function()->points, square) << "an undo as well";
+    EXPECT_EQ(w.program().subject.own_points(), square) << "an undo as well";
 }
 
 // A drag over free grid draws: the stroke becomes a few corners, one step of undo.

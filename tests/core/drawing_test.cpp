@@ -4,7 +4,7 @@
 // text is the English of the German one.
 #include "core/drawing.h"
 
-#include "core/subject.h"
+#include "core/program.h"
 #include "every_scene.h"
 #include "model/english_texts.h"
 #include "model/system_response.h"
@@ -64,7 +64,7 @@ TEST(Drawing, EachViewIsDrawnByTheRoutineOfItsSubject) {
         {"function", ViewKind::function, true,
          [](const core::Program& p, views::Surface& g) { views::zeichne_fkt(p.state, p.data, g); },
          [](const core::Program& p, views::Surface& g) {
-             views::zeichne_fkt(*p.own, p.state, p.data, g);
+             views::zeichne_fkt(square, p.state, p.data, g);
          }},
         {"spectrum", ViewKind::spectrum, false,
          [](const core::Program& p, views::Surface& g) { views::zeichne_spek(p.state, p.data, g); },
@@ -74,14 +74,14 @@ TEST(Drawing, EachViewIsDrawnByTheRoutineOfItsSubject) {
         {"even/odd", ViewKind::even_odd, false,
          [](const core::Program& p, views::Surface& g) { views::zeichne_ger_unger(p.state, g); },
          [](const core::Program& p, views::Surface& g) {
-             views::zeichne_ger_unger(*p.own, p.state, g);
+             views::zeichne_ger_unger(square, p.state, g);
          }},
         {"convergence", ViewKind::convergence, false,
          [](const core::Program& p, views::Surface& g) {
              views::draw_convergence(views::convergence_of(p.state, p.data), p.state, p.data, g);
          },
          [](const core::Program& p, views::Surface& g) {
-             views::draw_convergence(views::own_convergence(*p.own, p.data), p.state, p.data, g);
+             views::draw_convergence(views::own_convergence(square, p.data), p.state, p.data, g);
          }},
         {"system", ViewKind::system, true,
          [](const core::Program& p, views::Surface& g) {
@@ -100,14 +100,16 @@ TEST(Drawing, EachViewIsDrawnByTheRoutineOfItsSubject) {
     f9->system = {model::SystemKind::lowpass2, 2, 5};
     core::prepare(*f9);
     const auto fe = std::make_unique<core::Program>(*f9);
-    fe->own = square;
+    fe->subject = core::Subject(square);
     core::prepare(*fe);
+    const std::pair<const core::Program*, Draw Row::*> subjects[] = {{f9.get(), &Row::catalogue},
+                                                                     {fe.get(), &Row::own}};
     for (const Row& row : rows)
-        for (const core::Program* p : {f9.get(), fe.get()}) {
-            SCOPED_TRACE(std::string(row.name) + (p->own ? " FE" : " F9"));
+        for (const auto& [p, routine] : subjects) {
+            SCOPED_TRACE(std::string(row.name) + " " + core::subject_name(*p));
             Picture drawn, expected;
             const std::optional<std::string> caption = core::draw(*p, row.view, drawn);
-            (p->own ? row.own : row.catalogue)(*p, expected);
+            (row.*routine)(*p, expected);
             EXPECT_EQ(ops_of(drawn), ops_of(expected));
             EXPECT_EQ(caption.value_or(""), row.caption ? core::title_caption(*p) : "");
         }
@@ -116,7 +118,7 @@ TEST(Drawing, EachViewIsDrawnByTheRoutineOfItsSubject) {
 // A figure's drawing is the core's drawing of the view.
 TEST(Drawing, DrawingOfDrawsTheView) {
     const auto p = std::make_unique<core::Program>();
-    p->own = square;
+    p->subject = core::Subject(square);
     core::prepare(*p);
     for (const ViewKind v : {ViewKind::function, ViewKind::even_odd, ViewKind::system}) {
         SCOPED_TRACE(static_cast<int>(v));

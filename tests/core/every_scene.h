@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "model/own_function.h"
 #include "model/prepared_function.h"
 #include "views/picture.h"
@@ -81,7 +81,7 @@ template <typename Visit> void for_every_scene(Visit visit) {
     };
     for (const model::OwnFunction& f : own) {
         *p = core::Program{};
-        p->own = f;
+        p->subject = core::Subject(f);
         core::prepare(*p);
         visit_views(std::string("FE ").append(f.name), *p, visit);
     }

@@ -3,7 +3,6 @@
 // the view it shows, the sound it asks for and the task it leaves to the front end.
 #include "core/drawing.h"
 #include "core/program.h"
-#include "core/subject.h"
 #include "model/run_time_errors.h"
 #include "model/system_response.h"
 #include "views/picture.h"
@@ -39,7 +38,7 @@ const Change in_convergence_at_n7 = [](Program& p) {
     p.state.summind = 7;
 };
 const Change in_system = [](Program& p) { p.shown = ViewKind::system; };
-const Change with_fe = [](Program& p) { p.own = triangle; };
+const Change with_fe = [](Program& p) { p.subject = core::Subject(triangle); };
 const Change at_n30 = [](Program& p) { p.state.summind = 30; };
 
 struct Row {
@@ -63,7 +62,7 @@ const Row rows[] = {
      },
      ViewKind::function, true},
     {"forward from FE returns to F1", with_fe, Command::next_function,
-     [](Program& p) { p.own.reset(); }, ViewKind::function, true},
+     [](Program& p) { p.subject = core::Subject(); }, ViewKind::function, true},
     {"forward keeps the convergence view", in_convergence_at_n7, Command::next_function,
      [](Program& p) { p.state.fktnr = 2; }, ViewKind::convergence, true},
     {"argument X writes capital X", start, Command::argument_x,
@@ -161,7 +160,7 @@ const Row rows[] = {
 // The program without its data, which the rows check by preparing.
 void expect_same_program(const Program& actual, const Program& expected) {
     EXPECT_EQ(actual.state, expected.state);
-    EXPECT_EQ(actual.own, expected.own);
+    EXPECT_EQ(actual.subject, expected.subject);
     EXPECT_EQ(actual.shown, expected.shown);
     EXPECT_EQ(actual.system, expected.system);
     EXPECT_EQ(actual.capital_x, expected.capital_x);

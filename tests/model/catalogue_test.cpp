@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+#include <type_traits>
+
 using namespace model;
 using prepared_function::Prepared;
 
@@ -19,6 +23,33 @@ TEST(Catalogue, DisplayNumbersMapToEntries) {
         EXPECT_EQ(fkt_typ(nr), expected[nr - 1]) << nr;
     EXPECT_THROW(fkt_typ(0), RangeError);
     EXPECT_THROW(fkt_typ(23), RangeError);
+}
+
+// A display number and an entry number never stand in for each other: only fkt_typ turns the
+// one into the other, and a plain number is an entry only where it is said to be one.
+static_assert(!std::is_convertible_v<EntryNumber, DisplayNumber>);
+static_assert(!std::is_convertible_v<DisplayNumber, EntryNumber>);
+static_assert(!std::is_convertible_v<int, EntryNumber>);
+static_assert(!std::is_convertible_v<DisplayNumber, int>);
+static_assert(std::is_convertible_v<int, DisplayNumber>);
+static_assert(std::is_convertible_v<EntryNumber, int>);
+
+// The look-ups by display number go through its entry: F2 is entry 5, and the starting shape
+// of each display number lies on its entry's curve.
+TEST(Catalogue, LookUpsByDisplayNumberGoThroughTheEntry) {
+    EXPECT_EQ(&catalogue_entry(fkt_typ(2)), &catalogue_entry(EntryNumber(5)));
+    int shapes = 0;
+    for (int nr = 1; nr <= function_count; ++nr) {
+        SCOPED_TRACE(nr);
+        const std::span<const RadianCorner> curve = straight_line_curve(fkt_typ(nr));
+        for (const PeriodCorner& p : catalogue_corner_points(nr)) {
+            ++shapes;
+            EXPECT_TRUE(std::ranges::any_of(
+                curve, [&p](const RadianCorner& c) { return c.t / two_pi == p.t && c.y == p.y; }))
+                << p.t << " " << p.y;
+        }
+    }
+    EXPECT_GT(shapes, 0);
 }
 
 TEST(Catalogue, TextsOfEveryDisplayNumber) {

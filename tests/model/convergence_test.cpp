@@ -168,7 +168,7 @@ TEST(Convergence, ComputedDistortionFactorAgainstIntegralsAndCatalogueTexts) {
             std::sqrt(std::max(0.0L, 1 - fundamental / (r.mean_square - a[0] * a[0])));
         EXPECT_TRUE(near(k, expected, 1e-7L)) << "entry " << e;
 
-        const std::string text(catalogue_entry(e).k_text);
+        const std::string text(catalogue_entry(EntryNumber(e)).k_text);
         if (text == "k entfällt, da Grundwelle fehlt") {
             EXPECT_EQ(k, 1) << "entry " << e;
         } else if (text == "k = 0, da ohne Verzerrung") {

@@ -19,7 +19,7 @@ using model::Language;
 
 TEST(EnglishTexts, EveryCatalogueAndSystemTextHasItsEnglish) {
     for (int e = 1; e <= model::function_count; ++e) {
-        const model::CatalogueEntry& entry = model::catalogue_entry(e);
+        const model::CatalogueEntry& entry = model::catalogue_entry(model::EntryNumber(e));
         SCOPED_TRACE(entry.title_t);
         for (const std::string_view text : {entry.title_t, entry.title_x, entry.k_text})
             EXPECT_TRUE(english_of(text).has_value()) << text;

@@ -4,7 +4,6 @@
 // inside its panel before the bevel (x = 748), with either argument and the longest k and
 // RMS texts.
 #include "core/program.h"
-#include "core/subject.h"
 #include "painter/text_panels.h"
 
 #include <QFontMetrics>
@@ -53,7 +52,7 @@ TEST(OwnTitleWidth, TheLongestNamesEndInsideTheTitlePanel) {
             core::Program p;
             p.state.arg_t = arg_t;
             // A constant 1.5: no fundamental, the longest k text, FE eff = 1.5000.
-            p.own = model::OwnFunction{c.own_name, {{0, 1.5L}, {1, 1.5L}}};
+            p.subject = core::Subject(model::OwnFunction{c.own_name, {{0, 1.5L}, {1, 1.5L}}});
             core::prepare(p);
             const std::string title = core::title_caption(p);
             ASSERT_NE(title.find("k entfällt, da Grundwelle fehlt ,    FE eff = 1.5000"),

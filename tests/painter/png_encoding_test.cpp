@@ -4,7 +4,7 @@
 #include "painter/png_encoding.h"
 
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "model/prepared_function.h"
 #include "painter/figure.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of welloskop-export: SVG and PDF painted from the view's drawing operations,
 // the PNG at K pixels per pixel, and the title and info panels.
-#include "core/subject.h"
+#include "core/program.h"
 #include "export_run.h"
 #include "model/prepared_function.h"
 #include "painter/png_encoding.h"

@@ -2,7 +2,7 @@
 // welloskop-export --own: the own function from a .wsk file in every view and output, and
 // bad files refused with one line before anything is written.
 #include "core/drawing.h"
-#include "core/subject.h"
+#include "core/program.h"
 #include "model/own_function_file.h"
 #include "model/own_sound_samples.h"
 #include "model/partial_sum_sound.h"
@@ -56,7 +56,7 @@ struct Prepared {
     std::unique_ptr<core::Program> p = std::make_unique<core::Program>();
 
     explicit Prepared(int n = 5, bool arg_t = true) {
-        p->own = steps;
+        p->subject = core::Subject(steps);
         p->state.summind = n;
         p->state.arg_t = arg_t;
         core::prepare(*p);
