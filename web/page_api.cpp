@@ -394,8 +394,8 @@ EMSCRIPTEN_KEEPALIVE int wk_editor_clear() {
 // about it: 1; 0 where none is on show or the editor holds it already; 3 where it cannot be
 // taken (wk_message says why).
 EMSCRIPTEN_KEEPALIVE int wk_editor_take_shown(const char* message_text) {
-    if (!program.own || *program.own == editor.function()) return 0;
-    const model::OwnFunction shown = *program.own;
+    const model::OwnFunction shown{program.subject.own_name(), program.subject.own_points()};
+    if (shown.points.empty() || shown == editor.function()) return 0;
     return guarded([&] { editor.open(shown, message_text); }) == 0 ? 1 : 3;
 }
 
