@@ -569,6 +569,7 @@ constexpr TextPair rows[] = {
     {"Neu",                                        "New"},
     {"Schließen",                                  "Close"},
     {"Ansichten",                                  "Views"},
+    {"Lupe",                                       "Magnifier"},
 };
 // clang-format on
 
