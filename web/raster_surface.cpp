@@ -66,32 +66,34 @@ void RasterSurface::flush_lines() {
 
 // One-pixel lines: solid ones as chains of segments that start where the last one ended,
 // dashed and dotted ones one by one; at a higher scale as a square of copies one device
-// pixel apart, the pattern grown by the scale, as the desktop draws them.
+// pixel apart, the pattern grown by the scale, as the desktop draws them. The stepping does
+// not change when a line moves by whole pixels, so each line is stepped once and each of its
+// pixels plotted as that square.
 void RasterSurface::thin_lines(const std::vector<Segment>& lines) {
     const model::Colour colour = pending_pen_.colour;
     DashPattern pattern;
     if (pending_pen_.style == PenStyle::dash) pattern = {4 * scale_, 2 * scale_};
     if (pending_pen_.style == PenStyle::dot) pattern = {scale_, 2 * scale_};
-    PixelLines stepper(pattern, [this, colour](int x, int y) { plot(x, y, colour); });
-    for (int i = 0; i < scale_; ++i)
-        for (int j = 0; j < scale_; ++j) {
-            const auto device = [&](Point p) { return Point{scale_ * p.x + i, scale_ * p.y + j}; };
-            if (!pattern.empty()) {
-                for (const Segment& s : lines) stepper.line(device(s.a), device(s.b));
-                continue;
-            }
-            std::vector<Point> chain;
-            for (const Segment& s : lines) {
-                const Point a = device(s.a);
-                if (!chain.empty() && (chain.back().x != a.x || chain.back().y != a.y)) {
-                    stepper.chain(chain);
-                    chain.clear();
-                }
-                if (chain.empty()) chain.push_back(a);
-                chain.push_back(device(s.b));
-            }
+    PixelLines stepper(pattern, [this, colour](int x, int y) {
+        for (int j = 0; j < scale_; ++j)
+            for (int i = 0; i < scale_; ++i) plot(x + i, y + j, colour);
+    });
+    const auto device = [this](Point p) { return Point{scale_ * p.x, scale_ * p.y}; };
+    if (!pattern.empty()) {
+        for (const Segment& s : lines) stepper.line(device(s.a), device(s.b));
+        return;
+    }
+    std::vector<Point> chain;
+    for (const Segment& s : lines) {
+        const Point a = device(s.a);
+        if (!chain.empty() && (chain.back().x != a.x || chain.back().y != a.y)) {
             stepper.chain(chain);
+            chain.clear();
         }
+        if (chain.empty()) chain.push_back(a);
+        chain.push_back(device(s.b));
+    }
+    stepper.chain(chain);
 }
 
 // A wide pen's line: the rectangle of its stroke with square caps, filled where it holds a
