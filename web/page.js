@@ -295,6 +295,15 @@
     panel(0, 678, 752, 30, infoLine, 'WELLOSKOP Sans Narrow', scale);
     titleLine.textContent = title;
     canvas.setAttribute('aria-label', `${viewName()}: ${title.trim()}`);
+    keepInView();
+  }
+
+  // A picture drawn while less than half of it is on the screen (the editor's result, the
+  // page scrolled to the editor below the controls) is brought into view.
+  function keepInView() {
+    const r = view.getBoundingClientRect();
+    const shown = Math.min(r.bottom, window.innerHeight) - Math.max(r.top, 0);
+    if (shown < r.height / 2) area.scrollIntoView({ block: 'nearest' });
   }
 
   // ---- commands ----
