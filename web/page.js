@@ -96,6 +96,7 @@
   const view = document.getElementById('picture-view'); // the picture's box, panned when magnified
   const bar = document.getElementById('picture-bar');
   const controlPanel = document.getElementById('controls');
+  const zoomButton = document.getElementById('zoom-button');
   const upright = () => getComputedStyle(document.getElementById('window')).flexDirection === 'column';
   let zoomWidth = 0; // the magnified picture's width in CSS px; 0: the picture fits its box
 
@@ -126,8 +127,10 @@
     view.style.height = `${(fitted * 714) / 751}px`;
     const width = zoomWidth || fitted;
     canvas.style.width = `${width}px`;
-    // Fewer pixels than the screen's (a picture magnified past the largest scale) stay squares.
-    canvas.style.imageRendering = canvas.width < width * ratio - 0.5 ? 'pixelated' : '';
+    // The drawing's pixels shown each by the nearest (aliased, as on the desktop) where they
+    // are fewer than the screen's (magnified past the largest scale) or the screen's are small;
+    // a screen of large pixels shows more of the drawing's blended.
+    canvas.style.imageRendering = ratio >= 2 || canvas.width < width * ratio - 0.5 ? 'pixelated' : '';
     // A control focused by the keyboard is not scrolled beneath the picture.
     document.documentElement.style.scrollPaddingTop = upright() ? `${area.offsetHeight}px` : '';
   }
@@ -169,7 +172,6 @@
   function magnify(x, y) {
     zoomTo(zoomWidth ? 0 : 751 * (Math.floor(parseFloat(view.style.width) / 751) + 1), x, y);
   }
-  const zoomButton = document.getElementById('zoom-button');
   zoomButton.addEventListener('click', () => {
     const r = view.getBoundingClientRect();
     magnify(r.left + r.width / 2, r.top + r.height / 2);
@@ -207,11 +209,13 @@
     const y = (e.touches[0].clientY + e.touches[1].clientY) / 2;
     zoomTo(width > fitted * 1.02 ? width : 0, x, y, false);
   }, { passive: false });
-  view.addEventListener('touchend', (e) => {
-    if (!pinch.spread || e.touches.length >= 2) return;
-    pinch.spread = 0;
-    refit();
-  });
+  for (const type of ['touchend', 'touchcancel']) {
+    view.addEventListener(type, (e) => {
+      if (!pinch.spread || e.touches.length >= 2) return;
+      pinch.spread = 0;
+      refit();
+    });
+  }
 
   // A white panel with its bevels (raised outside, lowered inside) and one line of text.
   function panel(x, y, width, height, text, family, scale) {
