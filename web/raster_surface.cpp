@@ -146,13 +146,17 @@ void RasterSurface::wide_line(const Segment& line) {
 }
 
 // The outline lies inside the rectangle, in columns x1 .. x2 - 1 and rows y1 .. y2 - 1: a
-// band as wide as the pen, each pixel a square as wide as the scale.
+// band as wide as the pen, each pixel a square as wide as the scale. The desktop strokes each
+// ring with a pen one pixel wide centred on its pixels' corners, so at a higher scale the
+// squares begin half a pixel (rounded down) up and to the left.
 void RasterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
     flush_lines();
     const views::Pen& p = pen();
+    const int shift = scale_ / 2;
     const auto block = [&](int x, int y) {
         for (int i = 0; i < scale_; ++i)
-            for (int j = 0; j < scale_; ++j) plot(scale_ * x + i, scale_ * y + j, p.colour);
+            for (int j = 0; j < scale_; ++j)
+                plot(scale_ * x + i - shift, scale_ * y + j - shift, p.colour);
     };
     for (int k = 0; k < p.width && 2 * k < x2 - x1 && 2 * k < y2 - y1; ++k) {
         const int left = x1 + k, right = x2 - 1 - k, top = y1 + k, bottom = y2 - 1 - k;
