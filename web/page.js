@@ -217,13 +217,16 @@
     });
   }
 
-  // A white panel with its bevels (raised outside, lowered inside) and one line of text.
+  // A white panel with its bevels (raised outside, lowered inside) and one line of text. The
+  // desktop strokes the bevels' lines one pixel wide centred on pixel corners: at a higher
+  // scale they lie half a pixel (rounded down) up and to the left of the panel's pixels.
   function panel(x, y, width, height, text, family, scale) {
-    const fill = (colour, px, py, w, h) => {
+    const shift = Math.floor(scale / 2);
+    const fill = (colour, px, py, w, h, moved = shift) => {
       context.fillStyle = colour;
-      context.fillRect(px * scale, py * scale, w * scale, h * scale);
+      context.fillRect(px * scale - moved, py * scale - moved, w * scale, h * scale);
     };
-    fill('#ffffff', x, y, width, height);
+    fill('#ffffff', x, y, width, height, 0);
     const bevel = (left, top, right, bottom, raised) => {
       for (let k = 0; k < 2; ++k, ++left, ++top, --right, --bottom) {
         const light = '#ffffff', dark = '#a0a0a0';

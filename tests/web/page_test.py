@@ -64,7 +64,7 @@ steps = [
     ("click", "Rfktarg_2", "--function 2 --n 6 --halvings 1 --argument X --form mag-phase --scheme 1"),
 ]
 
-# The picture's pixels against a PNG, in the browser: the share of equal ones.
+# The picture's pixels against a PNG of its size, in the browser: the share of equal ones.
 compare_script = """
 const [png, done] = arguments;
 const image = new Image();
@@ -78,7 +78,8 @@ image.onload = () => {
   if (shown.width !== c.width || shown.height !== c.height) { done(-1); return; }
   const have = shown.getContext('2d').getImageData(0, 0, c.width, c.height).data;
   const text = new Uint8Array(c.width * c.height);
-  for (const [x, y, w, h] of shown.textBoxes)
+  const scale = shown.width / 751; // the boxes are in pixels of the picture at scale 1
+  for (const [x, y, w, h] of shown.textBoxes.map((box) => box.map((v) => v * scale)))
     for (let j = Math.max(0, Math.floor(y)); j < Math.min(c.height, y + h); ++j)
       for (let i = Math.max(0, Math.floor(x)); i < Math.min(c.width, x + w); ++i) text[j * c.width + i] = 1;
   let same = 0, counted = 0;
@@ -338,9 +339,10 @@ def double_tap(driver, element):
         touch(driver, element)
 
 
-def device_failures(driver):
+def device_failures(driver, scratch):
     """On a phone (touch, both ways round), a tablet upright, a projector and a desktop: the
-    picture's layout (layout_failures) after loading and after the lowest control is used;
+    picture drawn at its scale equals the exporter's at that --scale outside its texts; its
+    layout (layout_failures) after loading and after the lowest control is used;
     its menu opens from its control beside the picture, every row can be scrolled into view,
     key names show only with keys; by touch a double tap magnifies the picture to at least
     one CSS pixel per pixel and a second fits it again, and a long press opens the menu."""
@@ -354,6 +356,12 @@ def device_failures(driver):
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                {"enabled": touch_screen, "maxTouchPoints": 5})
         open_page(driver)
+        scale = driver.execute_script("return document.getElementById('picture').width / 751")
+        share = driver.execute_async_script(
+            compare_script, desktop(f"--function 1 --scale {scale}", scratch)[0])
+        print(f"page_test: {name}: at scale {scale} {share:.6f} of the pixels equal")
+        if share < least_share:
+            failures.append(f"{name}: at scale {scale} only {share:.6f} of the pixels equal")
         failures += layout_failures(driver, name, "after loading", touch_screen, text_size)
         lowest = driver.execute_script(lowest_control_script)
         if touch_screen:
@@ -569,7 +577,7 @@ def main():
             failures += own_file_failures(driver, title, scratch)
             failures += snapshot_failures(driver)
             failures += language_tag_failures(driver)
-            failures += device_failures(driver)
+            failures += device_failures(driver, scratch)
             failures += accessibility_failures(driver, title)
             failures += menu_key_failures(driver)
             failures += help_dialog_failures(driver)
@@ -581,7 +589,7 @@ def main():
     for f in failures:
         print(f"page_test: FAILED {f}")
     checks = (len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) +
-              len(start_cases) + 3 * len(devices) + 2 * len(accessible_names) + 6)
+              len(start_cases) + 4 * len(devices) + 2 * len(accessible_names) + 6)
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
