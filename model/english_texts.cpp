@@ -571,6 +571,7 @@ constexpr TextPair rows[] = {
     {"Einfügen",                                   "Insert"},
     {"Schließen",                                  "Close"},
     {"Ansichten",                                  "Views"},
+    {"Lupe",                                       "Magnifier"},
 };
 // clang-format on
 

@@ -93,33 +93,141 @@
   dialog.addEventListener('close', () => canvas.focus({ preventScroll: true }));
 
   // ---- the picture ----
+  const area = document.getElementById('picture-area');
+  const view = document.getElementById('picture-view'); // the picture's box, panned when magnified
+  const bar = document.getElementById('picture-bar');
+  const controlPanel = document.getElementById('controls');
+  const zoomButton = document.getElementById('zoom-button');
+  const upright = () => getComputedStyle(document.getElementById('window')).flexDirection === 'column';
+  let zoomWidth = 0; // the magnified picture's width in CSS px; 0: the picture fits its box
+
+  // The picture's room, its width in CSS px: the whole screen in full screen; beside the
+  // controls; above them where the page stands upright, leaving them 30 % of the height; less
+  // the bar of its own controls, under it or beside it (a phone lying, page.css).
+  function pictureRoom() {
+    const width = document.documentElement.clientWidth, height = window.innerHeight;
+    if (document.fullscreenElement === area) return Math.min(width, (height * 751) / 714);
+    const look = getComputedStyle(area);
+    const barBeside = look.display === 'flex' && look.flexDirection === 'row';
+    const below = height * (upright() ? 0.7 : 1) - (barBeside ? 0 : bar.offsetHeight);
+    const beside = (upright() ? width : width - controlPanel.offsetWidth) -
+      (barBeside ? bar.offsetWidth : 0);
+    return Math.max(100, Math.min(beside, (below * 751) / 714));
+  }
+
   // The picture's size on the screen: a whole number of device pixels per pixel where that
-  // fills most of the room (sharp, every line as wide as the desktop's), else the room.
+  // fills most of the room (sharp, every line as wide as the desktop's), else the room; its
+  // box that size, the picture in it larger where magnified.
   function fitPicture() {
     const ratio = window.devicePixelRatio || 1;
-    const controls = document.getElementById('controls').offsetWidth;
-    const upright = getComputedStyle(document.getElementById('window')).flexDirection === 'column';
-    const height = window.innerHeight - document.getElementById('picture-bar').offsetHeight;
-    const room = upright ? document.documentElement.clientWidth
-      : Math.min(document.documentElement.clientWidth - controls, (height * 751) / 714);
-    const whole = Math.floor((room * ratio) / 751);
-    const sharp = (whole * 751) / ratio;
-    canvas.style.width = sharp >= 0.8 * room ? `${sharp}px` : `${Math.floor(room)}px`;
+    const room = pictureRoom();
+    const sharp = (Math.floor((room * ratio) / 751) * 751) / ratio;
+    const fitted = sharp >= 0.8 * room ? sharp : Math.floor(room);
+    if (zoomWidth && zoomWidth <= fitted) setZoomState(0);
+    view.style.width = `${fitted}px`;
+    view.style.height = `${(fitted * 714) / 751}px`;
+    const width = zoomWidth || fitted;
+    canvas.style.width = `${width}px`;
+    // The drawing's pixels shown each by the nearest (aliased, as on the desktop) where they
+    // are fewer than the screen's (magnified past the largest scale) or the screen's are small;
+    // a screen of large pixels shows more of the drawing's blended.
+    canvas.style.imageRendering = ratio >= 2 || canvas.width < width * ratio - 0.5 ? 'pixelated' : '';
+    // A control focused by the keyboard is not scrolled beneath the picture.
+    document.documentElement.style.scrollPaddingTop = upright() ? `${area.offsetHeight}px` : '';
   }
 
-  // Device pixels per pixel of the drawing: the screen's, at least 1.
+  // Device pixels per pixel of the drawing: at least one pixel of the drawing for each device
+  // pixel of the picture on the screen, at most 4 (the image's memory).
   function scaleForCanvas() {
-    const width = canvas.getBoundingClientRect().width || 751;
-    return Math.max(1, Math.min(8, Math.round((width * (window.devicePixelRatio || 1)) / 751)));
+    const width = parseFloat(canvas.style.width) || 751;
+    return Math.max(1, Math.min(4, Math.ceil((width * (window.devicePixelRatio || 1)) / 751 - 1e-3)));
   }
 
-  // A white panel with its bevels (raised outside, lowered inside) and one line of text.
+  // Fits the picture to the page as it is now, drawn afresh where the scale changes.
+  function refit() {
+    fitPicture();
+    if (scaleForCanvas() * 751 !== canvas.width) drawPicture();
+  }
+
+  function setZoomState(width) {
+    zoomWidth = width;
+    area.classList.toggle('zoomed', width > 0);
+    zoomButton.setAttribute('aria-pressed', String(width > 0));
+  }
+
+  // Shows the picture width CSS px wide (0: fitted), the point of it at (x, y) on the screen
+  // kept there; drawn afresh at the end of a gesture (redraw).
+  function zoomTo(width, x, y, redraw = true) {
+    const before = canvas.getBoundingClientRect();
+    const fx = (x - before.left) / before.width, fy = (y - before.top) / before.height;
+    setZoomState(width);
+    if (redraw) refit();
+    else fitPicture();
+    const box = view.getBoundingClientRect(), after = canvas.getBoundingClientRect();
+    view.scrollLeft = fx * after.width - (x - box.left);
+    view.scrollTop = fy * after.height - (y - box.top);
+  }
+
+  // The magnifier: at least one CSS pixel per pixel (the next whole number above the fitted
+  // size), and the fitted picture again.
+  function magnify(x, y) {
+    zoomTo(zoomWidth ? 0 : 751 * (Math.floor(parseFloat(view.style.width) / 751) + 1), x, y);
+  }
+  zoomButton.addEventListener('click', () => {
+    const r = view.getBoundingClientRect();
+    magnify(r.left + r.width / 2, r.top + r.height / 2);
+  });
+
+  // A double tap (or double click) on the picture magnifies it there, or fits it again: two
+  // short presses close in time and place.
+  const taps = { down: 0, last: null };
+  canvas.addEventListener('pointerdown', (e) => { taps.down = e.timeStamp; });
+  canvas.addEventListener('pointerup', (e) => {
+    if (e.timeStamp - taps.down > 300) return;
+    const last = taps.last;
+    if (last && e.timeStamp - last.time < 400 && Math.hypot(e.clientX - last.x, e.clientY - last.y) < 30) {
+      taps.last = null;
+      magnify(e.clientX, e.clientY);
+    } else {
+      taps.last = { time: e.timeStamp, x: e.clientX, y: e.clientY };
+    }
+  });
+
+  // Two fingers on the picture zoom it between its fitted size and four times the desktop's,
+  // about the point between them; one finger pans the magnified picture (its box scrolls).
+  const pinch = { spread: 0, width: 0 };
+  const spread = (t) => Math.hypot(t[0].clientX - t[1].clientX, t[0].clientY - t[1].clientY);
+  view.addEventListener('touchstart', (e) => {
+    if (e.touches.length === 2)
+      Object.assign(pinch, { spread: spread(e.touches), width: canvas.getBoundingClientRect().width });
+  }, { passive: true });
+  view.addEventListener('touchmove', (e) => {
+    if (e.touches.length !== 2 || !pinch.spread) return;
+    e.preventDefault();
+    const fitted = parseFloat(view.style.width);
+    const width = Math.min(4 * 751, (pinch.width * spread(e.touches)) / pinch.spread);
+    const x = (e.touches[0].clientX + e.touches[1].clientX) / 2;
+    const y = (e.touches[0].clientY + e.touches[1].clientY) / 2;
+    zoomTo(width > fitted * 1.02 ? width : 0, x, y, false);
+  }, { passive: false });
+  for (const type of ['touchend', 'touchcancel']) {
+    view.addEventListener(type, (e) => {
+      if (!pinch.spread || e.touches.length >= 2) return;
+      pinch.spread = 0;
+      refit();
+    });
+  }
+
+  // A white panel with its bevels (raised outside, lowered inside) and one line of text. The
+  // desktop strokes the bevels' lines one pixel wide centred on pixel corners: at a higher
+  // scale they lie half a pixel (rounded down) up and to the left of the panel's pixels.
   function panel(x, y, width, height, text, family, scale) {
-    const fill = (colour, px, py, w, h) => {
+    const shift = Math.floor(scale / 2);
+    const fill = (colour, px, py, w, h, moved = shift) => {
       context.fillStyle = colour;
-      context.fillRect(px * scale, py * scale, w * scale, h * scale);
+      context.fillRect(px * scale - moved, py * scale - moved, w * scale, h * scale);
     };
-    fill('#ffffff', x, y, width, height);
+    fill('#ffffff', x, y, width, height, 0);
     const bevel = (left, top, right, bottom, raised) => {
       for (let k = 0; k < 2; ++k, ++left, ++top, --right, --bottom) {
         const light = '#ffffff', dark = '#a0a0a0';
@@ -163,6 +271,7 @@
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      fitPicture();
     }
     // A view on the core's memory, not a copy (copying 2 MB out of it takes milliseconds):
     // putImageData copies the pixels before the core runs again.
@@ -194,6 +303,15 @@
     panel(0, 678, 752, 30, infoLine, 'WELLOSKOP Sans Narrow', scale);
     titleLine.textContent = title;
     canvas.setAttribute('aria-label', `${viewName()}: ${title.trim()}`);
+    keepInView();
+  }
+
+  // A picture drawn while less than half of it is on the screen (the editor's result, the
+  // page scrolled to the editor below the controls) is brought into view.
+  function keepInView() {
+    const r = view.getBoundingClientRect();
+    const shown = Math.min(r.bottom, window.innerHeight) - Math.max(r.top, 0);
+    if (shown < r.height / 2) area.scrollIntoView({ block: 'nearest' });
   }
 
   // ---- commands ----
@@ -860,10 +978,10 @@
       showTexts();
       document.body.dataset.ready = 'yes';
       performance.mark('welloskop-first-picture');
-      window.addEventListener('resize', () => {
-        fitPicture();
-        if (scaleForCanvas() * 751 !== canvas.width) drawPicture();
-      });
+      // The picture follows the screen, turned or resized, and the controls' width (their
+      // language).
+      window.addEventListener('resize', refit);
+      new ResizeObserver(refit).observe(controlPanel);
     } catch (error) {
       console.warn(error);
       cannotStart();

@@ -110,10 +110,13 @@ EMSCRIPTEN_KEEPALIVE const char* wk_message() {
 }
 
 // Shows the view the last command asked for, or draws the view on show afresh, at the scale
-// (device pixels per pixel); the title line takes the caption the core gives.
+// (device pixels per pixel); the title line takes the caption the core gives. The image of
+// the last drawing at that scale is drawn over (every view begins by painting it all; a new
+// image of 9 MB at scale 2 took about a fifth of the drawing's time).
 EMSCRIPTEN_KEEPALIVE int wk_draw(int scale) {
-    picture =
-        std::make_unique<web::RasterSurface>(views::canvas.width, views::canvas.height, scale);
+    if (!picture || picture->width() != views::canvas.width * scale)
+        picture =
+            std::make_unique<web::RasterSurface>(views::canvas.width, views::canvas.height, scale);
     return guarded([] {
         const std::optional<views::ViewKind> view = std::exchange(to_show, std::nullopt);
         const auto caption = view ? core::show(program, *view, *picture)

@@ -66,32 +66,34 @@ void RasterSurface::flush_lines() {
 
 // One-pixel lines: solid ones as chains of segments that start where the last one ended,
 // dashed and dotted ones one by one; at a higher scale as a square of copies one device
-// pixel apart, the pattern grown by the scale, as the desktop draws them.
+// pixel apart, the pattern grown by the scale, as the desktop draws them. The stepping does
+// not change when a line moves by whole pixels, so each line is stepped once and each of its
+// pixels plotted as that square.
 void RasterSurface::thin_lines(const std::vector<Segment>& lines) {
     const model::Colour colour = pending_pen_.colour;
     DashPattern pattern;
     if (pending_pen_.style == PenStyle::dash) pattern = {4 * scale_, 2 * scale_};
     if (pending_pen_.style == PenStyle::dot) pattern = {scale_, 2 * scale_};
-    PixelLines stepper(pattern, [this, colour](int x, int y) { plot(x, y, colour); });
-    for (int i = 0; i < scale_; ++i)
-        for (int j = 0; j < scale_; ++j) {
-            const auto device = [&](Point p) { return Point{scale_ * p.x + i, scale_ * p.y + j}; };
-            if (!pattern.empty()) {
-                for (const Segment& s : lines) stepper.line(device(s.a), device(s.b));
-                continue;
-            }
-            std::vector<Point> chain;
-            for (const Segment& s : lines) {
-                const Point a = device(s.a);
-                if (!chain.empty() && (chain.back().x != a.x || chain.back().y != a.y)) {
-                    stepper.chain(chain);
-                    chain.clear();
-                }
-                if (chain.empty()) chain.push_back(a);
-                chain.push_back(device(s.b));
-            }
+    PixelLines stepper(pattern, [this, colour](int x, int y) {
+        for (int j = 0; j < scale_; ++j)
+            for (int i = 0; i < scale_; ++i) plot(x + i, y + j, colour);
+    });
+    const auto device = [this](Point p) { return Point{scale_ * p.x, scale_ * p.y}; };
+    if (!pattern.empty()) {
+        for (const Segment& s : lines) stepper.line(device(s.a), device(s.b));
+        return;
+    }
+    std::vector<Point> chain;
+    for (const Segment& s : lines) {
+        const Point a = device(s.a);
+        if (!chain.empty() && (chain.back().x != a.x || chain.back().y != a.y)) {
             stepper.chain(chain);
+            chain.clear();
         }
+        if (chain.empty()) chain.push_back(a);
+        chain.push_back(device(s.b));
+    }
+    stepper.chain(chain);
 }
 
 // A wide pen's line: the rectangle of its stroke with square caps, filled where it holds a
@@ -144,13 +146,17 @@ void RasterSurface::wide_line(const Segment& line) {
 }
 
 // The outline lies inside the rectangle, in columns x1 .. x2 - 1 and rows y1 .. y2 - 1: a
-// band as wide as the pen, each pixel a square as wide as the scale.
+// band as wide as the pen, each pixel a square as wide as the scale. The desktop strokes each
+// ring with a pen one pixel wide centred on its pixels' corners, so at a higher scale the
+// squares begin half a pixel (rounded down) up and to the left.
 void RasterSurface::draw_rectangle(int x1, int y1, int x2, int y2) {
     flush_lines();
     const views::Pen& p = pen();
+    const int shift = scale_ / 2;
     const auto block = [&](int x, int y) {
         for (int i = 0; i < scale_; ++i)
-            for (int j = 0; j < scale_; ++j) plot(scale_ * x + i, scale_ * y + j, p.colour);
+            for (int j = 0; j < scale_; ++j)
+                plot(scale_ * x + i - shift, scale_ * y + j - shift, p.colour);
     };
     for (int k = 0; k < p.width && 2 * k < x2 - x1 && 2 * k < y2 - y1; ++k) {
         const int left = x1 + k, right = x2 - 1 - k, top = y1 + k, bottom = y2 - 1 - k;

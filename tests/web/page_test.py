@@ -9,8 +9,10 @@ on show; then that key L turns the page English (the exporter's English title li
 captions, remembered when the page opens again) and back, that each of a table of hostile
 .wsk files gives what the exporter's --own gives (the same function, or the same reason and
 nothing changed), that a spoilt snapshot counter starts anew, that ?lang= is read as a
-language tag, that on a desktop and a phone the picture's menu opens from its control (and on
-a phone by a long press), fits the screen and names keys only with a mouse, that the radio
+language tag, that on a desktop, a phone, a tablet and a projector the picture is sharp, in
+view and under nothing, also after the lowest control is used, that the picture's menu opens
+from its control (and by touch on a long press), fits the screen and names keys only with a
+mouse, that a double tap magnifies the picture and another fits it, that the radio
 groups, the arrow buttons and the picture (which takes the focus) have names for screen
 readers, that the menu's arrow keys move through its rows and Escape gives the focus back to
 the picture, that the help is a modal dialog Tab does not leave, that the editor by touch chooses,
@@ -63,7 +65,7 @@ steps = [
     ("click", "Rfktarg_2", "--function 2 --n 6 --halvings 1 --argument X --form mag-phase --scheme 1"),
 ]
 
-# The picture's pixels against a PNG, in the browser: the share of equal ones.
+# The picture's pixels against a PNG of its size, in the browser: the share of equal ones.
 compare_script = """
 const [png, done] = arguments;
 const image = new Image();
@@ -77,7 +79,8 @@ image.onload = () => {
   if (shown.width !== c.width || shown.height !== c.height) { done(-1); return; }
   const have = shown.getContext('2d').getImageData(0, 0, c.width, c.height).data;
   const text = new Uint8Array(c.width * c.height);
-  for (const [x, y, w, h] of shown.textBoxes)
+  const scale = shown.width / 751; // the boxes are in pixels of the picture at scale 1
+  for (const [x, y, w, h] of shown.textBoxes.map((box) => box.map((v) => v * scale)))
     for (let j = Math.max(0, Math.floor(y)); j < Math.min(c.height, y + h); ++j)
       for (let i = Math.max(0, Math.floor(x)); i < Math.min(c.width, x + w); ++i) text[j * c.width + i] = 1;
   let same = 0, counted = 0;
@@ -251,10 +254,39 @@ def open_page(driver):
 
 
 # Each: a device as the page sees it (width and height in CSS px, device pixels per CSS px,
-# touch screen or the browser's mouse and keys); the desktop first, as touch emulation, once
-# ended, leaves no mouse behind.
-menu_devices = [("desktop", 1000, 800, 1, False), ("phone upright", 390, 844, 3, True),
-                ("phone lying", 844, 390, 3, True)]
+# touch screen or the browser's mouse and keys) and the least pixel size of the controls'
+# text there; the desktop first, as touch emulation, once ended, leaves no mouse behind.
+devices = [("desktop", 1000, 800, 1, False, 13), ("phone upright", 390, 844, 3, True, 13),
+           ("phone lying", 844, 390, 3, True, 13), ("tablet upright", 820, 1180, 2, True, 13),
+           ("projector", 1920, 1080, 1, False, 16)]
+
+# The picture on the screen: the share of it in view, the points of it in view that something
+# else covers, its canvas's pixels per device pixel, the smallest control's height and the
+# controls' text size in CSS px.
+layout_script = """
+const picture = document.getElementById('picture');
+const r = picture.getBoundingClientRect();
+const left = Math.max(0, r.left), right = Math.min(innerWidth, r.right);
+const top = Math.max(0, r.top), bottom = Math.min(innerHeight, r.bottom);
+const shown = Math.max(0, right - left) * Math.max(0, bottom - top) / (r.width * r.height);
+let covered = 0;
+for (let i = 0; i < 20; ++i)
+  for (let j = 0; j < 20; ++j) {
+    const x = left + (i + 0.5) * (right - left) / 20, y = top + (j + 0.5) * (bottom - top) / 20;
+    if (bottom > top && document.elementFromPoint(x, y) !== picture) ++covered;
+  }
+const heights = [...document.querySelectorAll('#controls button, #controls label, #picture-bar button')]
+  .map((e) => e.getBoundingClientRect().height);
+return [shown, covered, picture.width / (r.width * devicePixelRatio), Math.min(...heights),
+        parseFloat(getComputedStyle(document.getElementById('controls')).fontSize)];
+"""
+
+# The lowest control that stays on the page (not the end, not the snapshot's file).
+lowest_control_script = """
+return [...document.querySelectorAll('#controls button, #controls input')]
+  .filter((e) => !['Bende', 'Bhardcopy'].includes(e.id))
+  .sort((a, b) => b.getBoundingClientRect().bottom - a.getBoundingClientRect().bottom)[0];
+"""
 
 # The menu's rows that stay off the screen or out of the menu's box when scrolled to, the rows,
 # and the key names that show.
@@ -287,18 +319,70 @@ def touch(driver, element, hold=None):
     driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
 
-def menu_failures(driver):
-    """On a phone (touch, both ways round) and on a desktop the picture's menu opens from its
-    control beside the picture, every row can be scrolled into view, key names show only
-    with keys; on a touch screen a long press on the picture opens it too."""
+def layout_failures(driver, name, when, touch_screen, text_size):
+    """The picture on a device: nothing covers it, at least half of it in view, at least one
+    pixel of its canvas per device pixel; targets of 44 CSS px by touch, the text's size."""
+    shown, covered, sharpness, target, size = driver.execute_script(layout_script)
+    print(f"page_test: {name} {when}: {shown:.0%} of the picture in view, {covered} of 400 "
+          f"points covered, {sharpness:.2f} canvas pixels per device pixel, controls "
+          f"{target:.0f} px high at least, text {size:.1f} px")
+    if shown < 0.5 or covered or sharpness < 0.999 or (touch_screen and target < 44) or \
+            size < text_size:
+        return [f"{name} {when}: {shown:.0%} of the picture in view, {covered} points covered, "
+                f"{sharpness:.2f} canvas pixels per device pixel, targets {target:.0f} px, "
+                f"text {size:.1f} px"]
+    return []
+
+
+def double_tap(driver, element):
+    """Two taps of a finger on the element's middle, one right after the other."""
+    for _ in range(2):
+        touch(driver, element)
+
+
+def device_failures(driver, scratch):
+    """On a phone (touch, both ways round), a tablet upright, a projector and a desktop: the
+    picture drawn at its scale equals the exporter's at that --scale outside its texts; its
+    layout (layout_failures) after loading and after the lowest control is used;
+    its menu opens from its control beside the picture, every row can be scrolled into view,
+    key names show only with keys; by touch a double tap magnifies the picture to at least
+    one CSS pixel per pixel and a second fits it again, and a long press opens the menu."""
     failures = []
     menu_open = lambda d: d.find_element(By.ID, "menu").is_displayed()
-    for name, width, height, ratio, touch_screen in menu_devices:
+    width_shown = lambda: driver.execute_script(
+        "return document.getElementById('picture').getBoundingClientRect().width")
+    for name, width, height, ratio, touch_screen, text_size in devices:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch_screen})
         driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                {"enabled": touch_screen, "maxTouchPoints": 5})
         open_page(driver)
+        scale = driver.execute_script("return document.getElementById('picture').width / 751")
+        share = driver.execute_async_script(
+            compare_script, desktop(f"--function 1 --scale {scale}", scratch)[0])
+        print(f"page_test: {name}: at scale {scale} {share:.6f} of the pixels equal")
+        if share < least_share:
+            failures.append(f"{name}: at scale {scale} only {share:.6f} of the pixels equal")
+        failures += layout_failures(driver, name, "after loading", touch_screen, text_size)
+        lowest = driver.execute_script(lowest_control_script)
+        if touch_screen:
+            touch(driver, lowest)
+        else:
+            driver.execute_script("arguments[0].scrollIntoView({ block: 'nearest' })", lowest)
+            lowest.click()
+        failures += layout_failures(driver, name, f"after {lowest.get_attribute('id')}",
+                                    touch_screen, text_size)
+        if touch_screen:
+            picture = driver.find_element(By.ID, "picture-view")
+            fitted = width_shown()
+            double_tap(driver, picture)
+            magnified = width_shown()
+            double_tap(driver, picture)
+            print(f"page_test: {name}: double taps show the picture {fitted:.0f}, "
+                  f"{magnified:.0f}, {width_shown():.0f} CSS px wide")
+            if magnified < 751 or width_shown() != fitted:
+                failures.append(f"{name}: double taps show the picture {fitted}, {magnified}, "
+                                f"{width_shown()} CSS px wide")
         button = driver.find_element(By.ID, "menu-button")
         if touch_screen:
             touch(driver, button)
@@ -555,7 +639,7 @@ def main():
             failures += own_file_failures(driver, title, scratch)
             failures += snapshot_failures(driver)
             failures += language_tag_failures(driver)
-            failures += menu_failures(driver)
+            failures += device_failures(driver, scratch)
             failures += accessibility_failures(driver, title)
             failures += menu_key_failures(driver)
             failures += help_dialog_failures(driver)
@@ -568,7 +652,7 @@ def main():
     for f in failures:
         print(f"page_test: FAILED {f}")
     checks = (len(steps) + len(own_files) + len(snapshot_counters) + len(language_tags) +
-              len(start_cases) + len(menu_devices) + 2 * len(accessible_names) + 6 + 6)
+              len(start_cases) + 4 * len(devices) + 2 * len(accessible_names) + 6 + 6)
     print(f"page_test: {checks} checks passed" if not failures
           else f"page_test: {len(failures)} failures")
     return 1 if failures else 0
