@@ -6,7 +6,7 @@
 
 namespace core {
 
-const std::array<CommandFacts, 36> commands{{
+const std::array<CommandFacts, 43> commands{{
     {Command::previous_function, "previous_function", "Bfktnr_zur"},
     {Command::next_function, "next_function", "Bfktnr_vor"},
     {Command::argument_t, "argument_t", "Rfktarg", 1},
@@ -37,6 +37,13 @@ const std::array<CommandFacts, 36> commands{{
     {Command::raise_quality, "raise_quality"},
     {Command::lower_quality, "lower_quality"},
     {Command::switch_language, "switch_language"},
+    {Command::spectrum_decibel, "spectrum_decibel"},
+    {Command::next_harmonic, "next_harmonic"},
+    {Command::previous_harmonic, "previous_harmonic"},
+    {Command::frequency_on_harmonic, "frequency_on_harmonic"},
+    {Command::count_up, "count_up"},
+    {Command::count_faster, "count_faster"},
+    {Command::count_slower, "count_slower"},
     {Command::snapshot, "snapshot", "Bhardcopy"},
     {Command::save_picture, "save_picture"},
     {Command::copy_picture, "copy_picture"},

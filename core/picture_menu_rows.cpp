@@ -4,7 +4,7 @@
 
 namespace core {
 
-const std::array<PictureMenuRow, 13> picture_menu_rows{{
+const std::array<PictureMenuRow, 20> picture_menu_rows{{
     {"Konvergenz der Partialsumme", "K", "K", Command::convergence},
     {"Partialsumme anhören (n = {n})", "P", "P", Command::play_partial_sum},
     {"Eigene Funktion …", "E", "E", Command::own_function_editor},
@@ -18,6 +18,13 @@ const std::array<PictureMenuRow, 13> picture_menu_rows{{
     {"Bild speichern …", "Ctrl+Shift+S", "Strg+Umschalt+S", Command::save_picture},
     {"Bild kopieren", "Ctrl+C", "Strg+C", Command::copy_picture},
     {"Sprache: Deutsch / English", "L", "L", Command::switch_language},
+    {"Spektrum: Amplituden in dB (ein und aus)", "D", "D", Command::spectrum_decibel},
+    {"Harmonische m höher", "M", "M", Command::next_harmonic},
+    {"Harmonische m tiefer", "Shift+M", "Umschalt+M", Command::previous_harmonic},
+    {"Kennfrequenz fg, f0 auf Harmonische m", "H", "H", Command::frequency_on_harmonic},
+    {"n zählt von selbst: 0, 1, … 30 (jede andere Taste hält an)", "N", "N", Command::count_up},
+    {"n zählt schneller", "U", "U", Command::count_faster},
+    {"n zählt langsamer", "Shift+U", "Umschalt+U", Command::count_slower},
 }};
 
 } // namespace core

@@ -13,18 +13,22 @@
 #include "views/view_kind.h"
 
 #include <optional>
+#include <string_view>
 
 namespace core {
 
 // What a sound command asks the front end to play.
 struct SoundRequest {
-    enum class Kind { catalogue_item, own_function, partial_sum };
+    // input_then_output: the partial sum of a, b, then that of out_a, out_b, on one scale
+    enum class Kind { catalogue_item, own_function, partial_sum, input_then_output };
     Kind kind = Kind::catalogue_item;
     int fktnr = 0;               // catalogue_item: the display number of the function
-    model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system
-    model::CoefficientArray b{}; //   view the system's output), up to summind
+    model::CoefficientArray a{}; // partial_sum, input_then_output: the coefficients to sum,
+    model::CoefficientArray b{}; //   up to summind
     int summind = 0;
-    model::OwnFunction own{}; // own_function: FE
+    model::OwnFunction own{};        // own_function: FE
+    model::CoefficientArray out_a{}; // input_then_output: the system's output
+    model::CoefficientArray out_b{};
 };
 
 // What a command leaves for the front end to do.
@@ -32,15 +36,18 @@ struct Outcome {
     std::optional<views::ViewKind> draw; // the view to show now (its data prepared)
     std::optional<SoundRequest> play;    // the sound to play
     std::optional<Command> task;         // a command only a front end can do
+    std::string_view notice{};           // German: why the command did nothing, for the title
 };
 
 struct Program {
     model::ViewState state = model::initial_view_state();
     std::optional<model::OwnFunction> own; // FE, shown in place of state.fktnr
     views::ViewKind shown = views::ViewKind::function;
-    model::LinearSystem system{}; // what the system view sends the function through
-    bool capital_x = false;       // Bfkt's caption writes "( X )", as Rfktarg leaves it
-    model::SignalData data;       // what the last preparation left
+    model::LinearSystem system{};       // what the system view sends the function through
+    bool capital_x = false;             // Bfkt's caption writes "( X )", as Rfktarg leaves it
+    bool spectrum_decibel = false;      // the spectrum's magnitude chart in dB
+    std::optional<int> system_harmonic; // m of the system view's table, once chosen
+    model::SignalData data;             // what the last preparation left
 };
 
 // The program at start-up, its function view prepared.
