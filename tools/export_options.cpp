@@ -48,7 +48,8 @@ const char* const export_usage =
   --convergence FILE  CSV: title line, n,power_share,rms_error,rms_error_rel,overshoot for
                     n = 0..30 (percentages as numbers), and k_computed (a fraction,
                     an empty field for a constant function)
-  --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono
+  --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono; in
+                    the system view 1 s of the input's, then 1 s of the output's, one scale
   --system-data FILE  CSV: title line, system line, n,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi
                     for n = 0..30 (|H|, arg H in degrees, input and output coefficients)
   --list            the 22 functions: display number and title line
