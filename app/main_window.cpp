@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/auto_count_timer.h"
 #include "app/control_layout.h"
 #include "app/panel.h"
 #include "app/picture_menu.h"
@@ -12,6 +13,7 @@
 #include "app/window_language.h"
 #include "app/window_palette.h"
 #include "app/zoom.h"
+#include "core/auto_count.h"
 #include "core/drawing.h"
 #include "core/subject.h"
 #include "model/run_time_errors.h"
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
+
+#include <utility>
 
 namespace app {
 
@@ -170,7 +174,12 @@ void MainWindow::connect_commands() {
 
     picture_menu_ = make_picture_menu(
         this, [this](core::Command c) { run([this, c] { command(c); }); },
-        [this] { return program_.state.summind; });
+        [this] { return program_.state.summind; }, [this] { return program_.shown; });
+    auto_count_ = new AutoCountTimer(this, [this](int n) {
+        run([this, n] {
+            carry_out(step([n](core::Program& p) { return core::show_upper_index(p, n); }));
+        });
+    });
 }
 
 void MainWindow::Form_create() {
@@ -254,7 +263,7 @@ void MainWindow::run(const std::function<void()>& command) {
 
 // A notice in the title (a zoom key that could do nothing) holds until the next command.
 void MainWindow::show_picture() {
-    show_window_title();
+    show_window_title(std::exchange(title_notice_, {}));
     surface_.finish();
     update();
     describe_picture();
@@ -288,6 +297,7 @@ void MainWindow::carry_out(const core::Outcome& outcome) {
     if (outcome.draw) show_view(*outcome.draw);
     if (outcome.play) play_sound(*outcome.play, dialogs_, audio_);
     if (outcome.task) run_task(*outcome.task);
+    title_notice_ = text_of(outcome.notice);
 }
 
 void MainWindow::show_view(views::ViewKind v) {
@@ -318,6 +328,15 @@ void MainWindow::run_task(core::Command task) {
         break;
     case core::Command::quit:
         close();
+        break;
+    case core::Command::count_up:
+        auto_count_->start();
+        break;
+    case core::Command::count_faster:
+        auto_count_->faster();
+        break;
+    case core::Command::count_slower:
+        auto_count_->slower();
         break;
     case core::Command::switch_language:
         show_texts_in_language();

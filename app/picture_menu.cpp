@@ -5,6 +5,7 @@
 
 #include "app/qt_text.h"
 #include "app/window_language.h"
+#include "core/system_commands.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -34,8 +35,10 @@ const std::array<PictureMenuEntry, core::picture_menu_rows.size()> picture_menu_
     std::apply([](const auto&... rows) { return std::array{entry_of(rows)...}; },
                core::picture_menu_rows);
 
-QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l) {
-    const QString german = text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));
+QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l,
+                          views::ViewKind shown) {
+    const QString german = text_of(core::menu_text_in_view(entry.command, entry.text, shown))
+                               .replace(QStringLiteral("{n}"), QString::number(n));
     return text_in(l, german.toStdString());
 }
 
@@ -50,7 +53,8 @@ QString picture_hint(int n, model::Language l) {
 }
 
 QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
-                         const std::function<int()>& upper_index) {
+                         const std::function<int()>& upper_index,
+                         const std::function<views::ViewKind()>& shown) {
     auto* menu = new QMenu(window);
     set_picture_menu_language(*menu, model::Language::german);
     for (const PictureMenuEntry& entry : picture_menu_entries) {
@@ -61,9 +65,11 @@ QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command
         menu->addAction(action);
         QObject::connect(action, &QAction::triggered, window,
                          [run, command = entry.command] { run(command); });
-        QObject::connect(menu, &QMenu::aboutToShow, action, [menu, action, &entry, upper_index] {
-            action->setText(picture_menu_text(entry, upper_index(), language_of(*menu)));
-        });
+        QObject::connect(menu, &QMenu::aboutToShow, action,
+                         [menu, action, &entry, upper_index, shown] {
+                             action->setText(picture_menu_text(entry, upper_index(),
+                                                               language_of(*menu), shown()));
+                         });
     }
     return menu;
 }

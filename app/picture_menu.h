@@ -7,6 +7,7 @@
 #include "core/commands.h"
 #include "core/picture_menu_rows.h"
 #include "model/language.h"
+#include "views/view_kind.h"
 
 #include <QKeyCombination>
 #include <QString>
@@ -31,9 +32,10 @@ struct PictureMenuEntry {
 
 extern const std::array<PictureMenuEntry, core::picture_menu_rows.size()> picture_menu_entries;
 
-// The entry's text at upper index n, in language l.
+// The entry's text at upper index n, in language l, while view shown is on show.
 QString picture_menu_text(const PictureMenuEntry& entry, int n,
-                          model::Language l = model::Language::german);
+                          model::Language l = model::Language::german,
+                          views::ViewKind shown = views::ViewKind::function);
 
 // The hint on the picture: how the menu opens and each entry with its key, at upper index n,
 // in language l.
@@ -41,9 +43,10 @@ QString picture_hint(int n, model::Language l = model::Language::german);
 
 // The menu on window, one action per entry, each reached by its key too wherever the focus
 // is in window; run runs a chosen command, upper_index gives n for the texts when the menu
-// opens.
+// opens, shown the view on show.
 QMenu* make_picture_menu(QWidget* window, const std::function<void(core::Command)>& run,
-                         const std::function<int()>& upper_index);
+                         const std::function<int()>& upper_index,
+                         const std::function<views::ViewKind()>& shown);
 
 // The menu's texts in language l, from now on.
 void set_picture_menu_language(QMenu& menu, model::Language l);

@@ -18,7 +18,7 @@ const std::array<PictureMenuRow, 20> picture_menu_rows{{
     {"Bild speichern …", "Ctrl+Shift+S", "Strg+Umschalt+S", Command::save_picture},
     {"Bild kopieren", "Ctrl+C", "Strg+C", Command::copy_picture},
     {"Sprache: Deutsch / English", "L", "L", Command::switch_language},
-    {"Spektrum: Amplituden in dB (ein und aus)", "D", "D", Command::spectrum_decibel},
+    {"Spektrum: Amplituden in Dezibel (ein und aus)", "D", "D", Command::spectrum_decibel},
     {"Harmonische m höher", "M", "M", Command::next_harmonic},
     {"Harmonische m tiefer", "Shift+M", "Umschalt+M", Command::previous_harmonic},
     {"Kennfrequenz fg, f0 auf Harmonische m", "H", "H", Command::frequency_on_harmonic},

@@ -368,7 +368,7 @@ constexpr TextPair rows[] = {
     {"Bild speichern …",                           "Save picture …"},
     {"Bild kopieren",                              "Copy picture"},
     {"Sprache: Deutsch / English",                 "Sprache: Deutsch / English"},
-    {"Spektrum: Amplituden in dB (ein und aus)",   "Spectrum: amplitudes in dB (on and off)"},
+    {"Spektrum: Amplituden in Dezibel (ein und aus)",   "Spectrum: amplitudes in decibels (on and off)"},
     {"Eingang, dann Ausgang anhören (n = {})",     "Listen to the input, then the output (n = {})"},
     {"Harmonische m höher",                        "Harmonic m higher"},
     {"Harmonische m tiefer",                       "Harmonic m lower"},
