@@ -412,6 +412,8 @@ constexpr TextPair rows[] = {
     {"Strg+Umschalt+S",                            "Ctrl+Shift+S"},
     {"Umschalt+F",                                 "Shift+F"},
     {"Umschalt+Q",                                 "Shift+Q"},
+    {"Umschalt+M",                                 "Shift+M"},
+    {"Umschalt+U",                                 "Shift+U"},
     {"Umschalt+F10, Menütaste",                    "Shift+F10, Menu key"},
     {"Rechtsklick",                                "Right click"},
     {"Tab, Umschalt+Tab",                          "Tab, Shift+Tab"},
