@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/auto_count_timer.h"
 #include "app/control_layout.h"
 #include "app/panel.h"
 #include "app/picture_menu.h"
@@ -14,6 +15,7 @@
 #include "app/window_language.h"
 #include "app/window_palette.h"
 #include "app/zoom.h"
+#include "core/auto_count.h"
 #include "core/drawing.h"
 #include "core/subject.h"
 #include "model/run_time_errors.h"
@@ -143,6 +145,11 @@ void MainWindow::connect_commands() {
     for (const auto& [group, buttons] : radio_groups_)
         connect(buttons, &QButtonGroup::idClicked, this,
                 [this, group = group](int item) { command(core::control_command(group, item)); });
+    auto_count_ = new AutoCountTimer(this, [this](int n) {
+        run([this, n] {
+            carry_out(step([n](core::Program& p) { return core::show_upper_index(p, n); }));
+        });
+    });
 }
 
 void MainWindow::Form_create() {
@@ -271,6 +278,7 @@ void MainWindow::command(core::Command c) {
 void MainWindow::carry_out(const core::Outcome& outcome) {
     if (outcome.draw) show_view(*outcome.draw);
     if (outcome.play) play_sound(*outcome.play, dialogs_, audio_);
+    if (!outcome.notice.empty()) leave_title_notice(text_of(outcome.notice));
     if (outcome.task) run_task(*outcome.task);
 }
 
@@ -302,6 +310,15 @@ void MainWindow::run_task(core::Command task) {
         break;
     case core::Command::quit:
         close();
+        break;
+    case core::Command::count_up:
+        auto_count_->start();
+        break;
+    case core::Command::count_faster:
+        auto_count_->faster();
+        break;
+    case core::Command::count_slower:
+        auto_count_->slower();
         break;
     case core::Command::switch_language:
         show_texts_in_language();

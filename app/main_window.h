@@ -31,6 +31,7 @@ class QPushButton;
 
 namespace app {
 
+class AutoCountTimer;
 class OwnFunctionEditor;
 
 class MainWindow : public QWidget {
@@ -70,6 +71,7 @@ class MainWindow : public QWidget {
     // Zoom: the window at the zoom wanted, or the largest that fits the screen if smaller.
     void use_zoom(double wanted);
     double zoom() const { return zoom_; }
+    AutoCountTimer& auto_count() { return *auto_count_; } // N's count, for the tests to step
 
   signals:
     // The user chose this zoom with a key.
@@ -150,6 +152,7 @@ class MainWindow : public QWidget {
     std::map<std::string, QButtonGroup*, std::less<>> radio_groups_;
     bool activated_ = false;
     QMenu* picture_menu_ = nullptr;
+    AutoCountTimer* auto_count_ = nullptr; // N: n counts up by itself
     PictureArea* picture_area_ = nullptr;
     std::unique_ptr<ZoomLayout> zoom_layout_;
     double zoom_ = 1;

@@ -4,6 +4,7 @@
 
 #include "app/qt_text.h"
 #include "app/window_language.h"
+#include "core/system_commands.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -35,8 +36,10 @@ model::Language language_of(const QMenu& menu) {
 
 const std::vector<PictureMenuEntry> picture_menu_entries = menu_entries();
 
-QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l) {
-    const QString german = text_of(entry.text).replace(QStringLiteral("{n}"), QString::number(n));
+QString picture_menu_text(const PictureMenuEntry& entry, int n, model::Language l,
+                          views::ViewKind shown) {
+    const QString german = text_of(core::menu_text_in_view(entry.command, entry.text, shown))
+                               .replace(QStringLiteral("{n}"), QString::number(n));
     return text_in(l, german.toStdString());
 }
 
@@ -51,16 +54,19 @@ QString picture_hint(int n, model::Language l) {
 }
 
 QMenu* make_picture_menu(QWidget* window, const std::map<core::Command, QAction*>& actions,
-                         const std::function<int()>& upper_index) {
+                         const std::function<int()>& upper_index,
+                         const std::function<views::ViewKind()>& shown) {
     auto* menu = new QMenu(window);
     set_picture_menu_language(*menu, model::Language::german);
     for (const PictureMenuEntry& entry : picture_menu_entries) {
         QAction* action = actions.at(entry.command);
         action->setText(picture_menu_text(entry, upper_index()));
         menu->addAction(action);
-        QObject::connect(menu, &QMenu::aboutToShow, action, [menu, action, &entry, upper_index] {
-            action->setText(picture_menu_text(entry, upper_index(), language_of(*menu)));
-        });
+        QObject::connect(menu, &QMenu::aboutToShow, action,
+                         [menu, action, &entry, upper_index, shown] {
+                             action->setText(picture_menu_text(entry, upper_index(),
+                                                               language_of(*menu), shown()));
+                         });
     }
     return menu;
 }

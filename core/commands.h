@@ -14,37 +14,44 @@ namespace core {
 // Each button and radio item, each key, each picture-menu entry. Radio items are commands of
 // their own, so a command needs no payload.
 enum class Command {
-    previous_function,  // Bfktnr_zur
-    next_function,      // Bfktnr_vor
-    argument_t,         // Rfktarg item 1
-    argument_x,         // Rfktarg item 2
-    function_view,      // Bfkt
-    single_harmonics,   // Reinzel item 1
-    partial_sum_only,   // Reinzel item 2
-    fewer_harmonics,    // Bsummind_min
-    more_harmonics,     // Bsummind_plu
-    halve_interval,     // Bxmax_halb
-    double_interval,    // Bxmax_dopp
-    scheme_1,           // Rbunt items 1..3
-    scheme_2,           //
-    scheme_3,           //
-    spectrum,           // Bspek
-    spectrum_cos_sin,   // Bre_cos
-    spectrum_amp_phase, // Bre_phi
-    spectrum_re_im,     // Bko_re
-    spectrum_mag_phase, // Bko_phi
-    even_odd,           // Bger_unger
-    convergence,        // picture menu K
-    play_function,      // Bwav
-    play_partial_sum,   // picture menu P
-    system,             // picture menu S
-    next_system,        // W
-    raise_frequency,    // F
-    lower_frequency,    // Shift+F
-    raise_quality,      // Q
-    lower_quality,      // Shift+Q
-    switch_language,    // L: the pictures' texts in German or English; the outcome names it
-                        // as a task too, for the front end's own texts and its memory
+    previous_function,     // Bfktnr_zur
+    next_function,         // Bfktnr_vor
+    argument_t,            // Rfktarg item 1
+    argument_x,            // Rfktarg item 2
+    function_view,         // Bfkt
+    single_harmonics,      // Reinzel item 1
+    partial_sum_only,      // Reinzel item 2
+    fewer_harmonics,       // Bsummind_min
+    more_harmonics,        // Bsummind_plu
+    halve_interval,        // Bxmax_halb
+    double_interval,       // Bxmax_dopp
+    scheme_1,              // Rbunt items 1..3
+    scheme_2,              //
+    scheme_3,              //
+    spectrum,              // Bspek
+    spectrum_cos_sin,      // Bre_cos
+    spectrum_amp_phase,    // Bre_phi
+    spectrum_re_im,        // Bko_re
+    spectrum_mag_phase,    // Bko_phi
+    even_odd,              // Bger_unger
+    convergence,           // picture menu K
+    play_function,         // Bwav
+    play_partial_sum,      // picture menu P
+    system,                // picture menu S
+    next_system,           // W
+    raise_frequency,       // F
+    lower_frequency,       // Shift+F
+    raise_quality,         // Q
+    lower_quality,         // Shift+Q
+    switch_language,       // L: the pictures' texts in German or English; the outcome names it
+                           // as a task too, for the front end's own texts and its memory
+    spectrum_decibel,      // D: the spectrum's magnitude chart in dB and back
+    next_harmonic,         // M: the system table's harmonic m one higher
+    previous_harmonic,     // Shift+M: one lower
+    frequency_on_harmonic, // H: fg or f0 on harmonic m
+    count_up,              // N: n counts up by itself (core/auto_count.h; the front end's timer)
+    count_faster,          // U: it counts faster
+    count_slower,          // Shift+U: slower
     // Work only a front end can do (files, clipboard, windows): the program stays as it is
     // and the outcome names the task.
     snapshot,            // Bhardcopy
@@ -80,7 +87,7 @@ struct CommandFacts {
     std::string_view menu_text{};   // its row of the picture's menu; "{n}" is the upper index
 };
 
-extern const std::array<CommandFacts, 43> commands;
+extern const std::array<CommandFacts, 50> commands;
 
 std::optional<Command> command_named(std::string_view name);
 std::string_view name_of(Command c);

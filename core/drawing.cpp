@@ -23,7 +23,9 @@ std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::S
     case ViewKind::function:
         return p.subject.draw_function(s, d, surface);
     case ViewKind::spectrum:
-        views::zeichne_spek(s, d, surface);
+        views::zeichne_spek(s, d, surface,
+                            p.spectrum_decibel ? views::AmplitudeScale::decibel
+                                               : views::AmplitudeScale::linear);
         return std::nullopt;
     case ViewKind::even_odd:
         p.subject.draw_even_odd(s, surface);
@@ -33,7 +35,7 @@ std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::S
         return std::nullopt;
     case ViewKind::system:
         views::draw_system(model::compare_through(p.system, d.a, d.b, s.summind), d,
-                           subject_name(p), s, surface);
+                           subject_name(p), s, surface, p.system_harmonic);
         return german_title_caption(p);
     }
     return std::nullopt;

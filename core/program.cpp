@@ -2,8 +2,10 @@
 // The window's commands on the running program.
 #include "core/program.h"
 
+#include "core/system_commands.h"
 #include "model/english_texts.h"
 #include "model/system_response.h"
+#include "views/spektrum_view.h"
 
 namespace core {
 
@@ -41,23 +43,33 @@ Outcome show_spectrum(Program& p, model::SpectrumForm form) {
     return {ViewKind::spectrum, {}, {}};
 }
 
+// The magnitude chart in dB or back; from a form without one, the polar form of its series.
+Outcome switch_decibel(Program& p) {
+    p.spectrum_decibel = !p.spectrum_decibel;
+    if (!views::has_decibel_form(p.state.spectrum_form))
+        p.state.spectrum_form = p.state.spectrum_form == model::SpectrumForm::cos_sin
+                                    ? model::SpectrumForm::amp_phase
+                                    : model::SpectrumForm::mag_phase;
+    return {ViewKind::spectrum, {}, {}};
+}
+
 Outcome change_system(Program& p, void (*change)(model::LinearSystem&)) {
     change(p.system);
     return {ViewKind::system, {}, {}};
 }
 
-// In the system view, the system's output.
+// In the system view the input's, then the system's output.
 Outcome play_partial_sum(const Program& p) {
     SoundRequest r;
     r.kind = SoundRequest::Kind::partial_sum;
     r.summind = p.state.summind;
+    r.a = p.data.a;
+    r.b = p.data.b;
     if (p.shown == ViewKind::system) {
         const model::SystemResponse out = model::system_response(p.system, p.data.a, p.data.b);
-        r.a = out.a;
-        r.b = out.b;
-    } else {
-        r.a = p.data.a;
-        r.b = p.data.b;
+        r.kind = SoundRequest::Kind::input_then_output;
+        r.out_a = out.a;
+        r.out_b = out.b;
     }
     return {{}, r, {}};
 }
@@ -185,15 +197,24 @@ Outcome run(Program& p, Command c) {
         return change_system(
             p, [](LinearSystem& s) { s.fc = model::next_step(model::fc_steps(s.kind), s.fc, -1); });
     case Command::raise_quality:
-        return change_system(
-            p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, 1); });
+        return step_quality(p, 1);
     case Command::lower_quality:
-        return change_system(
-            p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
+        return step_quality(p, -1);
     case Command::switch_language:
         p.state.language = p.state.language == model::Language::german ? model::Language::english
                                                                        : model::Language::german;
         return {p.shown, {}, c};
+    case Command::spectrum_decibel:
+        return switch_decibel(p);
+    case Command::next_harmonic:
+        return step_harmonic(p, 1);
+    case Command::previous_harmonic:
+        return step_harmonic(p, -1);
+    case Command::frequency_on_harmonic:
+        return frequency_on_harmonic(p);
+    case Command::count_up:
+    case Command::count_faster:
+    case Command::count_slower:
     case Command::snapshot:
     case Command::save_picture:
     case Command::copy_picture:

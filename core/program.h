@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace core {
 
@@ -24,15 +25,18 @@ struct Outcome {
     std::optional<views::ViewKind> draw; // the view to show now (its data prepared)
     std::optional<SoundRequest> play;    // the sound to play
     std::optional<Command> task;         // a command only a front end can do
+    std::string_view notice{};           // German: why the command did nothing, for the title
 };
 
 struct Program {
     model::ViewState state = model::initial_view_state();
     Subject subject; // catalogue function state.fktnr, or FE in its place
     views::ViewKind shown = views::ViewKind::function;
-    model::LinearSystem system{}; // what the system view sends the function through
-    bool capital_x = false;       // Bfkt's caption writes "( X )", as Rfktarg leaves it
-    model::SignalData data;       // what the last preparation left
+    model::LinearSystem system{};       // what the system view sends the function through
+    bool capital_x = false;             // Bfkt's caption writes "( X )", as Rfktarg leaves it
+    bool spectrum_decibel = false;      // the spectrum's magnitude chart in dB
+    std::optional<int> system_harmonic; // m of the system view's table, once chosen
+    model::SignalData data;             // what the last preparation left
 };
 
 // The program at start-up, its function view prepared.

@@ -13,7 +13,17 @@ namespace core {
 
 // What a sound command asks the front end to play.
 struct SoundRequest {
-    enum class Kind { catalogue_item, own_function, partial_sum };
+    // input_then_output: the partial sum of a, b, then that of out_a, out_b, on one scale
+    enum class Kind { catalogue_item, own_function, partial_sum, input_then_output };
+    Kind kind = Kind::catalogue_item;
+    int fktnr = 0;               // catalogue_item: the display number of the function
+    model::CoefficientArray a{}; // partial_sum, input_then_output: the coefficients to sum,
+    model::CoefficientArray b{}; //   up to summind
+    int summind = 0;
+    model::OwnFunction own{};        // own_function: FE
+    model::CoefficientArray out_a{}; // input_then_output: the system's output
+    model::CoefficientArray out_b{};
+};
     Kind kind = Kind::catalogue_item;
     int fktnr = 0;               // catalogue_item: the display number of the function
     model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system

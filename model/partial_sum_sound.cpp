@@ -42,21 +42,35 @@ long double harmonics_rms(const CoefficientArray& a, const CoefficientArray& b) 
 
 } // namespace
 
-std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
-                                              int n) {
+SoundPeriod partial_sum_period(const CoefficientArray& a, const CoefficientArray& b, int n) {
     if (n < 0 || n > max_summind) throw RangeError();
     const PeriodTrig& t = period_trig();
-    std::array<long double, period> level{};
+    SoundPeriod level{};
     for (int k = 1; k <= n; ++k)
         for (int j = 0; j < period; ++j) {
             const int phase = k * j % period;
             level[j] += a[k] * t.cos[phase] + b[k] * t.sin[phase];
         }
+    return level;
+}
+
+long double period_peak(const SoundPeriod& level) {
     long double largest = 0;
     for (long double v : level) largest = std::max(largest, std::fabs(v));
+    return largest;
+}
+
+bool silent_period(long double largest, const CoefficientArray& a, const CoefficientArray& b) {
+    return largest <= silence_share * harmonics_rms(a, b);
+}
+
+std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
+                                              int n) {
+    const SoundPeriod level = partial_sum_period(a, b, n);
+    const long double largest = period_peak(level);
 
     std::vector<std::int16_t> samples(period * partial_sound_periods, 0);
-    if (largest <= silence_share * harmonics_rms(a, b)) return samples;
+    if (silent_period(largest, a, b)) return samples;
     std::array<std::int16_t, period> one{};
     for (int j = 0; j < period; ++j)
         one[j] = static_cast<std::int16_t>(std::nearbyint(32767 * level[j] / largest));

@@ -11,6 +11,7 @@
 
 #include "model/coefficients.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -23,5 +24,16 @@ inline constexpr int partial_sound_periods = 600;
 // The samples for upper index n (0..30; a range error outside).
 std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
                                               int n);
+
+// One period of S_n − a[0] at x_j, unscaled (n = 0..30; a range error outside).
+using SoundPeriod = std::array<long double, partial_sound_period>;
+SoundPeriod partial_sum_period(const CoefficientArray& a, const CoefficientArray& b, int n);
+
+// Whether a period whose largest magnitude is `largest` is silent for the harmonics a, b:
+// only rounding residues of them.
+bool silent_period(long double largest, const CoefficientArray& a, const CoefficientArray& b);
+
+// The largest magnitude of a period.
+long double period_peak(const SoundPeriod& level);
 
 } // namespace model

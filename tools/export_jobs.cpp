@@ -19,6 +19,7 @@ core::Program program_of(const ExportOptions& o) {
     p.subject = core::Subject(o.own.get());
     p.shown = o.view;
     p.system = o.system;
+    p.spectrum_decibel = o.decibel;
     return p;
 }
 
@@ -75,9 +76,9 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
                                         o.system, d, model::system_response(o.system, d.a, d.b));
             break;
         case Output::wav_partial:
-            // The prepared function's partial sum, whichever view is named.
-            content = sound_bytes(
-                {core::SoundRequest::Kind::partial_sum, 0, d.a, d.b, p.state.summind, {}});
+            // What P plays in the view named: the prepared function's partial sum, in the
+            // system view followed by the system's output.
+            content = sound_bytes(*core::run(p, core::Command::play_partial_sum).play);
             break;
         }
         files.push_back({option_name(r.kind), r.file, std::move(content)});

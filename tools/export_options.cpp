@@ -4,6 +4,7 @@
 
 #include "model/constants.h"
 #include "model/view_state.h"
+#include "tools/decibel_option.h"
 #include "tools/quoted_text.h"
 
 #include <algorithm>
@@ -27,6 +28,8 @@ const char* const export_usage =
   --scheme 1|2|3    colour scheme                             (default 2)
   --view function|spectrum|evenodd|convergence|system         (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
+  --db yes|no       the magnitudes of amp-phase and mag-phase in dB, 0 dB at the largest
+                    line down to -80 dB                       (default no)
   --system lowpass1|highpass1|lowpass2|bandpass  the system the function is sent through
                     (RC low-pass, RC high-pass, LC low-pass, band-pass; default lowpass1)
   --fc X            its characteristic frequency fg or f0 in multiples of f1, 0.1..30
@@ -45,7 +48,8 @@ const char* const export_usage =
   --convergence FILE  CSV: title line, n,power_share,rms_error,rms_error_rel,overshoot for
                     n = 0..30 (percentages as numbers), and k_computed (a fraction,
                     an empty field for a constant function)
-  --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono
+  --wav-partial FILE  the partial sum up to --n as sound: 300 Hz, 2 s, 48000 Hz mono; in
+                    the system view 1 s of the input's, then 1 s of the output's, one scale
   --system-data FILE  CSV: title line, system line, n,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi
                     for n = 0..30 (|H|, arg H in degrees, input and output coefficients)
   --list            the 22 functions: display number and title line
@@ -225,6 +229,8 @@ const std::vector<OptionRule>& rules() {
                  return real_number(&model::LinearSystem::q, model::q_min, model::q_max)(o, v);
              }},
         };
+        // The filter lesson's options.
+        t.push_back({"--db", "yes or no", apply_decibel});
         for (const OutputFormat& f : output_formats)
             t.push_back({f.option, "a file name or -", output(f.kind)});
         return t;
@@ -322,6 +328,7 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
     if (options.q_given && !model::texts_of(options.system.kind).second_order)
         return {std::nullopt, std::string("--q: ") + system_option_value(options.system.kind) +
                                   " has no quality factor; only lowpass2 and bandpass take --q"};
+    if (std::string error = decibel_refusal(options); !error.empty()) return {std::nullopt, error};
     if (std::string error = check_outputs(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }

@@ -40,6 +40,9 @@ struct ExportOptions : model::ViewSettings {
     std::vector<OutputRequest> outputs;
     // --lang: the language of the texts
     model::Language language = model::Language::german;
+    // --db: the spectrum's magnitude chart in dB (tools/decibel_option.h)
+    bool decibel = false;
+    bool decibel_given = false;
 };
 
 struct ParseResult {

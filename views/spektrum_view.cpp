@@ -237,11 +237,45 @@ void caption(Surface& g, const Series& series) {
     for (const Text& t : series.caption) text_out(g, t);
 }
 
+// The dB magnitude chart: 0 dB on the top row, the floor on the bottom row.
+constexpr int decibel_marks = -decibel_floor / decibel_step; // steps from top to bottom
+constexpr int decibel_mark_x = chart_right + 5; // the marks' numbers right of the chart
+constexpr Text decibel_caption{44, 146, "in  dB"};
+constexpr std::array<Text, 3> guide_legend{
+    {{8, 176, "GESTRICHELT:"}, {8, 191, "-20 und -40"}, {8, 206, "dB / Dekade"}}};
+
+long double decibel_row_offset(long double level) {
+    return level / decibel_floor * (decibel_floor_row - decibel_top_row);
+}
+
+// Level of v against the largest line s, in dB; -inf for v <= 0.
+long double level_of(long double v, long double s) {
+    return v > 0 ? 20 * std::log10(v / s) : -INFINITY;
+}
+
+// The marks every 20 dB, the caption and its unit, with the grey dotted pen.
+void decibel_frame(Surface& g, const Chart& chart, const Series& series) {
+    for (int k = 1; k <= decibel_marks; ++k) {
+        const int level = -decibel_step * k;
+        const int y = decibel_top_row + rnd(decibel_row_offset(level));
+        if (k < decibel_marks) horizontal(g, y);
+        g.text_out(decibel_mark_x, y - 6, std::to_string(level));
+    }
+    horizontal(g, chart.bottom);
+    caption(g, series);
+    text_out(g, decibel_caption);
+}
+
 // Lines, captions and the zero or degree labels of one chart, with the grey dotted pen.
-void chart_frame(Surface& g, const Chart& chart, const Series& series, const ViewState& s) {
+void chart_frame(Surface& g, const Chart& chart, const Series& series, const ViewState& s,
+                 bool decibel) {
     const std::string zero_label = scale_text(0);
     g.set_font_colour(s.farbe[chart.farbe]);
     horizontal(g, chart.top);
+    if (decibel) {
+        decibel_frame(g, chart, series);
+        return;
+    }
     switch (series.kind) {
     case Kind::signed_values:
         caption(g, series);
@@ -296,8 +330,9 @@ void index_axis(Surface& g, const IndexRange& r, const ViewState& s) {
 // A hollow 5 x 5 marker at each value and a bar from the base row that stops 2 pixels short
 // of it. A marker within 2 rows of the base row stands alone: a bar there would end inside
 // it or point away from it.
+// In dB a line below the floor is a marker on the base row.
 void bars(Surface& g, const IndexRange& r, const Chart& chart, const Series& series,
-          const SignalData& d, long double scale) {
+          const SignalData& d, long double scale, bool decibel) {
     const bool magnitude = series.kind == Kind::magnitude;
     const int base = magnitude ? chart.bottom : chart.middle;
     for (int n = r.first; n <= last_index; ++n) {
@@ -306,6 +341,10 @@ void bars(Surface& g, const IndexRange& r, const Chart& chart, const Series& ser
             magnitude ? v / scale * 2 * half_height : v / scale * half_height;
         const int x = column(r, n);
         int y = pixel(base - round_half_even(height));
+        if (decibel) {
+            const long double level = level_of(v, scale);
+            y = level >= decibel_floor ? decibel_top_row + rnd(decibel_row_offset(level)) : base;
+        }
         g.set_pen_width(1);
         g.rectangle(x - 2, add(y, -2), x + 3, add(y, 3));
         g.set_pen_width(3);
@@ -315,15 +354,65 @@ void bars(Surface& g, const IndexRange& r, const Chart& chart, const Series& ser
 }
 
 void chart_data(Surface& g, const IndexRange& r, const Chart& chart, const Series& series,
-                const ViewState& s, const SignalData& d) {
+                const ViewState& s, const SignalData& d, bool decibel) {
     const model::Colour colour = s.farbe[chart.farbe];
     const long double scale = chart_scale(series, d);
     g.set_font_colour(colour);
-    if (series.kind != Kind::phase) g.text_out(scale_x, chart.top - 6, scale_text(scale));
+    if (decibel)
+        g.text_out(scale_x, chart.top - 6, "0 dB");
+    else if (series.kind != Kind::phase)
+        g.text_out(scale_x, chart.top - 6, scale_text(scale));
     if (series.kind == Kind::signed_values)
         g.text_out(negative_scale_x, chart.bottom - 6, scale_text(-scale));
     g.set_pen_colour(colour);
-    bars(g, r, chart, series, d, scale);
+    bars(g, r, chart, series, d, scale, decibel);
+}
+
+// The strongest harmonic n >= 1 of the magnitude series; 0 when every harmonic is zero.
+int strongest_harmonic(const Series& series, const SignalData& d) {
+    int strongest = 0;
+    for (int n = 1; n <= last_index; ++n)
+        if ((d.*series.values)[n] > 0 &&
+            (strongest == 0 || (d.*series.values)[n] > (d.*series.values)[strongest]))
+            strongest = n;
+    return strongest;
+}
+
+// A level falling by `per_decade` dB each decade of n from the strongest harmonic's level,
+// dashed over every pixel column from its column to n = 30 (and mirrored in the complex
+// forms) as far as the floor.
+void decibel_guide(Surface& g, const IndexRange& r, const Series& series, const SignalData& d,
+                   int per_decade) {
+    const int n0 = strongest_harmonic(series, d);
+    if (n0 == 0) return;
+    const long double start = level_of((d.*series.values)[n0], chart_scale(series, d));
+    const int from = column(r, n0), to = column(r, last_index), mirror = column(r, 0);
+    for (const int side : {1, -1}) {
+        if (side < 0 && r.first >= 0) break;
+        for (int x = from; x <= to; ++x) {
+            const long double n = static_cast<long double>(x - mirror) / r.column_step;
+            const long double level = start + per_decade * std::log10(n / n0);
+            if (level < decibel_floor) break;
+            const int y = decibel_top_row + rnd(decibel_row_offset(level));
+            const int drawn_x = mirror + side * (x - mirror);
+            if (x == from)
+                g.move_to(drawn_x, y);
+            else
+                g.line_to(drawn_x, y);
+        }
+    }
+}
+
+void decibel_guides(Surface& g, const IndexRange& r, const Series& series, const ViewState& s,
+                    const SignalData& d) {
+    g.set_pen_style(PenStyle::dash);
+    g.set_pen_width(1);
+    g.set_pen_colour(s.vg_farbe);
+    g.set_font_colour(s.vg_farbe);
+    for (const Text& t : guide_legend) text_out(g, t);
+    decibel_guide(g, r, series, d, -20);
+    decibel_guide(g, r, series, d, -40);
+    g.set_pen_style(PenStyle::solid);
 }
 
 std::string header_text(const Form& f) {
@@ -370,21 +459,31 @@ void table(Surface& g, const Form& f, const ViewState& s, const SignalData& d) {
 } // namespace
 
 void zeichne_spek(const ViewState& s, const SignalData& d, Surface& surface) {
+    zeichne_spek(s, d, surface, AmplitudeScale::linear);
+}
+
+bool has_decibel_form(model::SpectrumForm f) {
+    return forms.at(static_cast<std::size_t>(f)).upper.kind == Kind::magnitude;
+}
+
+void zeichne_spek(const ViewState& s, const SignalData& d, Surface& surface, AmplitudeScale a) {
     const Form& f = forms.at(static_cast<std::size_t>(s.spectrum_form));
     const IndexRange& r = *f.range;
+    const bool decibel = a == AmplitudeScale::decibel && has_decibel_form(s.spectrum_form);
 
     surface.repaint(s.window_colour);
     draw_chart_table_outline(surface);
 
     surface.set_pen_style(PenStyle::dot);
     surface.set_pen_width(1);
-    chart_frame(surface, upper_chart, f.upper, s);
-    chart_frame(surface, lower_chart, f.lower, s);
+    chart_frame(surface, upper_chart, f.upper, s, decibel);
+    chart_frame(surface, lower_chart, f.lower, s, false);
     index_axis(surface, r, s);
 
     surface.set_pen_style(PenStyle::solid);
-    chart_data(surface, r, upper_chart, f.upper, s, d);
-    chart_data(surface, r, lower_chart, f.lower, s, d);
+    chart_data(surface, r, upper_chart, f.upper, s, d, decibel);
+    chart_data(surface, r, lower_chart, f.lower, s, d, false);
+    if (decibel) decibel_guides(surface, r, f.upper, s, d);
 
     table(surface, f, s, d);
 }

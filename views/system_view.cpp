@@ -288,6 +288,26 @@ std::string distortion_text(long double k) {
     return model::fixed(100 * k, 6, 2) + " %";
 }
 
+// |H| and arg H at harmonic m, named by frequency ("f1", "3 f1"), from row y on.
+void draw_gain_and_phase(Surface& g, const model::SystemResponse& r, int m,
+                         const std::string& frequency, int y) {
+    const long double gain = r.h_abs[m], phase = r.h_arg[m];
+    std::string gain_text = "   | H ( " + frequency + " ) |  =  " + model::fixed(gain, 0, 5);
+    if (gain > 0) gain_text += "   ( " + decibel_text(gain) + " dB )";
+    g.text_out(label_x, y, gain_text);
+    g.text_out(label_x, y + row_step,
+               "   arg H ( " + frequency + " )  =  " + model::fixed(phase, 0, 2) + " °");
+}
+
+// Gain and phase at the harmonic the student chose, below the remarks.
+constexpr int harmonic_y = 576;
+void draw_harmonic(Surface& g, const SystemComparison& c, int m) {
+    g.line(table_left, harmonic_y - 10, table_right, harmonic_y - 10);
+    const std::string number = std::to_string(m);
+    g.text_out(label_x, harmonic_y, "HARMONISCHE  m = " + number + "  ( f = " + number + " f1 ):");
+    draw_gain_and_phase(g, c.response, m, number + " f1", harmonic_y + row_step);
+}
+
 void draw_table(Surface& g, const SystemComparison& c, const ViewState& s) {
     g.set_font_colour(s.vg_farbe);
     g.text_out(label_x, table_title_y, "BEI   n = " + std::to_string(c.n) + " :");
@@ -314,14 +334,9 @@ void draw_table(Surface& g, const SystemComparison& c, const ViewState& s) {
     g.set_pen_colour(colours::grey);
     g.line(table_left, fundamental_y - 10, table_right, fundamental_y - 10);
 
-    const long double gain = c.response.h_abs[1], phase = c.response.h_arg[1];
-    std::string gain_text = "   | H ( f1 ) |  =  " + model::fixed(gain, 0, 5);
-    if (gain > 0) gain_text += "   ( " + model::fixed(20 * std::log10(gain), 0, 2) + " dB )";
     g.set_font_colour(s.vg_farbe);
     g.text_out(label_x, fundamental_y, "GRUNDWELLE  ( f = f1 ):");
-    g.text_out(label_x, fundamental_y + row_step, gain_text);
-    g.text_out(label_x, fundamental_y + 2 * row_step,
-               "   arg H ( f1 )  =  " + model::fixed(phase, 0, 2) + " °");
+    draw_gain_and_phase(g, c.response, 1, "f1", fundamental_y + row_step);
 
     g.line(table_left, remark_y - 10, table_right, remark_y - 10);
     int y = remark_y;
@@ -333,15 +348,31 @@ void draw_table(Surface& g, const SystemComparison& c, const ViewState& s) {
 
 } // namespace
 
+std::string decibel_text(long double gain) {
+    const long double level = 20 * std::log10(gain);
+    for (int decimals = 2; decimals <= 6; ++decimals) {
+        std::string text = model::fixed(level, 0, decimals);
+        if (text.find_first_of("123456789") != std::string::npos) return text;
+    }
+    return "0.00";
+}
+
 void draw_system(const SystemComparison& c, const model::SignalData& d, std::string_view function,
                  const ViewState& s, Surface& surface) {
+    draw_system(c, d, function, s, surface, std::nullopt);
+}
+
+void draw_system(const SystemComparison& c, const model::SignalData& d, std::string_view function,
+                 const ViewState& s, Surface& surface, std::optional<int> m) {
     if (c.n < 0 || c.n > last_index) throw model::RangeError();
+    if (m && (*m < 1 || *m > last_index)) throw model::RangeError();
     surface.repaint(s.window_colour);
     draw_frame(surface);
     draw_title(surface, c.system, s);
     draw_time_chart(surface, c, function, s);
     draw_spectrum(surface, c, d, s);
     draw_table(surface, c, s);
+    if (m) draw_harmonic(surface, c, *m);
     surface.set_font_colour(s.vg_farbe);
     surface.text_out(header.x, header.y,
                      std::string(header.text) + std::string(function) + argument_text(s) +

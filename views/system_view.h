@@ -11,6 +11,7 @@
 #include "model/view_state.h"
 #include "views/surface.h"
 
+#include <optional>
 #include <string_view>
 
 namespace views {
@@ -20,5 +21,15 @@ namespace views {
 // data and changes nothing but the surface's pen and font attributes.
 void draw_system(const model::SystemComparison& c, const model::SignalData& d,
                  std::string_view function, const model::ViewState& s, Surface& surface);
+
+// The same view with gain and phase at harmonic m (1..30) below the table's remarks, where
+// m is given; a range error for another m.
+void draw_system(const model::SystemComparison& c, const model::SignalData& d,
+                 std::string_view function, const model::ViewState& s, Surface& surface,
+                 std::optional<int> m);
+
+// A gain in dB with two decimals, or as many more (up to six) as it takes to show that it
+// is not 0: never "-0.00"; "0.00" only for 0 dB or less than 0.0000005 dB from it.
+std::string decibel_text(long double gain);
 
 } // namespace views

@@ -26,6 +26,7 @@
     return {
       start: c('wk_start', 'number', []),
       run: c('wk_run', 'number', ['string']),
+      showUpperIndex: c('wk_show_upper_index', 'number', ['number']),
       message: c('wk_message', 'string', []),
       draw: c('wk_draw', 'number', ['number']),
       pixels: c('wk_pixels', 'number', []),
@@ -315,6 +316,7 @@
   }
 
   // ---- commands ----
+  const plainTitle = document.title;
   function run(command) {
     closeMenu();
     const status = api.run(command);
@@ -326,8 +328,64 @@
       if (facts.play) play();
       if (facts.task) tasks[facts.task]?.();
     }
+    // A command that could do nothing says why in the title, until the next one.
+    document.title = facts.notice ? `${plainTitle} – ${tr(facts.notice)}` : plainTitle;
     showFacts();
   }
+
+  // ---- n counting up by itself: N starts it, U and Shift+U change its pace, any other key
+  // or a click stops it (the window's core::AutoCount, stepped by the page's timer) ----
+  const counting = (() => {
+    const intervals = [150, 300, 600, 1200, 2400];
+    const own = ['count_up', 'count_faster', 'count_slower'];
+    let pace = 2, n = 0, timer = null;
+    function stop() {
+      clearInterval(timer);
+      timer = null;
+    }
+    function show(k) {
+      n = k;
+      const status = api.showUpperIndex(k);
+      readFacts();
+      if (status !== 0) {
+        stop();
+        showMessage(trLines(api.message()));
+      } else {
+        if (facts.drawn) drawPicture();
+        if (facts.play) play();
+      }
+      showFacts();
+    }
+    function tick() {
+      if (n >= 30) stop();
+      else show(n + 1);
+    }
+    function restart() {
+      if (timer === null) return;
+      clearInterval(timer);
+      timer = setInterval(tick, intervals[pace]);
+    }
+    document.addEventListener('keydown', (e) => {
+      if (timer === null || ['Shift', 'Control', 'Alt', 'Meta', 'AltGraph'].includes(e.key)) return;
+      if (!own.includes(keyCommands.get(keyName(e)))) stop();
+    }, true);
+    document.addEventListener('pointerdown', stop, true);
+    return {
+      start() {
+        stop();
+        show(0);
+        timer = setInterval(tick, intervals[pace]);
+      },
+      faster() {
+        pace = Math.max(0, pace - 1);
+        restart();
+      },
+      slower() {
+        pace = Math.min(intervals.length - 1, pace + 1);
+        restart();
+      },
+    };
+  })();
 
   // ---- the controls ----
   // The control panel as the layout table has it: its controls top to bottom, each panel's
@@ -535,7 +593,8 @@
   // ---- the picture menu ----
   // It opens by a right click, a long press or its keys on the picture, and by its control
   // under the picture; its key names show only where the device has keys (page.css).
-  const menuText = (row) => tr(row.menu_text.replace('{n}', facts.n));
+  const menuText = (row) => tr((row.command === 'play_partial_sum' && facts.play_row
+    ? facts.play_row : row.menu_text).replace('{n}', facts.n));
   const menu = document.getElementById('menu');
   const menuButton = document.getElementById('menu-button');
   // At (x, y) on the screen, its right edge there where rightEdge is set; always all on it.
@@ -686,6 +745,9 @@
         .catch(() => showMessage(tr(texts.noClipboard))), 'image/png');
     },
     own_function_editor: () => editor.open(),
+    count_up: () => counting.start(),
+    count_faster: () => counting.faster(),
+    count_slower: () => counting.slower(),
     switch_language: () => {
       languageMemory.set(facts.language);
       showTexts();

@@ -3,12 +3,14 @@
 // its picture drawn into an RGBA image with the texts beside it, the texts the page shows,
 // the sound a command asks for, and the own function's .wsk files. Plain C functions; a
 // string returned stays valid until the next call of the same function.
+#include "core/auto_count.h"
 #include "core/commands.h"
 #include "core/drawing.h"
 #include "core/own_function_editing.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "core/sound.h"
+#include "core/system_commands.h"
 #include "model/english_texts.h"
 #include "model/own_function_file.h"
 #include "model/run_time_errors.h"
@@ -105,6 +107,16 @@ EMSCRIPTEN_KEEPALIVE int wk_run(const char* name) {
     });
 }
 
+// One n of N's count (the page's timer): shown and heard as the window shows it. 0: done;
+// 1: a range error (wk_message).
+EMSCRIPTEN_KEEPALIVE int wk_show_upper_index(int n) {
+    last_outcome = {};
+    return guarded([&] {
+        last_outcome = core::show_upper_index(program, n);
+        if (last_outcome.draw) to_show = last_outcome.draw;
+    });
+}
+
 EMSCRIPTEN_KEEPALIVE const char* wk_message() {
     return message.c_str();
 }
@@ -165,6 +177,10 @@ EMSCRIPTEN_KEEPALIVE const char* wk_facts() {
     facts.text("task", last_outcome.task ? core::name_of(*last_outcome.task) : "");
     facts.boolean("play", last_outcome.play.has_value());
     facts.boolean("drawn", to_show.has_value());
+    // Why the last command did nothing (German), and the sound row's text in the view on show.
+    facts.text("notice", last_outcome.notice);
+    facts.text("play_row",
+               core::menu_text_in_view(core::Command::play_partial_sum, "", program.shown));
     facts_json = facts.str();
     return facts_json.c_str();
 }

@@ -4,6 +4,7 @@
 // view; the output's partial sum as sound; the own function sent through.
 #include "app/picture_menu.h"
 #include "expected_canvas.h"
+#include "model/input_output_sound.h"
 #include "model/partial_sum_sound.h"
 #include "model/system_response.h"
 #include "test_window.h"
@@ -136,7 +137,7 @@ TEST(MainWindowSystem, CommandsThatKeepTheView) {
     }
 }
 
-TEST(MainWindowSystem, PlaysTheOutputsPartialSum) {
+TEST(MainWindowSystem, PlaysTheInputsThenTheOutputsPartialSum) {
     Window win;
     win.click("Bfktnr_vor");
     win.click("Bfktnr_vor");
@@ -147,12 +148,20 @@ TEST(MainWindowSystem, PlaysTheOutputsPartialSum) {
     const model::SignalData& d = win.w.data();
     const model::SystemResponse r =
         model::system_response({SystemKind::bandpass, 1, 0.707L}, d.a, d.b);
-    const QByteArray output =
-        wave_bytes(model::partial_sum_samples(r.a, r.b, 5), model::partial_sound_rate);
+    const QByteArray both =
+        wave_bytes(model::input_output_samples(d.a, d.b, r.a, r.b, 5), model::partial_sound_rate);
     ASSERT_EQ(win.audio.played.size(), 1u);
-    EXPECT_EQ(win.audio.played[0], output);
-    EXPECT_NE(output,
-              wave_bytes(model::partial_sum_samples(d.a, d.b, 5), model::partial_sound_rate));
+    EXPECT_EQ(win.audio.played[0], both);
+    EXPECT_NE(both, wave_bytes(model::partial_sum_samples(d.a, d.b, 5), model::partial_sound_rate));
+    // The menu's row says so there.
+    const auto row = std::find_if(
+        picture_menu_entries.begin(), picture_menu_entries.end(),
+        [](const PictureMenuEntry& e) { return e.command == core::Command::play_partial_sum; });
+    EXPECT_EQ(picture_menu_text(*row, 5, model::Language::german, views::ViewKind::system),
+              "Eingang, dann Ausgang anhören (n = 5)");
+    EXPECT_EQ(picture_menu_text(*row, 5, model::Language::english, views::ViewKind::system),
+              "Listen to the input, then the output (n = 5)");
+    EXPECT_EQ(picture_menu_text(*row, 5), "Partialsumme anhören (n = 5)");
 }
 
 TEST(MainWindowSystem, TheOwnFunctionGoesThrough) {
@@ -161,4 +170,36 @@ TEST(MainWindowSystem, TheOwnFunctionGoesThrough) {
     const model::OwnFunction sawtooth{"Saege", {{0, 0}, {0.5L, 1}, {0.5L, -1}, {1, 0}}};
     win.w.show_own_function(sawtooth);
     EXPECT_EQ(win.canvas(), expected_system(win.w.state(), LinearSystem{}, &sawtooth));
+}
+
+// M shows harmonic m in the table, H puts f0 on it; Q on a first-order system names why it does
+// nothing in the window's title until the next command; D shows the spectrum in dB.
+TEST(MainWindowSystem, HarmonicQualityNoticeAndDecibelKeys) {
+    Window win;
+    win.key(Qt::Key_W);
+    win.key(Qt::Key_W);
+    win.key(Qt::Key_W); // the band-pass at f0 = f1
+    win.key(Qt::Key_M); // F1's output is strongest at f0 = f1
+    win.key(Qt::Key_M);
+    win.key(Qt::Key_M);
+    win.key(Qt::Key_M, Qt::ShiftModifier);
+    win.key(Qt::Key_H);
+    const LinearSystem on_second{SystemKind::bandpass, 2, 0.707L};
+    EXPECT_EQ(win.w.linear_system(), on_second);
+    EXPECT_EQ(win.w.program().system_harmonic, 2);
+    auto p = program_of(win.w.state());
+    p->system = on_second;
+    p->system_harmonic = 2;
+    EXPECT_EQ(win.canvas(), canvas_of(painted(*p, views::ViewKind::system)));
+
+    win.key(Qt::Key_W); // RC low-pass
+    win.key(Qt::Key_Q);
+    EXPECT_TRUE(win.w.windowTitle().contains("Q: ein System 1. Ordnung hat keine Güte"));
+    EXPECT_EQ(win.w.linear_system().q, 0.707L);
+    win.key(Qt::Key_D);
+    EXPECT_FALSE(win.w.windowTitle().contains("Güte"));
+    p = program_of(win.w.state());
+    p->spectrum_decibel = true;
+    EXPECT_EQ(win.canvas(), canvas_of(painted(*p, views::ViewKind::spectrum)));
+    EXPECT_EQ(win.w.state().spectrum_form, model::SpectrumForm::amp_phase);
 }

@@ -3,6 +3,7 @@
 // the view it shows, the sound it asks for and the task it leaves to the front end.
 #include "core/drawing.h"
 #include "core/program.h"
+#include "core/system_commands.h"
 #include "model/run_time_errors.h"
 #include "model/system_response.h"
 #include "views/picture.h"
@@ -39,6 +40,7 @@ const Change in_convergence_at_n7 = [](Program& p) {
 };
 const Change in_system = [](Program& p) { p.shown = ViewKind::system; };
 const Change with_fe = [](Program& p) { p.subject = core::Subject(triangle); };
+const Change with_lc_lowpass = [](Program& p) { p.system.kind = model::SystemKind::lowpass2; };
 const Change at_n30 = [](Program& p) { p.state.summind = 30; };
 
 struct Row {
@@ -127,20 +129,23 @@ const Row rows[] = {
          p.system.fc = model::next_step(model::fc_steps(p.system.kind), p.system.fc, -1);
      },
      ViewKind::system},
-    {"higher quality", start, Command::raise_quality,
+    {"higher quality", with_lc_lowpass, Command::raise_quality,
      [](Program& p) { p.system.q = model::next_step(model::q_steps(), p.system.q, 1); },
      ViewKind::system},
-    {"lower quality", start, Command::lower_quality,
+    {"lower quality", with_lc_lowpass, Command::lower_quality,
      [](Program& p) { p.system.q = model::next_step(model::q_steps(), p.system.q, -1); },
      ViewKind::system},
+    {"no quality of a first-order system", start, Command::raise_quality, [](Program&) {},
+     ViewKind::system},
+    {"none lower either", start, Command::lower_quality, [](Program&) {}, ViewKind::system},
     {"play F1", start, Command::play_function, [](Program&) {}, std::nullopt, false,
      Kind::catalogue_item},
     {"play FE", with_fe, Command::play_function, [](Program&) {}, std::nullopt, false,
      Kind::own_function},
     {"play the partial sum", start, Command::play_partial_sum, [](Program&) {}, std::nullopt, false,
      Kind::partial_sum},
-    {"play the system's output", in_system, Command::play_partial_sum, [](Program&) {},
-     std::nullopt, false, Kind::partial_sum},
+    {"play the input, then the system's output", in_system, Command::play_partial_sum,
+     [](Program&) {}, std::nullopt, false, Kind::input_then_output},
     {"snapshot", in_spectrum, Command::snapshot, [](Program&) {}, std::nullopt, false, std::nullopt,
      true},
     {"save picture", start, Command::save_picture, [](Program&) {}, std::nullopt, false,
@@ -197,8 +202,8 @@ TEST(Program, EachCommandChangesShowsAndPlaysWhatItShould) {
     }
 }
 
-// The partial sum the sound plays: the prepared coefficients, or in the system view the
-// system's output, up to n.
+// The partial sum the sound plays: the prepared coefficients up to n, in the system view
+// followed by the system's output.
 TEST(Program, PartialSumSoundSumsWhatTheViewShows) {
     for (const ViewKind view : {ViewKind::function, ViewKind::system}) {
         SCOPED_TRACE(static_cast<int>(view));
@@ -206,8 +211,12 @@ TEST(Program, PartialSumSoundSumsWhatTheViewShows) {
         p.shown = view;
         const core::SoundRequest r = *core::run(p, Command::play_partial_sum).play;
         const model::SystemResponse out = model::system_response(p.system, p.data.a, p.data.b);
-        EXPECT_EQ(r.a, view == ViewKind::system ? out.a : p.data.a);
-        EXPECT_EQ(r.b, view == ViewKind::system ? out.b : p.data.b);
+        EXPECT_EQ(r.a, p.data.a);
+        EXPECT_EQ(r.b, p.data.b);
+        if (view == ViewKind::system) {
+            EXPECT_EQ(r.out_a, out.a);
+            EXPECT_EQ(r.out_b, out.b);
+        }
         EXPECT_EQ(r.summind, p.state.summind);
     }
 }
@@ -240,3 +249,56 @@ TEST(Program, ControlsNameTheirCommands) {
 }
 
 } // namespace
+
+// D switches the magnitude chart between linear and dB; a form without one gives way to the
+// polar form of its series.
+TEST(Program, DecibelKeyShowsTheMagnitudesInDecibelAndBack) {
+    using model::SpectrumForm;
+    const struct {
+        SpectrumForm before, after;
+    } forms[] = {{SpectrumForm::cos_sin, SpectrumForm::amp_phase},
+                 {SpectrumForm::amp_phase, SpectrumForm::amp_phase},
+                 {SpectrumForm::re_im, SpectrumForm::mag_phase},
+                 {SpectrumForm::mag_phase, SpectrumForm::mag_phase}};
+    for (const auto& f : forms) {
+        SCOPED_TRACE(static_cast<int>(f.before));
+        Program p = core::start_program();
+        EXPECT_FALSE(p.spectrum_decibel);
+        p.state.spectrum_form = f.before;
+        EXPECT_EQ(core::run(p, Command::spectrum_decibel).draw, ViewKind::spectrum);
+        EXPECT_TRUE(p.spectrum_decibel);
+        EXPECT_EQ(p.state.spectrum_form, f.after);
+        core::run(p, Command::spectrum_decibel);
+        EXPECT_FALSE(p.spectrum_decibel);
+        EXPECT_EQ(p.state.spectrum_form, f.after);
+    }
+}
+
+// M shows the strongest output harmonic first, then steps within 1..30; H puts fc on it;
+// Q on a first-order system changes nothing and says why.
+TEST(Program, HarmonicKeysAndTheQualityNotice) {
+    Program p = core::start_program();
+    p.system = {model::SystemKind::bandpass, 30, 10};
+    EXPECT_EQ(p.system_harmonic, std::nullopt);
+    // F1 (2 / (pi n), n = 1..30) through the band-pass at 30 f1, Q = 10: the output's
+    // amplitudes 2 / (pi n) |H(n)| grow with n, the largest at 30.
+    EXPECT_EQ(core::run(p, Command::previous_harmonic).draw, ViewKind::system);
+    EXPECT_EQ(p.system_harmonic, 30);
+    for (int k = 0; k < 27; ++k) core::run(p, Command::previous_harmonic);
+    EXPECT_EQ(p.system_harmonic, 3);
+    core::run(p, Command::frequency_on_harmonic);
+    EXPECT_EQ(p.system.fc, 3);
+    EXPECT_EQ(core::strongest_output_harmonic(p), 3);
+    for (int k = 0; k < 5; ++k) core::run(p, Command::previous_harmonic);
+    EXPECT_EQ(p.system_harmonic, 1);
+    for (int k = 0; k < 40; ++k) core::run(p, Command::next_harmonic);
+    EXPECT_EQ(p.system_harmonic, 30);
+
+    EXPECT_TRUE(core::run(p, Command::raise_quality).notice.empty());
+    EXPECT_EQ(p.system.q, 20);
+    p.system = {model::SystemKind::highpass1, 2, 0.707L};
+    for (const Command q : {Command::raise_quality, Command::lower_quality}) {
+        EXPECT_EQ(core::run(p, q).notice, "Q: ein System 1. Ordnung hat keine Güte");
+        EXPECT_EQ(p.system.q, 0.707L);
+    }
+}

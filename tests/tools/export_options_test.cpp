@@ -44,6 +44,8 @@ const std::string view_words = "function, spectrum, evenodd, convergence or syst
 const std::string systems = "lowpass1, highpass1, lowpass2 or bandpass";
 const std::string fc_range = "a number from 0.1 to 30";
 const std::string q_range = "a number from 0.5 to 20";
+const std::string no_decibel =
+    "--db: only --view spectrum with --form amp-phase or mag-phase has a dB scale";
 const std::string batch_alone =
     "--batch: takes no other option; each line of its file holds the options of one run";
 
@@ -91,6 +93,12 @@ TEST(ExportOptions, RefusedCommandLinesAndTheirLine) {
         {{"--q", "2"}, no_quality("lowpass1")},
         {{"--system", "highpass1", "--q", "2", "--view", "system"}, no_quality("highpass1")},
         {{"--q", "2", "--system", "lowpass1"}, no_quality("lowpass1")},
+        // A dB scale where the view or the form has no magnitude chart.
+        {{"--db", "ja"}, expects("--db", "ja", "yes or no")},
+        {{"--view", "spectrum", "--db", "yes"}, no_decibel},
+        {{"--view", "spectrum", "--form", "re-im", "--db", "no"}, no_decibel},
+        {{"--form", "amp-phase", "--db", "yes", "--png", "a.png"}, no_decibel},
+        {{"--view", "system", "--form", "mag-phase", "--db", "yes"}, no_decibel},
         // Outputs without a file, two on standard output, a file named for another format.
         {{"--convergence"}, missing("--convergence", file)},
         {{"--wav-partial"}, missing("--wav-partial", file)},
@@ -171,6 +179,10 @@ TEST(ExportOptions, AcceptedCommandLinesAndWhatTheySet) {
                     o.system.fc == 0.1L && o.q_given;
          }},
         {{"--batch", "-"}, [](const ExportOptions& o) { return o.batch == "-"; }},
+        {{"--view", "spectrum", "--form", "mag-phase", "--db", "yes", "--ops", "-"},
+         [](const ExportOptions& o) { return o.decibel; }},
+        {{"--db", "no", "--form", "amp-phase", "--view", "spectrum", "--ops", "-"},
+         [](const ExportOptions& o) { return !o.decibel && o.decibel_given; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args.front());
@@ -183,6 +195,6 @@ TEST(ExportOptions, AcceptedCommandLinesAndWhatTheySet) {
 TEST(ExportOptions, UsageNamesTheOptionsAndValues) {
     const std::string usage = tools::export_usage;
     for (const char* word : {"--convergence", "--wav-partial", "convergence", "--system", "--fc",
-                             "--q", "--system-data", "bandpass"})
+                             "--q", "--system-data", "bandpass", "--db"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }

@@ -2,9 +2,12 @@
 // welloskop-export and the system view run as a process: the view as ops and as pictures,
 // the transfer and the output coefficients as CSV, and the runs it refuses.
 #include "export_run.h"
+#include "model/input_output_sound.h"
 #include "model/number_format.h"
+#include "model/partial_sum_sound.h"
 #include "model/prepared_function.h"
 #include "model/system_response.h"
+#include "model/wave_format.h"
 #include "views/picture.h"
 #include "views/system_view.h"
 
@@ -77,4 +80,29 @@ TEST(ExportSystem, UnwritableSystemDataWritesNothing) {
     QTemporaryDir dir;
     expect_refused({"--wav", "keep.wav", "--system-data", "no/such/folder/x.csv"}, dir.path(),
                    "--system-data");
+}
+
+// In the system view --wav-partial is what P plays there: 1 s of the input's partial sum, then
+// 1 s of the output's, on one scale; --db draws the spectrum's magnitudes in dB.
+TEST(ExportSystem, WavPartialIsInputThenOutputAndDbDrawsDecibels) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("io.wav");
+    const ProcessRun r = run_export({"--function", "1", "--n", "7", "--view", "system", "--system",
+                                     "lowpass1", "--fc", "0.3", "--wav-partial", file});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const Prepared p({.function = 1, .n = 7});
+    const model::SystemResponse out =
+        model::system_response({SystemKind::lowpass1, 0.3L, 0.707L}, p.d->a, p.d->b);
+    const std::vector<unsigned char> expected = model::wave_file(
+        model::input_output_samples(p.d->a, p.d->b, out.a, out.b, 7), model::partial_sound_rate);
+    EXPECT_EQ(read_file(file), QByteArray(reinterpret_cast<const char*>(expected.data()),
+                                          static_cast<qsizetype>(expected.size())));
+
+    const ProcessRun db = run_export({"--function", "1", "--view", "spectrum", "--form",
+                                      "amp-phase", "--db", "yes", "--ops", "-"});
+    ASSERT_EQ(db.status, 0) << db.err.toStdString();
+    EXPECT_TRUE(db.out.contains("\"0 dB\"")) << db.out.left(200).toStdString();
+    EXPECT_TRUE(db.out.contains("\"-80\""));
+    const ProcessRun refused = run_export({"--view", "spectrum", "--db", "yes", "--ops", "-"});
+    EXPECT_EQ(refused.status, 2);
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 #include <locale>
 #include <sstream>
@@ -686,4 +687,82 @@ TEST(SpectrumView, NumbersKeepTheDecimalPointUnderAGermanLocale) {
     EXPECT_EQ(text_at(p, 620, 98).text, "phi [ 01 ] =    17.657 °");
     EXPECT_EQ(text_at(p, 50, 347).text, "   180°");
     EXPECT_EQ(text_at(p, 23, 317).text, " 0.0000000");
+}
+
+namespace {
+
+Picture draw_in_decibel(FormFlags f, const SignalData& d) {
+    Picture p;
+    ViewState s = model::initial_view_state();
+    s.spectrum_form = f.form;
+    zeichne_spek(s, d, p, AmplitudeScale::decibel);
+    return p;
+}
+
+// The dashed guide's point at column x, or -1 when no dashed segment ends there.
+int guide_row_at(const Picture& p, int x, std::size_t which) {
+    std::vector<int> rows;
+    for (const Op& op : p.ops())
+        if (op.kind == Op::Kind::line && op.pen.style == PenStyle::dash && op.x2 == x)
+            rows.push_back(op.y2);
+    return which < rows.size() ? rows[which] : -1;
+}
+
+} // namespace
+
+TEST(SpectrumViewDecibel, MarksEveryTwentyDecibelsDownToMinusEighty) {
+    const Picture p = draw_in_decibel(amp_phase, *Prepared({.function = 1}).d);
+    EXPECT_EQ(text_at(p, 23, 53).text, "0 dB");
+    const struct {
+        int row;
+        const char* label;
+    } marks[] = {{125, "-20"}, {191, "-40"}, {257, "-60"}, {323, "-80"}};
+    for (const auto& m : marks) {
+        SCOPED_TRACE(m.label);
+        EXPECT_EQ(text_at(p, 455, m.row - 6).text, m.label);
+        EXPECT_TRUE(picture_queries::has_line(p, 87, m.row, 450, m.row));
+    }
+    EXPECT_EQ(text_at(p, 44, 146).text, "in  dB");
+}
+
+// Function 1 has A[n] = 2 / (pi n): its lines fall 20 dB a decade from 0 dB at n = 1, so
+// n lies 66 log10(n) rows below the top (264 rows for 80 dB), on the -20 dB guide, and the
+// -40 dB guide lies twice as far down.
+TEST(SpectrumViewDecibel, LinesStandAtTheirLevelAndOnTheirGuide) {
+    for (const FormFlags f : {amp_phase, mag_phase}) {
+        SCOPED_TRACE(f.name);
+        const Picture p = draw_in_decibel(f, *Prepared({.function = 1}).d);
+        const auto x_of = [&](int n) { return f.reell ? 90 + 12 * n : 90 + 6 * (n + 30); };
+        for (int n : {1, 2, 3, 10, 30}) {
+            SCOPED_TRACE(n);
+            const int level_row = 59 + static_cast<int>(std::nearbyint(66 * std::log10(n)));
+            EXPECT_EQ(marker_and_bar(p, true, x_of(n)).marker.y1, level_row - 2);
+            if (n == 1) continue; // the guides start there
+            EXPECT_EQ(guide_row_at(p, x_of(n), 0), level_row);
+            EXPECT_EQ(guide_row_at(p, x_of(n), 1),
+                      59 + static_cast<int>(std::nearbyint(132 * std::log10(n))));
+        }
+        // No constant part: its line is below any level and stands on the floor.
+        EXPECT_EQ(marker_and_bar(p, true, x_of(0)).marker.y1, 321);
+        EXPECT_EQ(marker_and_bar(p, true, x_of(0)).bar.kind, Op::Kind::clear);
+    }
+}
+
+TEST(SpectrumViewDecibel, LinearIsTheSpecifiedViewAndFormsWithoutMagnitudesIgnoreDecibel) {
+    const Prepared prepared({.function = 7});
+    const SignalData& d = *prepared.d;
+    for (const FormFlags f : all_forms) {
+        SCOPED_TRACE(f.name);
+        Picture linear;
+        ViewState s = model::initial_view_state();
+        s.spectrum_form = f.form;
+        zeichne_spek(s, d, linear, AmplitudeScale::linear);
+        EXPECT_EQ(linear.ops().size(), draw(f, d).ops().size());
+        EXPECT_EQ(picture_queries::first_ops(linear, 100000),
+                  picture_queries::first_ops(draw(f, d), 100000));
+        EXPECT_EQ(has_decibel_form(f.form), !f.kart);
+        if (!has_decibel_form(f.form))
+            EXPECT_EQ(picture_queries::first_ops(draw_in_decibel(f, d), 100000),
+                      picture_queries::first_ops(linear, 100000));
+    }
 }

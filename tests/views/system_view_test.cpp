@@ -188,3 +188,79 @@ TEST(SystemView, AnUpperIndexOutsideItsRangeIsARangeError) {
         EXPECT_THROW(draw_system(c, *p.d, "F1", p.s, picture), model::RangeError);
     }
 }
+
+// A gain in dB never reads "-0.00": as many decimals as it takes, or 0.00.
+TEST(SystemView, DecibelTextsShowWhatIsNotZero) {
+    const struct {
+        long double gain;
+        const char* text;
+    } rows[] = {{1, "0.00"},         {0.99944L, "-0.005"},   {1.0000001L, "0.000001"},
+                {1 + 1E-9L, "0.00"}, {1 - 1E-9L, "0.00"},    {0.5L, "-6.02"},
+                {2, "6.02"},         {0.0374735L, "-28.53"}, {0.9999L, "-0.001"},
+                {0.9995L, "-0.004"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(decibel_text(r.gain), r.text);
+    }
+    for (long double g = 0.9990L; g < 1.0010L; g += 0.0000137L) {
+        const std::string t = decibel_text(g);
+        EXPECT_TRUE(t == "0.00" || t.find_first_of("123456789") != std::string::npos) << t;
+    }
+}
+
+// The harmonic m: its gain and phase below the remarks, from |H(m)| and arg H(m) at m f1;
+// without m the table ends with the remarks.
+TEST(SystemView, HarmonicRowsGiveGainAndPhaseAtTheChosenHarmonic) {
+    const struct {
+        const char* name;
+        LinearSystem system;
+        int m;
+        const char *gain, *phase;
+    } rows[] = {
+        {"band-pass on its harmonic",
+         {SystemKind::bandpass, 3, 10},
+         3,
+         "   | H ( 3 f1 ) |  =  1.00000   ( 0.00 dB )",
+         "   arg H ( 3 f1 )  =  0.00 °"},
+        // 1 / (1 + j/30): 0.99944, -0.0048 dB, -1.91 degrees.
+        {"RC low-pass far above",
+         {SystemKind::lowpass1, 30, 0.707L},
+         1,
+         "   | H ( 1 f1 ) |  =  0.99944   ( -0.005 dB )",
+         "   arg H ( 1 f1 )  =  -1.91 °"},
+        // 1 / (1 + j 10): 0.09950, -20.04 dB, -84.29 degrees.
+        {"RC low-pass at 10 fg",
+         {SystemKind::lowpass1, 1, 0.707L},
+         10,
+         "   | H ( 10 f1 ) |  =  0.09950   ( -20.04 dB )",
+         "   arg H ( 10 f1 )  =  -84.29 °"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const prepared_function::Prepared f({.function = 1});
+        Picture p;
+        draw_system(model::compare_through(r.system, f.d->a, f.d->b, f.s.summind), *f.d, "F1", f.s,
+                    p, r.m);
+        const std::string number = std::to_string(r.m);
+        const Op* title = picture_queries::text_at(p, 496, 576);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text, "HARMONISCHE  m = " + number + "  ( f = " + number + " f1 ):");
+        ASSERT_NE(picture_queries::text_at(p, 496, 592), nullptr);
+        EXPECT_EQ(picture_queries::text_at(p, 496, 592)->text, r.gain);
+        ASSERT_NE(picture_queries::text_at(p, 496, 608), nullptr);
+        EXPECT_EQ(picture_queries::text_at(p, 496, 608)->text, r.phase);
+        EXPECT_TRUE(has_line(p, 494, 566, 750, 566));
+
+        Picture without;
+        draw_system(model::compare_through(r.system, f.d->a, f.d->b, f.s.summind), *f.d, "F1", f.s,
+                    without);
+        EXPECT_EQ(picture_queries::text_at(without, 496, 576), nullptr);
+        EXPECT_EQ(p.ops().size(), without.ops().size() + 4);
+    }
+    const prepared_function::Prepared f({.function = 1});
+    Picture p;
+    for (int m : {0, 31})
+        EXPECT_THROW(
+            draw_system(model::compare_through({}, f.d->a, f.d->b, 5), *f.d, "F1", f.s, p, m),
+            model::RangeError);
+}
