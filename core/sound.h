@@ -24,13 +24,6 @@ struct SoundRequest {
     model::CoefficientArray out_a{}; // input_then_output: the system's output
     model::CoefficientArray out_b{};
 };
-    Kind kind = Kind::catalogue_item;
-    int fktnr = 0;               // catalogue_item: the display number of the function
-    model::CoefficientArray a{}; // partial_sum: the coefficients to sum (in the system
-    model::CoefficientArray b{}; //   view the system's output), up to summind
-    int summind = 0;
-    model::OwnFunction own{}; // own_function: FE
-};
 
 // A sound ready to play or write: one of the sound items, which each front end carries as
 // the build made them, or samples made now.

@@ -761,8 +761,9 @@ TEST(SpectrumViewDecibel, LinearIsTheSpecifiedViewAndFormsWithoutMagnitudesIgnor
         EXPECT_EQ(picture_queries::first_ops(linear, 100000),
                   picture_queries::first_ops(draw(f, d), 100000));
         EXPECT_EQ(has_decibel_form(f.form), !f.kart);
-        if (!has_decibel_form(f.form))
+        if (!has_decibel_form(f.form)) {
             EXPECT_EQ(picture_queries::first_ops(draw_in_decibel(f, d), 100000),
                       picture_queries::first_ops(linear, 100000));
+        }
     }
 }
