@@ -40,6 +40,10 @@ enum class Command {
     lower_frequency,    // Shift+F
     raise_quality,      // Q
     lower_quality,      // Shift+Q
+    bode,               // picture menu B
+    switch_on,          // T: the switch-on from rest
+    more_periods,       // Y: the switch-on over more periods
+    fewer_periods,      // Shift+Y
     switch_language,    // L: the pictures' texts in German or English; the outcome names it
                         // as a task too, for the front end's own texts and its memory
     // Work only a front end can do (files, clipboard, windows): the program stays as it is
@@ -59,7 +63,7 @@ struct CommandFacts {
     int item = 0;               // the radio group's item, from 1; 0: a button
 };
 
-extern const std::array<CommandFacts, 36> commands;
+extern const std::array<CommandFacts, 40> commands;
 
 std::optional<Command> command_named(std::string_view name);
 std::string_view name_of(Command c);

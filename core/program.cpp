@@ -44,9 +44,17 @@ Outcome show_spectrum(Program& p, model::SpectrumForm form) {
     return {ViewKind::spectrum, {}, {}};
 }
 
+// The Bode and switch-on views stay up as the system changes; any other gives way to the
+// system view.
 Outcome change_system(Program& p, void (*change)(model::LinearSystem&)) {
     change(p.system);
-    return {ViewKind::system, {}, {}};
+    const bool stays = p.shown == ViewKind::bode || p.shown == ViewKind::transient;
+    return {stays ? p.shown : ViewKind::system, {}, {}};
+}
+
+Outcome change_periods(Program& p, int direction) {
+    p.switch_on_periods = model::next_periods(p.switch_on_periods, direction);
+    return {ViewKind::transient, {}, {}};
 }
 
 // In the system view, the system's output.
@@ -166,6 +174,14 @@ Outcome run(Program& p, Command c) {
     case Command::lower_quality:
         return change_system(
             p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
+    case Command::bode:
+        return {ViewKind::bode, {}, {}};
+    case Command::switch_on:
+        return {ViewKind::transient, {}, {}};
+    case Command::more_periods:
+        return change_periods(p, 1);
+    case Command::fewer_periods:
+        return change_periods(p, -1);
     case Command::switch_language:
         p.state.language = p.state.language == model::Language::german ? model::Language::english
                                                                        : model::Language::german;

@@ -8,6 +8,7 @@
 #include "model/coefficients.h"
 #include "model/own_function.h"
 #include "model/signal_data.h"
+#include "model/switch_on.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
 #include "views/view_kind.h"
@@ -38,9 +39,10 @@ struct Program {
     model::ViewState state = model::initial_view_state();
     std::optional<model::OwnFunction> own; // FE, shown in place of state.fktnr
     views::ViewKind shown = views::ViewKind::function;
-    model::LinearSystem system{}; // what the system view sends the function through
-    bool capital_x = false;       // Bfkt's caption writes "( X )", as Rfktarg leaves it
-    model::SignalData data;       // what the last preparation left
+    model::LinearSystem system{};                 // what the system view sends the function through
+    int switch_on_periods = model::start_periods; // K of the switch-on view
+    bool capital_x = false; // Bfkt's caption writes "( X )", as Rfktarg leaves it
+    model::SignalData data; // what the last preparation left
 };
 
 // The program at start-up, its function view prepared.

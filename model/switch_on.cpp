@@ -6,6 +6,7 @@
 #include "model/run_time_errors.h"
 #include "model/system_response.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace model {
@@ -74,6 +75,15 @@ long double SwitchOn::free(long double t) const {
 
 long double SwitchOn::output(long double t) const {
     return steady(t) + free(t);
+}
+
+int next_periods(int k, int direction) {
+    if (direction > 0) {
+        const auto above = std::upper_bound(period_steps.begin(), period_steps.end(), k);
+        return above == period_steps.end() ? k : *above;
+    }
+    const auto below = std::lower_bound(period_steps.begin(), period_steps.end(), k);
+    return below == period_steps.begin() ? k : *(below - 1);
 }
 
 SwitchOnSamples switch_on_samples(const SwitchOn& response, int periods) {

@@ -12,12 +12,18 @@
 #include "model/coefficients.h"
 #include "model/transfer_function.h"
 
+#include <array>
 #include <vector>
 
 namespace model {
 
 inline constexpr int min_periods = 1, max_periods = 100, start_periods = 5;
 inline constexpr int switch_on_samples_per_period = 200;
+// The steps of K in the window.
+inline constexpr std::array<int, 8> period_steps{1, 2, 3, 5, 10, 20, 50, 100};
+
+// The next step of K above k (direction +1) or below it (−1); k itself at the end.
+int next_periods(int k, int direction);
 
 class SwitchOn {
   public:
