@@ -12,7 +12,8 @@ namespace model {
 
 long double bode_frequency(int k) {
     if (k < 0 || k >= bode_point_count) throw RangeError();
-    return std::pow(10.0L, -1 + 3.0L * k / (bode_point_count - 1));
+    // 10^(3k/200) / 10, so that the ends of the range come out as 0.1 and 100 exactly.
+    return std::pow(10.0L, 3.0L * k / (bode_point_count - 1)) / 10;
 }
 
 BodePoint bode_point(const LinearSystem& s, long double f) {

@@ -140,3 +140,12 @@ TEST(SwitchOn, SamplesFollowTheResponse) {
     EXPECT_THROW(model::switch_on_samples(response, 101), model::RangeError);
     EXPECT_THROW(model::SwitchOn({}, in.a, in.b, 31), model::RangeError);
 }
+
+TEST(SwitchOn, StepsOfThePeriods) {
+    EXPECT_EQ(model::next_periods(model::start_periods, 1), 10);
+    EXPECT_EQ(model::next_periods(model::start_periods, -1), 3);
+    EXPECT_EQ(model::next_periods(7, 1), 10);
+    EXPECT_EQ(model::next_periods(7, -1), 5);
+    EXPECT_EQ(model::next_periods(model::max_periods, 1), model::max_periods);
+    EXPECT_EQ(model::next_periods(model::min_periods, -1), model::min_periods);
+}
