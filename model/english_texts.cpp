@@ -424,6 +424,7 @@ constexpr TextPair rows[] = {
     {"Strg+Umschalt+S",                            "Ctrl+Shift+S"},
     {"Umschalt+F",                                 "Shift+F"},
     {"Umschalt+Q",                                 "Shift+Q"},
+    {"Umschalt+Y",                                 "Shift+Y"},
     {"Umschalt+F10, Menütaste",                    "Shift+F10, Menu key"},
     {"Rechtsklick",                                "Right click"},
     {"Tab, Umschalt+Tab",                          "Tab, Shift+Tab"},

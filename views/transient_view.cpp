@@ -131,9 +131,10 @@ void draw_decay_time(Surface& g, const model::LinearSystem& system, int periods,
 void draw_transient(const model::SwitchOnSamples& samples, const model::LinearSystem& system,
                     std::string_view function, const ViewState& s, Surface& surface) {
     const int periods = samples.periods;
+    const std::size_t count =
+        static_cast<std::size_t>(periods) * model::switch_on_samples_per_period + 1;
     if (periods < model::min_periods || periods > model::max_periods ||
-        samples.output.size() !=
-            static_cast<std::size_t>(periods * model::switch_on_samples_per_period + 1))
+        samples.output.size() != count || samples.steady.size() != count)
         throw model::RangeError();
     surface.repaint(s.window_colour);
     surface.set_pen_style(PenStyle::solid);
