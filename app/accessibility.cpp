@@ -88,6 +88,12 @@ QString picture_description(const PictureFacts& f, model::Language l) {
     case views::ViewKind::system:
         view = QStringLiteral("Übertragung durch ein System");
         break;
+    case views::ViewKind::bode:
+        view = QStringLiteral("Bode-Diagramm");
+        break;
+    case views::ViewKind::transient:
+        view = QStringLiteral("Einschalten aus der Ruhe");
+        break;
     }
     QString text =
         message_in(l, QStringLiteral("%1; Obergrenze n = %2; Intervall: %3; Darstellung: %4")

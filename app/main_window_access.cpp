@@ -29,7 +29,8 @@ void MainWindow::set_up_keys() {
     const std::map<core::Command, QAction*> actions =
         make_command_actions(*this, [this](const core::CommandFacts& row) { give_by_key(row); });
     picture_menu_ = make_picture_menu(
-        this, actions, [this] { return program_.state.summind; }, [this] { return program_.shown; });
+        this, actions, [this] { return program_.state.summind; },
+        [this] { return program_.shown; });
 }
 
 // A shortcut clicks its button, so it runs exactly the button's command.

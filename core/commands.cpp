@@ -10,7 +10,7 @@
 
 namespace core {
 
-const std::array<CommandFacts, 50> commands{{
+const std::array<CommandFacts, 54> commands{{
     // The control panel's buttons and radio items.
     {.command = Command::previous_function,
      .name = "previous_function",
@@ -186,6 +186,26 @@ const std::array<CommandFacts, 50> commands{{
      .key = "Shift+Q",
      .key_name = "Umschalt+Q",
      .menu_text = "Güte Q tiefer"},
+    {.command = Command::bode,
+     .name = "bode",
+     .key = "B",
+     .key_name = "B",
+     .menu_text = "Bode-Diagramm"},
+    {.command = Command::switch_on,
+     .name = "switch_on",
+     .key = "T",
+     .key_name = "T",
+     .menu_text = "Einschalten aus der Ruhe"},
+    {.command = Command::more_periods,
+     .name = "more_periods",
+     .key = "Y",
+     .key_name = "Y",
+     .menu_text = "Mehr Perioden nach dem Einschalten"},
+    {.command = Command::fewer_periods,
+     .name = "fewer_periods",
+     .key = "Shift+Y",
+     .key_name = "Umschalt+Y",
+     .menu_text = "Weniger Perioden nach dem Einschalten"},
     {.command = Command::picture_only,
      .name = "picture_only",
      .key = "F5",

@@ -43,6 +43,10 @@ enum class Command {
     lower_frequency,       // Shift+F
     raise_quality,         // Q
     lower_quality,         // Shift+Q
+    bode,                  // picture menu B
+    switch_on,             // T: the switch-on from rest
+    more_periods,          // Y: the switch-on over more periods
+    fewer_periods,         // Shift+Y
     switch_language,       // L: the pictures' texts in German or English; the outcome names it
                            // as a task too, for the front end's own texts and its memory
     spectrum_decibel,      // D: the spectrum's magnitude chart in dB and back
@@ -87,7 +91,7 @@ struct CommandFacts {
     std::string_view menu_text{};   // its row of the picture's menu; "{n}" is the upper index
 };
 
-extern const std::array<CommandFacts, 50> commands;
+extern const std::array<CommandFacts, 54> commands;
 
 std::optional<Command> command_named(std::string_view name);
 std::string_view name_of(Command c);

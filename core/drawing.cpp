@@ -4,10 +4,13 @@
 #include "core/drawing.h"
 
 #include "model/english_texts.h"
+#include "model/switch_on.h"
 #include "model/system_response.h"
+#include "views/bode_view.h"
 #include "views/convergence_view.h"
 #include "views/spektrum_view.h"
 #include "views/system_view.h"
+#include "views/transient_view.h"
 #include "views/translating_surface.h"
 
 namespace core {
@@ -36,6 +39,15 @@ std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::S
     case ViewKind::system:
         views::draw_system(model::compare_through(p.system, d.a, d.b, s.summind), d,
                            subject_name(p), s, surface, p.system_harmonic);
+        return german_title_caption(p);
+    case ViewKind::bode:
+        views::draw_bode(p.system, d, subject_name(p), s, surface);
+        return german_title_caption(p);
+    case ViewKind::transient:
+        views::draw_transient(
+            model::switch_on_samples(model::SwitchOn(p.system, d.a, d.b, s.summind),
+                                     p.switch_on_periods),
+            p.system, subject_name(p), s, surface);
         return german_title_caption(p);
     }
     return std::nullopt;

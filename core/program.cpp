@@ -53,9 +53,16 @@ Outcome switch_decibel(Program& p) {
     return {ViewKind::spectrum, {}, {}};
 }
 
+// The Bode and switch-on views stay up as the system changes; any other gives way to the
+// system view.
 Outcome change_system(Program& p, void (*change)(model::LinearSystem&)) {
     change(p.system);
-    return {ViewKind::system, {}, {}};
+    return {view_after_system_change(p), {}, {}};
+}
+
+Outcome change_periods(Program& p, int direction) {
+    p.switch_on_periods = model::next_periods(p.switch_on_periods, direction);
+    return {ViewKind::transient, {}, {}};
 }
 
 // In the system view the input's, then the system's output.
@@ -200,6 +207,14 @@ Outcome run(Program& p, Command c) {
         return step_quality(p, 1);
     case Command::lower_quality:
         return step_quality(p, -1);
+    case Command::bode:
+        return {ViewKind::bode, {}, {}};
+    case Command::switch_on:
+        return {ViewKind::transient, {}, {}};
+    case Command::more_periods:
+        return change_periods(p, 1);
+    case Command::fewer_periods:
+        return change_periods(p, -1);
     case Command::switch_language:
         p.state.language = p.state.language == model::Language::german ? model::Language::english
                                                                        : model::Language::german;

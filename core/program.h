@@ -10,6 +10,7 @@
 #include "model/convergence.h"
 #include "model/own_function.h"
 #include "model/signal_data.h"
+#include "model/switch_on.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
 #include "views/view_kind.h"
@@ -36,7 +37,8 @@ struct Program {
     bool capital_x = false;             // Bfkt's caption writes "( X )", as Rfktarg leaves it
     bool spectrum_decibel = false;      // the spectrum's magnitude chart in dB
     std::optional<int> system_harmonic; // m of the system view's table, once chosen
-    model::SignalData data;             // what the last preparation left
+    int switch_on_periods = model::start_periods; // K of the switch-on view
+    model::SignalData data;                       // what the last preparation left
 };
 
 // The program at start-up, its function view prepared.

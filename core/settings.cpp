@@ -4,12 +4,14 @@
 
 namespace core {
 
-const std::array<std::pair<std::string_view, views::ViewKind>, 5> view_words{{
+const std::array<std::pair<std::string_view, views::ViewKind>, 7> view_words{{
     {"function", views::ViewKind::function},
     {"spectrum", views::ViewKind::spectrum},
     {"evenodd", views::ViewKind::even_odd},
     {"convergence", views::ViewKind::convergence},
     {"system", views::ViewKind::system},
+    {"bode", views::ViewKind::bode},
+    {"transient", views::ViewKind::transient},
 }};
 
 const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words{{

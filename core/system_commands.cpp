@@ -39,8 +39,13 @@ Outcome frequency_on_harmonic(Program& p) {
     return show_system();
 }
 
+views::ViewKind view_after_system_change(const Program& p) {
+    const bool stays = p.shown == views::ViewKind::bode || p.shown == views::ViewKind::transient;
+    return stays ? p.shown : views::ViewKind::system;
+}
+
 Outcome step_quality(Program& p, int direction) {
-    Outcome o = show_system();
+    Outcome o{view_after_system_change(p), {}, {}};
     if (model::texts_of(p.system.kind).second_order)
         p.system.q = model::next_step(model::q_steps(), p.system.q, direction);
     else

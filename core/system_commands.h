@@ -22,6 +22,10 @@ Outcome step_harmonic(Program& p, int direction);
 // none is shown yet, which then is shown). Shows the system view.
 Outcome frequency_on_harmonic(Program& p);
 
+// The view after a change of the system: the Bode and switch-on views stay up, any other
+// gives way to the system view.
+views::ViewKind view_after_system_change(const Program& p);
+
 // Q (+1) and Shift+Q (-1): the quality factor one step; a first-order system has none, and
 // the outcome's notice says so.
 Outcome step_quality(Program& p, int direction);

@@ -2,10 +2,12 @@
 // From a run's options to the bytes of its outputs.
 #include "tools/export_jobs.h"
 
+#include "model/switch_on.h"
 #include "model/system_response.h"
 #include "painter/png_encoding.h"
 #include "painter/vector_figures.h"
 #include "tools/view_rendering.h"
+#include "views/bode_view_csv.h"
 #include "views/csv_tables.h"
 
 #include <new>
@@ -20,6 +22,7 @@ core::Program program_of(const ExportOptions& o) {
     p.shown = o.view;
     p.system = o.system;
     p.spectrum_decibel = o.decibel;
+    p.switch_on_periods = o.periods;
     return p;
 }
 
@@ -74,6 +77,16 @@ std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& pr
         case Output::system_data:
             content = views::system_csv(core::title_caption(p), system_option_value(o.system.kind),
                                         o.system, d, model::system_response(o.system, d.a, d.b));
+            break;
+        case Output::bode_data:
+            content = views::bode_csv(core::title_caption(p), system_option_value(o.system.kind),
+                                      o.system);
+            break;
+        case Output::transient_data:
+            content = views::transient_csv(
+                core::title_caption(p), system_option_value(o.system.kind), o.system,
+                model::switch_on_samples(model::SwitchOn(o.system, d.a, d.b, p.state.summind),
+                                         o.periods));
             break;
         case Output::wav_partial:
             // What P plays in the view named: the prepared function's partial sum, in the

@@ -26,7 +26,7 @@ const char* const export_usage =
   --argument t|X    argument t (time) or X (angle)            (default t)
   --single yes|no   draw the single harmonics                 (default yes)
   --scheme 1|2|3    colour scheme                             (default 2)
-  --view function|spectrum|evenodd|convergence|system         (default function)
+  --view function|spectrum|evenodd|convergence|system|bode|transient  (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
   --db yes|no       the magnitudes of amp-phase and mag-phase in dB, 0 dB at the largest
                     line down to -80 dB                       (default no)
@@ -35,6 +35,7 @@ const char* const export_usage =
   --fc X            its characteristic frequency fg or f0 in multiples of f1, 0.1..30
                     (default 1)
   --q Q             the quality factor of lowpass2 and bandpass, 0.5..20 (default 0.707)
+  --periods K       the switch-on view's periods from rest, K = 1..100 (default 5)
   --png FILE        the view as the window shows it (the canvas left of the control panel)
   --scale K         the PNG drawn at K pixels per pixel, K = 1..8     (default 1)
   --svg FILE        the view as a vector figure, SVG
@@ -52,6 +53,10 @@ const char* const export_usage =
                     the system view 1 s of the input's, then 1 s of the output's, one scale
   --system-data FILE  CSV: title line, system line, n,H_abs,H_arg,a,b,out_a,out_b,out_A,out_phi
                     for n = 0..30 (|H|, arg H in degrees, input and output coefficients)
+  --bode-data FILE  CSV: title line, system line, f_f1,f_hz,H_dB,H_deg at the 201 points
+                    f/f1 = 10^(-1 + 3k/200), k = 0..200 (f_hz = 300 f/f1, arg H in degrees)
+  --transient-data FILE  CSV: title line, system line, t_T,input,output at t/T = i/200 from
+                    0 to --periods: the partial sum switched on at t = 0, the output from rest
   --list            the 22 functions: display number and title line
   --version         the program's version
   --batch FILE      one run per line of FILE (- for standard input): the options of that
@@ -104,7 +109,7 @@ struct OutputFormat {
     std::string_view extension;
 };
 
-constexpr std::array<OutputFormat, 10> output_formats{{
+constexpr std::array<OutputFormat, 12> output_formats{{
     {"--png", Output::png, "png"},
     {"--svg", Output::svg, "svg"},
     {"--pdf", Output::pdf, "pdf"},
@@ -115,6 +120,8 @@ constexpr std::array<OutputFormat, 10> output_formats{{
     {"--convergence", Output::convergence, "csv"},
     {"--wav-partial", Output::wav_partial, "wav"},
     {"--system-data", Output::system_data, "csv"},
+    {"--bode-data", Output::bode_data, "csv"},
+    {"--transient-data", Output::transient_data, "csv"},
 }};
 
 // Endings that name a picture format other programs would read such a file as.
@@ -214,7 +221,7 @@ const std::vector<OptionRule>& rules() {
             {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
             {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
             {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
-            {"--view", "function, spectrum, evenodd, convergence or system", view},
+            {"--view", "function, spectrum, evenodd, convergence, system, bode or transient", view},
             {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
             {"--scale", "a whole number from 1 to 8", whole_number(&ExportOptions::scale, 1, 8)},
             {"--panels", "yes or no", choice("yes", "no", &ExportOptions::panels)},
@@ -228,6 +235,9 @@ const std::vector<OptionRule>& rules() {
                  o.q_given = true;
                  return real_number(&model::LinearSystem::q, model::q_min, model::q_max)(o, v);
              }},
+            // The switch-on view.
+            {"--periods", "a whole number from 1 to 100",
+             whole_number(&ExportOptions::periods, model::min_periods, model::max_periods)},
         };
         // The filter lesson's options.
         t.push_back({"--db", "yes or no", apply_decibel});

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "model/language.h"
 #include "model/own_function.h"
+#include "model/switch_on.h"
 #include "model/transfer_function.h"
 #include "model/view_settings.h"
 #include "views/view_kind.h"
@@ -16,7 +17,21 @@
 
 namespace tools {
 
-enum class Output { png, svg, pdf, ops, data, samples, wav, convergence, wav_partial, system_data };
+enum class Output {
+    png,
+    svg,
+    pdf,
+    ops,
+    data,
+    samples,
+    wav,
+    convergence,
+    wav_partial,
+    system_data,
+    // The Bode and switch-on views' tables.
+    bode_data,
+    transient_data,
+};
 
 struct OutputRequest {
     Output kind;
@@ -43,6 +58,9 @@ struct ExportOptions : model::ViewSettings {
     // --db: the spectrum's magnitude chart in dB (tools/decibel_option.h)
     bool decibel = false;
     bool decibel_given = false;
+
+    // --periods: K of the switch-on view
+    int periods = model::start_periods;
 };
 
 struct ParseResult {

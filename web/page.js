@@ -252,6 +252,8 @@
     evenodd: 'Gerader und ungerader Anteil',
     convergence: 'Konvergenz der Partialsumme',
     system: 'Übertragung durch ein System',
+    bode: 'Bode-Diagramm',
+    transient: 'Einschalten aus der Ruhe',
   };
   const formNames = {
     'cos-sin': 'reelle Form, Kosinus und Sinus',

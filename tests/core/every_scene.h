@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every scene whose texts differ: each view and spectrum form of every function and of three
 // own functions, at both ends of n, with both arguments and at the deepest interval, and the
-// system view through every system; each drawn by the core in a language of choice.
+// system, Bode and switch-on views through every system; each drawn by the core in a
+// language of choice.
 #pragma once
 
 #include "core/drawing.h"
@@ -49,6 +50,13 @@ void visit_views(const std::string& name, core::Program& p, Visit& visit) {
                   .append(" system ")
                   .append(std::to_string(static_cast<int>(system.kind))),
               p, ViewKind::system);
+        for (const ViewKind v : {ViewKind::bode, ViewKind::transient})
+            visit(std::string(name)
+                      .append(" system view ")
+                      .append(std::to_string(static_cast<int>(v)))
+                      .append(" ")
+                      .append(std::to_string(static_cast<int>(system.kind))),
+                  p, v);
     }
 }
 

@@ -41,6 +41,11 @@ const Change in_convergence_at_n7 = [](Program& p) {
 const Change in_system = [](Program& p) { p.shown = ViewKind::system; };
 const Change with_fe = [](Program& p) { p.subject = core::Subject(triangle); };
 const Change with_lc_lowpass = [](Program& p) { p.system.kind = model::SystemKind::lowpass2; };
+const Change in_bode = [](Program& p) { p.shown = ViewKind::bode; };
+const Change in_switch_on_at_100 = [](Program& p) {
+    p.shown = ViewKind::transient;
+    p.switch_on_periods = 100;
+};
 const Change at_n30 = [](Program& p) { p.state.summind = 30; };
 
 struct Row {
@@ -138,6 +143,19 @@ const Row rows[] = {
     {"no quality of a first-order system", start, Command::raise_quality, [](Program&) {},
      ViewKind::system},
     {"none lower either", start, Command::lower_quality, [](Program&) {}, ViewKind::system},
+    {"Bode diagram", start, Command::bode, [](Program&) {}, ViewKind::bode},
+    {"the Bode diagram stays through the next system", in_bode, Command::next_system,
+     [](Program& p) { p.system.kind = model::next_system(p.system.kind); }, ViewKind::bode},
+    {"switch-on", start, Command::switch_on, [](Program&) {}, ViewKind::transient},
+    {"more periods: 5 to 10", start, Command::more_periods,
+     [](Program& p) { p.switch_on_periods = 10; }, ViewKind::transient},
+    {"fewer periods: 5 to 3", start, Command::fewer_periods,
+     [](Program& p) { p.switch_on_periods = 3; }, ViewKind::transient},
+    {"no more than 100 periods", in_switch_on_at_100, Command::more_periods, [](Program&) {},
+     ViewKind::transient},
+    {"the switch-on stays through a higher Q", in_switch_on_at_100, Command::raise_quality,
+     [](Program& p) { p.system.q = model::next_step(model::q_steps(), p.system.q, 1); },
+     ViewKind::transient},
     {"play F1", start, Command::play_function, [](Program&) {}, std::nullopt, false,
      Kind::catalogue_item},
     {"play FE", with_fe, Command::play_function, [](Program&) {}, std::nullopt, false,
@@ -169,6 +187,7 @@ void expect_same_program(const Program& actual, const Program& expected) {
     EXPECT_EQ(actual.shown, expected.shown);
     EXPECT_EQ(actual.system, expected.system);
     EXPECT_EQ(actual.capital_x, expected.capital_x);
+    EXPECT_EQ(actual.switch_on_periods, expected.switch_on_periods);
 }
 
 TEST(Program, EachCommandChangesShowsAndPlaysWhatItShould) {

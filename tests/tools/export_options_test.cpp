@@ -40,12 +40,14 @@ std::string no_quality(const std::string& system) {
 const std::string file = "a file name or -";
 const std::string n_range = "a whole number from 0 to 30";
 const std::string scale_range = "a whole number from 1 to 8";
-const std::string view_words = "function, spectrum, evenodd, convergence or system";
+const std::string view_words =
+    "function, spectrum, evenodd, convergence, system, bode or transient";
 const std::string systems = "lowpass1, highpass1, lowpass2 or bandpass";
 const std::string fc_range = "a number from 0.1 to 30";
 const std::string q_range = "a number from 0.5 to 20";
 const std::string no_decibel =
     "--db: only --view spectrum with --form amp-phase or mag-phase has a dB scale";
+const std::string periods_range = "a whole number from 1 to 100";
 const std::string batch_alone =
     "--batch: takes no other option; each line of its file holds the options of one run";
 
@@ -99,6 +101,15 @@ TEST(ExportOptions, RefusedCommandLinesAndTheirLine) {
         {{"--view", "spectrum", "--form", "re-im", "--db", "no"}, no_decibel},
         {{"--form", "amp-phase", "--db", "yes", "--png", "a.png"}, no_decibel},
         {{"--view", "system", "--form", "mag-phase", "--db", "yes"}, no_decibel},
+        // The switch-on view's periods; the Bode and switch-on tables.
+        {{"--periods", "0"}, expects("--periods", "0", periods_range)},
+        {{"--periods", "101", "--view", "transient"}, expects("--periods", "101", periods_range)},
+        {{"--periods", "2.5"}, expects("--periods", "2.5", periods_range)},
+        {{"--view", "transient", "--periods"}, missing("--periods", periods_range)},
+        {{"--bode-data"}, missing("--bode-data", file)},
+        {{"--transient-data", "x.png"}, other_format("--transient-data", "x.png", "csv")},
+        {{"--bode-data", "-", "--transient-data", "-"}, taken("--transient-data", "--bode-data")},
+        {{"--view", "bode", "--q", "2", "--bode-data", "-"}, no_quality("lowpass1")},
         // Outputs without a file, two on standard output, a file named for another format.
         {{"--convergence"}, missing("--convergence", file)},
         {{"--wav-partial"}, missing("--wav-partial", file)},
@@ -183,6 +194,16 @@ TEST(ExportOptions, AcceptedCommandLinesAndWhatTheySet) {
          [](const ExportOptions& o) { return o.decibel; }},
         {{"--db", "no", "--form", "amp-phase", "--view", "spectrum", "--ops", "-"},
          [](const ExportOptions& o) { return !o.decibel && o.decibel_given; }},
+        {{"--view", "transient", "--periods", "100", "--transient-data", "-"},
+         [&](const ExportOptions& o) {
+             return o.view == views::ViewKind::transient && o.periods == 100 &&
+                    outputs(o) == std::vector<Output>{Output::transient_data};
+         }},
+        {{"--view=bode", "--bode-data=-"},
+         [&](const ExportOptions& o) {
+             return o.view == views::ViewKind::bode && o.periods == model::start_periods &&
+                    outputs(o) == std::vector<Output>{Output::bode_data};
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.args.front());
@@ -195,6 +216,7 @@ TEST(ExportOptions, AcceptedCommandLinesAndWhatTheySet) {
 TEST(ExportOptions, UsageNamesTheOptionsAndValues) {
     const std::string usage = tools::export_usage;
     for (const char* word : {"--convergence", "--wav-partial", "convergence", "--system", "--fc",
-                             "--q", "--system-data", "bandpass", "--db"})
+                             "--q", "--system-data", "bandpass", "--db", "bode", "transient",
+                             "--periods", "--bode-data", "--transient-data"})
         EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
