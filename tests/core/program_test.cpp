@@ -46,6 +46,10 @@ const Change in_switch_on_at_100 = [](Program& p) {
     p.shown = ViewKind::transient;
     p.switch_on_periods = 100;
 };
+const Change in_switch_on_of_lc_lowpass = [](Program& p) {
+    p.shown = ViewKind::transient;
+    p.system.kind = model::SystemKind::lowpass2;
+};
 const Change at_n30 = [](Program& p) { p.state.summind = 30; };
 
 struct Row {
@@ -153,7 +157,7 @@ const Row rows[] = {
      [](Program& p) { p.switch_on_periods = 3; }, ViewKind::transient},
     {"no more than 100 periods", in_switch_on_at_100, Command::more_periods, [](Program&) {},
      ViewKind::transient},
-    {"the switch-on stays through a higher Q", in_switch_on_at_100, Command::raise_quality,
+    {"the switch-on stays through a higher Q", in_switch_on_of_lc_lowpass, Command::raise_quality,
      [](Program& p) { p.system.q = model::next_step(model::q_steps(), p.system.q, 1); },
      ViewKind::transient},
     {"play F1", start, Command::play_function, [](Program&) {}, std::nullopt, false,
