@@ -10,6 +10,7 @@
 #include "views/function_view.h"
 #include "views/own_function_curves.h"
 #include "views/spektrum_view.h"
+#include "views/synthesis_view.h"
 #include "views/system_view.h"
 #include "views/translating_surface.h"
 
@@ -42,6 +43,9 @@ std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::S
         views::draw_system(model::compare_through(p.system, d.a, d.b, s.summind), d,
                            subject_name(p), s, surface);
         return german_title_caption(p);
+    case ViewKind::synthesis:
+        views::draw_synthesis(p.wave, s, surface);
+        return std::nullopt;
     }
     return std::nullopt;
 }

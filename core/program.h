@@ -10,6 +10,7 @@
 #include "model/signal_data.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
+#include "model/wave_builder.h"
 #include "views/view_kind.h"
 
 #include <optional>
@@ -41,6 +42,7 @@ struct Program {
     model::LinearSystem system{}; // what the system view sends the function through
     bool capital_x = false;       // Bfkt's caption writes "( X )", as Rfktarg leaves it
     model::SignalData data;       // what the last preparation left
+    model::WaveBuilder wave;      // the wave built in the synthesis view
 };
 
 // The program at start-up, its function view prepared.

@@ -4,12 +4,13 @@
 
 namespace core {
 
-const std::array<std::pair<std::string_view, views::ViewKind>, 5> view_words{{
+const std::array<std::pair<std::string_view, views::ViewKind>, 6> view_words{{
     {"function", views::ViewKind::function},
     {"spectrum", views::ViewKind::spectrum},
     {"evenodd", views::ViewKind::even_odd},
     {"convergence", views::ViewKind::convergence},
     {"system", views::ViewKind::system},
+    {"synthesis", views::ViewKind::synthesis},
 }};
 
 const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words{{

@@ -185,6 +185,25 @@ constexpr TextPair rows[] = {
     {"   max F - min F = {}",                      "   max F - min F = {}"},
     {"   GRENZWERT ( GIBBS ):  {} %",              "   LIMIT ( GIBBS ):  {} %"},
 
+    // The synthesis view "Welle aufbauen" and the wave puzzle.
+    {"s ( t )",                                    "s ( t )"},
+    {"s ( X )",                                    "s ( X )"},
+    {"WELLE AUFBAUEN:  SUMME DER HARMONISCHEN  n = 0 ... {}",
+     "BUILD A WAVE:  SUM OF THE HARMONICS  n = 0 ... {}"},
+    {"ZIEL {} :  NUR ZU HÖREN",                    "TARGET {} :  HEARD ONLY"},
+    {"ZIEL {} :  NACHBAUEN UND PRÜFEN",            "TARGET {} :  BUILD IT AND CHECK"},
+    {"ZIEL {} :  EFFEKTIVWERT DER ABWEICHUNG  {} %", "TARGET {} :  RMS OF THE DIFFERENCE  {} %"},
+    {"Rätsel {}",                                  "Puzzle {}"},
+    {"GEWÄHLT:  n = {}   A = {}   φ = {}°",        "CHOSEN:  n = {}   A = {}   φ = {}°"},
+    {"STUFE {}",                                   "LEVEL {}"},
+    {"STUFE {} :  LÖSUNG GEZEIGT",                 "LEVEL {} :  SOLUTION SHOWN"},
+    {"STUFE {} :  RUNDE {} ,  ABWEICHUNG {} % ,  GELÖST",
+     "LEVEL {} :  ROUND {} ,  DIFFERENCE {} % ,  SOLVED"},
+    {"STUFE {} :  RUNDE {} ,  ABWEICHUNG {} % ,  NICHT GELÖST",
+     "LEVEL {} :  ROUND {} ,  DIFFERENCE {} % ,  NOT SOLVED"},
+    {"A n",                                        "A n"},
+    {"φ n",                                        "φ n"},
+
     // The system view.
     {"ÜBERTRAGUNG DURCH EIN SYSTEM:   EINGANG  {} ( t ),   PARTIALSUMMEN FÜR   n =  0 .... {}",
      "TRANSMISSION THROUGH A SYSTEM:   INPUT  {} ( t ),   PARTIAL SUMS FOR   n =  0 .... {}"},

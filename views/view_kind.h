@@ -6,7 +6,7 @@
 
 namespace views {
 
-enum class ViewKind { function, spectrum, even_odd, convergence, system };
+enum class ViewKind { function, spectrum, even_odd, convergence, system, synthesis };
 
 // A view kind as the window treats it: whether it stays up through the commands that change
 // the function, n, the argument or the colour scheme, drawn afresh for the new state, or
@@ -16,12 +16,13 @@ struct ViewKindFacts {
     bool follows_commands;
 };
 
-inline constexpr std::array<ViewKindFacts, 5> view_kind_facts{{
+inline constexpr std::array<ViewKindFacts, 6> view_kind_facts{{
     {ViewKind::function, true},
     {ViewKind::spectrum, false},
     {ViewKind::even_odd, false},
     {ViewKind::convergence, true},
     {ViewKind::system, true},
+    {ViewKind::synthesis, true},
 }};
 
 constexpr bool follows_commands(ViewKind v) {
