@@ -42,8 +42,8 @@ long double harmonics_rms(const CoefficientArray& a, const CoefficientArray& b) 
 
 } // namespace
 
-std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
-                                              int n) {
+std::array<long double, period> partial_sum_period(const CoefficientArray& a,
+                                                   const CoefficientArray& b, int n) {
     if (n < 0 || n > max_summind) throw RangeError();
     const PeriodTrig& t = period_trig();
     std::array<long double, period> level{};
@@ -52,6 +52,12 @@ std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const C
             const int phase = k * j % period;
             level[j] += a[k] * t.cos[phase] + b[k] * t.sin[phase];
         }
+    return level;
+}
+
+std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,
+                                              int n) {
+    const std::array<long double, period> level = partial_sum_period(a, b, n);
     long double largest = 0;
     for (long double v : level) largest = std::max(largest, std::fabs(v));
 

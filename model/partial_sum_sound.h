@@ -11,6 +11,7 @@
 
 #include "model/coefficients.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace model {
 inline constexpr int partial_sound_rate = 48000;
 inline constexpr int partial_sound_period = 160;
 inline constexpr int partial_sound_periods = 600;
+
+// S_n(x_j) − a[0] at the 160 points x_j of one period, for upper index n (0..30; a range
+// error outside).
+std::array<long double, partial_sound_period> partial_sum_period(const CoefficientArray& a,
+                                                                 const CoefficientArray& b, int n);
 
 // The samples for upper index n (0..30; a range error outside).
 std::vector<std::int16_t> partial_sum_samples(const CoefficientArray& a, const CoefficientArray& b,

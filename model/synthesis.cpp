@@ -111,6 +111,12 @@ void prepare_sum(const HarmonicSet& h, const ViewState& s, SignalData& d) {
     sum.a = h.a;
     sum.b = h.b;
     fkt_daten(sum, one_period, d);
+    // The harmonics' amplitudes and phases as set (a phase of 90° stays 90°, where the
+    // coefficient forms reckon it from a divisor of at least 1E-10).
+    for (int n = 1; n <= max_summind; ++n) {
+        d.A[n] = h.A[n];
+        d.phi[n] = h.phi[n];
+    }
 }
 
 SynthesisTarget catalogue_target(int nr, const GridValues& x) {

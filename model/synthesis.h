@@ -51,7 +51,8 @@ void random_phases(HarmonicSet& h, std::uint32_t seed);
 long double synthesis_value(const HarmonicSet& h, long double x);
 
 // The sum of h prepared on the grid of one period as the function view prepares a partial
-// sum (s's window state, one period, n = h.top), into d: psumme the sum, harm its terms.
+// sum (s's window state, one period, n = h.top), into d: psumme the sum, harm its terms, A
+// and phi of n >= 1 as set.
 void prepare_sum(const HarmonicSet& h, const ViewState& s, SignalData& d);
 
 // What the sum is compared with: a function's coefficients, its mean square (F_eff²), its

@@ -7,6 +7,7 @@
 #include "model/own_function.h"
 #include "model/transfer_function.h"
 #include "model/view_settings.h"
+#include "tools/synthesis_options.h"
 #include "views/view_kind.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ struct ExportOptions : model::ViewSettings {
     std::vector<OutputRequest> outputs;
     // --lang: the language of the texts
     model::Language language = model::Language::german;
+    SynthesisOptions synthesis; // --harmonics, --from, --target, --puzzle
 };
 
 struct ParseResult {

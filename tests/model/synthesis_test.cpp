@@ -2,6 +2,7 @@
 // The built wave: its sum against the formula, a function's coefficients against the
 // function view's partial sum, and the RMS difference from a target.
 #include "model/synthesis.h"
+#include "model/synthesis_sound.h"
 
 #include "model/catalogue.h"
 #include "model/convergence.h"
@@ -115,4 +116,30 @@ TEST(Synthesis, RmsDifference) {
     const SynthesisTarget silent = set_target("Ziel", no_harmonics(), s);
     EXPECT_EQ(rms_difference_percent(no_harmonics(), silent), 0);
     EXPECT_TRUE(std::isinf(rms_difference_percent(one_sine(), silent)));
+}
+
+TEST(SynthesisSound, OneScaleUpToTheReferenceAndNeverClipped) {
+    struct Case {
+        const char* name;
+        long double A1;
+        std::int16_t peak;
+    };
+    const Case cases[] = {
+        {"A1 = 0.5", 0.5L, 8192}, // round(32767 / 4)
+        {"A1 = 1", 1, 16384},     // twice as loud
+        {"A1 = 2", 2, 32767},     // the reference
+        {"A1 = 4: scaled down", 4, 32767},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HarmonicSet h;
+        set_harmonic(h, 0, 3, 0); // not heard
+        set_harmonic(h, 1, c.A1, 90);
+        const auto one = synthesis_period(h);
+        EXPECT_EQ(one[0], c.peak); // cos 0
+        EXPECT_EQ(one[80], -c.peak);
+        const std::vector<std::int16_t> all = synthesis_sound_samples(h);
+        ASSERT_EQ(all.size(), 96000u);
+        EXPECT_EQ(all[160 * 599], one[0]);
+    }
 }

@@ -40,7 +40,7 @@ std::string no_quality(const std::string& system) {
 const std::string file = "a file name or -";
 const std::string n_range = "a whole number from 0 to 30";
 const std::string scale_range = "a whole number from 1 to 8";
-const std::string view_words = "function, spectrum, evenodd, convergence or system";
+const std::string view_words = "function, spectrum, evenodd, convergence, system or synthesis";
 const std::string systems = "lowpass1, highpass1, lowpass2 or bandpass";
 const std::string fc_range = "a number from 0.1 to 30";
 const std::string q_range = "a number from 0.5 to 20";
