@@ -6,7 +6,7 @@
 
 namespace core {
 
-const std::array<CommandFacts, 36> commands{{
+const std::array<CommandFacts, 38> commands{{
     {Command::previous_function, "previous_function", "Bfktnr_zur"},
     {Command::next_function, "next_function", "Bfktnr_vor"},
     {Command::argument_t, "argument_t", "Rfktarg", 1},
@@ -36,6 +36,8 @@ const std::array<CommandFacts, 36> commands{{
     {Command::lower_frequency, "lower_frequency"},
     {Command::raise_quality, "raise_quality"},
     {Command::lower_quality, "lower_quality"},
+    {Command::build_wave, "build_wave"},
+    {Command::wave_puzzle, "wave_puzzle"},
     {Command::switch_language, "switch_language"},
     {Command::snapshot, "snapshot", "Bhardcopy"},
     {Command::save_picture, "save_picture"},

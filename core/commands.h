@@ -40,6 +40,8 @@ enum class Command {
     lower_frequency,    // Shift+F
     raise_quality,      // Q
     lower_quality,      // Shift+Q
+    build_wave,         // A: the synthesis view "Welle aufbauen"
+    wave_puzzle,        // R: the next wave puzzle ("Wellenrätsel")
     switch_language,    // L: the pictures' texts in German or English; the outcome names it
                         // as a task too, for the front end's own texts and its memory
     // Work only a front end can do (files, clipboard, windows): the program stays as it is
@@ -59,7 +61,7 @@ struct CommandFacts {
     int item = 0;               // the radio group's item, from 1; 0: a button
 };
 
-extern const std::array<CommandFacts, 36> commands;
+extern const std::array<CommandFacts, 38> commands;
 
 std::optional<Command> command_named(std::string_view name);
 std::string_view name_of(Command c);

@@ -4,7 +4,7 @@
 
 namespace core {
 
-const std::array<PictureMenuRow, 13> picture_menu_rows{{
+const std::array<PictureMenuRow, 15> picture_menu_rows{{
     {"Konvergenz der Partialsumme", "K", "K", Command::convergence},
     {"Partialsumme anhören (n = {n})", "P", "P", Command::play_partial_sum},
     {"Eigene Funktion …", "E", "E", Command::own_function_editor},
@@ -14,6 +14,8 @@ const std::array<PictureMenuRow, 13> picture_menu_rows{{
     {"Kennfrequenz fg, f0 tiefer", "Shift+F", "Umschalt+F", Command::lower_frequency},
     {"Güte Q höher", "Q", "Q", Command::raise_quality},
     {"Güte Q tiefer", "Shift+Q", "Umschalt+Q", Command::lower_quality},
+    {"Welle aufbauen", "A", "A", Command::build_wave},
+    {"Wellenrätsel", "R", "R", Command::wave_puzzle},
     {"Nur das Bild, bildschirmfüllend (ein und aus)", "F5", "F5", Command::picture_only},
     {"Bild speichern …", "Ctrl+Shift+S", "Strg+Umschalt+S", Command::save_picture},
     {"Bild kopieren", "Ctrl+C", "Strg+C", Command::copy_picture},

@@ -17,6 +17,6 @@ struct PictureMenuRow {
     Command command;
 };
 
-extern const std::array<PictureMenuRow, 13> picture_menu_rows;
+extern const std::array<PictureMenuRow, 15> picture_menu_rows;
 
 } // namespace core

@@ -3,6 +3,7 @@
 #include "core/program.h"
 
 #include "core/subject.h"
+#include "core/wave_building.h"
 #include "model/system_response.h"
 
 namespace core {
@@ -166,6 +167,12 @@ Outcome run(Program& p, Command c) {
     case Command::lower_quality:
         return change_system(
             p, [](LinearSystem& s) { s.q = model::next_step(model::q_steps(), s.q, -1); });
+    case Command::build_wave:
+        prepare_wave(p);
+        return {ViewKind::synthesis, {}, {}};
+    case Command::wave_puzzle:
+        next_wave_puzzle(p);
+        return {ViewKind::synthesis, {}, {}};
     case Command::switch_language:
         p.state.language = p.state.language == model::Language::german ? model::Language::english
                                                                        : model::Language::german;

@@ -45,6 +45,13 @@ void start_wave_puzzle(Program& p, int level, std::uint32_t seed) {
     prepare_wave(p);
 }
 
+void next_wave_puzzle(Program& p) {
+    const model::WaveBuilder& w = p.wave;
+    const int level = w.puzzle ? w.puzzle->level % model::puzzle_levels + 1 : 1;
+    const std::uint32_t seed = w.puzzle ? 1000 + (w.puzzle->seed * 7919 + 4711) % 9000 : 4711;
+    start_wave_puzzle(p, level, seed);
+}
+
 void step_wave(Program& p, WaveStep s, std::uint32_t seed) {
     model::WaveBuilder& w = p.wave;
     switch (s) {

@@ -24,6 +24,10 @@ void start_from_subject(Program& p);
 // A new puzzle of level and seed; the student starts from nothing.
 void start_wave_puzzle(Program& p, int level, std::uint32_t seed);
 
+// The next puzzle, as key R gives it: the levels in turn (1, 2, 3, 4, 1, …), each with the
+// next seed of a fixed sequence of four-digit seeds.
+void next_wave_puzzle(Program& p);
+
 // What a key does in the synthesis view.
 enum class WaveStep {
     previous_harmonic, // ←

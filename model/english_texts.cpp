@@ -373,6 +373,8 @@ constexpr TextPair rows[] = {
     {"Kennfrequenz fg, f0 tiefer",                 "Characteristic frequency fg, f0 lower"},
     {"Güte Q höher",                               "Quality factor Q higher"},
     {"Güte Q tiefer",                              "Quality factor Q lower"},
+    {"Welle aufbauen",                             "Build a wave"},
+    {"Wellenrätsel",                               "Wave puzzle"},
     {"Nur das Bild, bildschirmfüllend (ein und aus)", "Picture only, filling the screen (on and off)"},
     {"Bild speichern …",                           "Save picture …"},
     {"Bild kopieren",                              "Copy picture"},
