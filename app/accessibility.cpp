@@ -94,11 +94,14 @@ QString picture_description(const PictureFacts& f, model::Language l) {
     case views::ViewKind::transient:
         view = QStringLiteral("Einschalten aus der Ruhe");
         break;
+    case views::ViewKind::synthesis:
+        view = QStringLiteral("Welle aufbauen");
+        break;
     }
     QString text =
         message_in(l, QStringLiteral("%1; Obergrenze n = %2; Intervall: %3; Darstellung: %4")
                           .arg(view, QString::number(f.summind), interval(f.xmax), f.scheme));
-    if (f.view == views::ViewKind::spectrum)
+    if (f.view == views::ViewKind::spectrum || f.view == views::ViewKind::synthesis)
         text += '\n' + message_in(l, QStringLiteral("Werte:")) + '\n' + f.values;
     return text;
 }

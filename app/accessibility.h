@@ -33,7 +33,8 @@ struct PictureFacts {
     int summind;
     long double xmax;
     QString scheme; // the scheme's radio item, in German
-    QString values; // the picture's texts, line by line; only the spectrum's are told
+    QString values; // the picture's texts, line by line; only the spectrum's and the
+                    // synthesis view's (its chosen harmonic) are told
 };
 
 // In language l; the values come in it already.

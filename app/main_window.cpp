@@ -12,6 +12,7 @@
 #include "app/qt_text.h"
 #include "app/shortcuts.h"
 #include "app/startup_texts.h"
+#include "app/synthesis_input.h"
 #include "app/window_language.h"
 #include "app/window_palette.h"
 #include "app/zoom.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen,
     picture_area_->setGeometry(views::canvas.x, views::title_panel.height, views::canvas.width,
                                views::info_panel.y - views::title_panel.height);
     zoom_layout_ = std::make_unique<ZoomLayout>(*this);
+    new SynthesisInput(*this);
     Form_create();
 }
 

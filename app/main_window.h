@@ -55,6 +55,10 @@ class MainWindow : public QWidget {
     // sound, the task the outcome names); the program's range and overflow errors end it with
     // a message box.
     void command(core::Command c);
+    // The synthesis view (app/main_window_synthesis.cpp): a change of the built wave, shown
+    // at once; the picture's point under window point p, where p is on the picture.
+    void change_wave(const std::function<void(core::Program&)>& change);
+    std::optional<QPoint> picture_point(QPoint p) const;
     const model::LinearSystem& linear_system() const { return program_.system; }
 
     // The own function FE: its editor (made when it is first opened), and FE shown

@@ -46,9 +46,10 @@ void MainWindow::give_by_key(const core::CommandFacts& row) {
 void MainWindow::describe_picture() {
     QString values;
     const model::ViewState& s = program_.state;
-    if (program_.shown == views::ViewKind::spectrum) {
+    if (program_.shown == views::ViewKind::spectrum ||
+        program_.shown == views::ViewKind::synthesis) {
         views::Picture texts;
-        core::draw(program_, views::ViewKind::spectrum, texts);
+        core::draw(program_, program_.shown, texts);
         values = picture_text(texts.ops());
     }
     const QAbstractButton* scheme = radio_groups_.at("Rbunt")->checkedButton();

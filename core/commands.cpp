@@ -10,7 +10,7 @@
 
 namespace core {
 
-const std::array<CommandFacts, 54> commands{{
+const std::array<CommandFacts, 56> commands{{
     // The control panel's buttons and radio items.
     {.command = Command::previous_function,
      .name = "previous_function",
@@ -206,6 +206,16 @@ const std::array<CommandFacts, 54> commands{{
      .key = "Shift+Y",
      .key_name = "Umschalt+Y",
      .menu_text = "Weniger Perioden nach dem Einschalten"},
+    {.command = Command::build_wave,
+     .name = "build_wave",
+     .key = "A",
+     .key_name = "A",
+     .menu_text = "Welle aufbauen"},
+    {.command = Command::wave_puzzle,
+     .name = "wave_puzzle",
+     .key = "R",
+     .key_name = "R",
+     .menu_text = "Wellenrätsel"},
     {.command = Command::picture_only,
      .name = "picture_only",
      .key = "F5",

@@ -47,6 +47,8 @@ enum class Command {
     switch_on,             // T: the switch-on from rest
     more_periods,          // Y: the switch-on over more periods
     fewer_periods,         // Shift+Y
+    build_wave,            // A: the synthesis view "Welle aufbauen"
+    wave_puzzle,           // R: the next wave puzzle ("Wellenrätsel")
     switch_language,       // L: the pictures' texts in German or English; the outcome names it
                            // as a task too, for the front end's own texts and its memory
     spectrum_decibel,      // D: the spectrum's magnitude chart in dB and back
@@ -91,7 +93,7 @@ struct CommandFacts {
     std::string_view menu_text{};   // its row of the picture's menu; "{n}" is the upper index
 };
 
-extern const std::array<CommandFacts, 54> commands;
+extern const std::array<CommandFacts, 56> commands;
 
 std::optional<Command> command_named(std::string_view name);
 std::string_view name_of(Command c);

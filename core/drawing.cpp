@@ -9,6 +9,7 @@
 #include "views/bode_view.h"
 #include "views/convergence_view.h"
 #include "views/spektrum_view.h"
+#include "views/synthesis_view.h"
 #include "views/system_view.h"
 #include "views/transient_view.h"
 #include "views/translating_surface.h"
@@ -49,6 +50,9 @@ std::optional<std::string> draw_in_german(const Program& p, ViewKind v, views::S
                                      p.switch_on_periods),
             p.system, subject_name(p), s, surface);
         return german_title_caption(p);
+    case ViewKind::synthesis:
+        views::draw_synthesis(p.wave, s, surface);
+        return std::nullopt;
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "core/program.h"
 
 #include "core/system_commands.h"
+#include "core/wave_building.h"
 #include "model/english_texts.h"
 #include "model/system_response.h"
 #include "views/spektrum_view.h"
@@ -215,6 +216,12 @@ Outcome run(Program& p, Command c) {
         return change_periods(p, 1);
     case Command::fewer_periods:
         return change_periods(p, -1);
+    case Command::build_wave:
+        prepare_wave(p);
+        return {ViewKind::synthesis, {}, {}};
+    case Command::wave_puzzle:
+        next_wave_puzzle(p);
+        return {ViewKind::synthesis, {}, {}};
     case Command::switch_language:
         p.state.language = p.state.language == model::Language::german ? model::Language::english
                                                                        : model::Language::german;

@@ -13,6 +13,7 @@
 #include "model/switch_on.h"
 #include "model/transfer_function.h"
 #include "model/view_state.h"
+#include "model/wave_builder.h"
 #include "views/view_kind.h"
 
 #include <optional>
@@ -39,6 +40,7 @@ struct Program {
     std::optional<int> system_harmonic; // m of the system view's table, once chosen
     int switch_on_periods = model::start_periods; // K of the switch-on view
     model::SignalData data;                       // what the last preparation left
+    model::WaveBuilder wave;                      // the wave built in the synthesis view
 };
 
 // The program at start-up, its function view prepared.

@@ -4,7 +4,7 @@
 
 namespace core {
 
-const std::array<std::pair<std::string_view, views::ViewKind>, 7> view_words{{
+const std::array<std::pair<std::string_view, views::ViewKind>, 8> view_words{{
     {"function", views::ViewKind::function},
     {"spectrum", views::ViewKind::spectrum},
     {"evenodd", views::ViewKind::even_odd},
@@ -12,6 +12,7 @@ const std::array<std::pair<std::string_view, views::ViewKind>, 7> view_words{{
     {"system", views::ViewKind::system},
     {"bode", views::ViewKind::bode},
     {"transient", views::ViewKind::transient},
+    {"synthesis", views::ViewKind::synthesis},
 }};
 
 const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words{{

@@ -14,7 +14,7 @@
 namespace core {
 
 // The words that name the views and the spectrum forms (the exporter's --view and --form).
-extern const std::array<std::pair<std::string_view, views::ViewKind>, 7> view_words;
+extern const std::array<std::pair<std::string_view, views::ViewKind>, 8> view_words;
 extern const std::array<std::pair<std::string_view, model::SpectrumForm>, 4> form_words;
 
 // The value the word w names in words; none for any other word.

@@ -6,6 +6,7 @@
 #include "model/system_response.h"
 #include "painter/png_encoding.h"
 #include "painter/vector_figures.h"
+#include "tools/synthesis_outputs.h"
 #include "tools/view_rendering.h"
 #include "views/bode_view_csv.h"
 #include "views/csv_tables.h"
@@ -42,9 +43,16 @@ void Preparations::prepare(core::Program& p) {
 std::vector<PendingFile> render_outputs(const ExportOptions& o, Preparations& preparations) {
     core::Program p = program_of(o);
     preparations.prepare(p);
+    const bool synthesis = o.view == views::ViewKind::synthesis;
+    if (synthesis) build_wave(o, p);
     const model::SignalData& d = p.data;
     std::vector<PendingFile> files;
     for (const OutputRequest& r : o.outputs) {
+        if (synthesis)
+            if (std::optional<std::string> content = synthesis_content(r.kind, p)) {
+                files.push_back({option_name(r.kind), r.file, std::move(*content)});
+                continue;
+            }
         std::string content;
         switch (r.kind) {
         case Output::png: {

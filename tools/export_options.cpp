@@ -26,7 +26,8 @@ const char* const export_usage =
   --argument t|X    argument t (time) or X (angle)            (default t)
   --single yes|no   draw the single harmonics                 (default yes)
   --scheme 1|2|3    colour scheme                             (default 2)
-  --view function|spectrum|evenodd|convergence|system|bode|transient  (default function)
+  --view function|spectrum|evenodd|convergence|system|bode|transient|synthesis
+                    (default function)
   --form cos-sin|amp-phase|re-im|mag-phase  spectrum form     (default cos-sin)
   --db yes|no       the magnitudes of amp-phase and mag-phase in dB, 0 dB at the largest
                     line down to -80 dB                       (default no)
@@ -36,6 +37,12 @@ const char* const export_usage =
                     (default 1)
   --q Q             the quality factor of lowpass2 and bandpass, 0.5..20 (default 0.707)
   --periods K       the switch-on view's periods from rest, K = 1..100 (default 5)
+  --harmonics LIST  synthesis: the harmonics "n:A:phi,..." (n = 0..30 once each, A = 0..4,
+                    phi in degrees, left out as 0; n = 0 is the direct component A0)
+  --from N|own      synthesis: the coefficients of function N (own: FE, with --own) up to --n
+  --target N|own    synthesis: the target the sum is compared with (own: FE, with --own)
+  --puzzle L:S      synthesis: the wave puzzle of level L = 1..4 and seed S as the target;
+                    without --harmonics or --from its solution is the set
   --png FILE        the view as the window shows it (the canvas left of the control panel)
   --scale K         the PNG drawn at K pixels per pixel, K = 1..8     (default 1)
   --svg FILE        the view as a vector figure, SVG
@@ -206,6 +213,10 @@ Apply real_number(long double model::LinearSystem::*field, long double lo, long 
     };
 }
 
+Apply synthesis_value(bool (*read)(SynthesisOptions&, std::string_view)) {
+    return [=](ExportOptions& o, std::string_view v) { return read(o.synthesis, v); };
+}
+
 const std::vector<OptionRule>& rules() {
     static const std::vector<OptionRule> table = [] {
         std::vector<OptionRule> t{
@@ -221,7 +232,9 @@ const std::vector<OptionRule>& rules() {
             {"--argument", "t or X", choice("t", "X", &ExportOptions::arg_t)},
             {"--single", "yes or no", choice("yes", "no", &ExportOptions::single)},
             {"--scheme", "1, 2 or 3", whole_number(&ExportOptions::scheme, 1, 3)},
-            {"--view", "function, spectrum, evenodd, convergence, system, bode or transient", view},
+            {"--view",
+             "function, spectrum, evenodd, convergence, system, bode, transient or synthesis",
+             view},
             {"--form", "cos-sin, amp-phase, re-im or mag-phase", form},
             {"--scale", "a whole number from 1 to 8", whole_number(&ExportOptions::scale, 1, 8)},
             {"--panels", "yes or no", choice("yes", "no", &ExportOptions::panels)},
@@ -230,6 +243,11 @@ const std::vector<OptionRule>& rules() {
             {"--system", "lowpass1, highpass1, lowpass2 or bandpass", linear_system},
             {"--fc", "a number from 0.1 to 30",
              real_number(&model::LinearSystem::fc, model::fc_min, model::fc_max)},
+            // The synthesis view (tools/synthesis_options.h).
+            {"--harmonics", harmonics_accepts, synthesis_value(read_harmonics)},
+            {"--from", function_accepts, synthesis_value(read_from)},
+            {"--target", function_accepts, synthesis_value(read_target)},
+            {"--puzzle", puzzle_accepts, synthesis_value(read_puzzle)},
             {"--q", "a number from 0.5 to 20",
              [](ExportOptions& o, std::string_view v) {
                  o.q_given = true;
@@ -339,6 +357,11 @@ ParseResult parse_export_options(const std::vector<std::string>& args) {
         return {std::nullopt, std::string("--q: ") + system_option_value(options.system.kind) +
                                   " has no quality factor; only lowpass2 and bandpass take --q"};
     if (std::string error = decibel_refusal(options); !error.empty()) return {std::nullopt, error};
+    if (std::string error =
+            check_synthesis(options.synthesis, options.view == views::ViewKind::synthesis,
+                            !options.own_file.empty());
+        !error.empty())
+        return {std::nullopt, error};
     if (std::string error = check_outputs(options); !error.empty()) return {std::nullopt, error};
     return {options, {}};
 }

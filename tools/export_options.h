@@ -8,6 +8,7 @@
 #include "model/switch_on.h"
 #include "model/transfer_function.h"
 #include "model/view_settings.h"
+#include "tools/synthesis_options.h"
 #include "views/view_kind.h"
 
 #include <memory>
@@ -61,6 +62,8 @@ struct ExportOptions : model::ViewSettings {
 
     // --periods: K of the switch-on view
     int periods = model::start_periods;
+
+    SynthesisOptions synthesis; // --harmonics, --from, --target, --puzzle
 };
 
 struct ParseResult {

@@ -6,7 +6,16 @@
 
 namespace views {
 
-enum class ViewKind { function, spectrum, even_odd, convergence, system, bode, transient };
+enum class ViewKind {
+    function,
+    spectrum,
+    even_odd,
+    convergence,
+    system,
+    bode,
+    transient,
+    synthesis
+};
 
 // A view kind as the window treats it: whether it stays up through the commands that change
 // the function, n, the argument or the colour scheme, drawn afresh for the new state, or
@@ -16,7 +25,7 @@ struct ViewKindFacts {
     bool follows_commands;
 };
 
-inline constexpr std::array<ViewKindFacts, 7> view_kind_facts{{
+inline constexpr std::array<ViewKindFacts, 8> view_kind_facts{{
     {ViewKind::function, true},
     {ViewKind::spectrum, false},
     {ViewKind::even_odd, false},
@@ -24,6 +33,7 @@ inline constexpr std::array<ViewKindFacts, 7> view_kind_facts{{
     {ViewKind::system, true},
     {ViewKind::bode, true},
     {ViewKind::transient, true},
+    {ViewKind::synthesis, true},
 }};
 
 constexpr bool follows_commands(ViewKind v) {

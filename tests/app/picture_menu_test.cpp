@@ -49,7 +49,7 @@ QByteArray partial_sum_wave(int nr, int n) {
 } // namespace
 
 TEST(PictureMenu, EntriesAndTheirTexts) {
-    ASSERT_EQ(picture_menu_entries.size(), 24u);
+    ASSERT_EQ(picture_menu_entries.size(), 26u);
     EXPECT_EQ(picture_menu_text(picture_menu_entries[0], 5), "Konvergenz der Partialsumme");
     EXPECT_EQ(picture_menu_entries[0].key, QKeyCombination(Qt::Key_K));
     EXPECT_EQ(picture_menu_text(picture_menu_entries[1], 5),
@@ -60,7 +60,9 @@ TEST(PictureMenu, EntriesAndTheirTexts) {
     EXPECT_EQ(picture_menu_text(picture_menu_entries[2], 5), QStringLiteral("Eigene Funktion …"));
     EXPECT_EQ(picture_menu_entries[2].key, QKeyCombination(Qt::Key_E));
     EXPECT_EQ(picture_menu_entries[3].key, QKeyCombination(Qt::Key_S));
-    EXPECT_EQ(picture_menu_entries[13].key, QKeyCombination(Qt::Key_F5));
+    EXPECT_EQ(picture_menu_entries[13].key, QKeyCombination(Qt::Key_A));
+    EXPECT_EQ(picture_menu_entries[14].key, QKeyCombination(Qt::Key_R));
+    EXPECT_EQ(picture_menu_entries[15].key, QKeyCombination(Qt::Key_F5));
 }
 
 TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
@@ -72,7 +74,7 @@ TEST(PictureMenu, OpensOnThePictureOnlyWithTheCurrentN) {
     QMenu* menu = win.right_click(QPoint(300, 300));
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> actions = menu->actions();
-    ASSERT_EQ(actions.size(), 24);
+    ASSERT_EQ(actions.size(), 26);
     EXPECT_EQ(actions[0]->text(), "Konvergenz der Partialsumme");
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Partialsumme anhören (n = 7)"));
     EXPECT_EQ(actions[0]->shortcut(), QKeySequence(Qt::Key_K));

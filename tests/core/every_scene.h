@@ -93,6 +93,20 @@ template <typename Visit> void for_every_scene(Visit visit) {
         core::prepare(*p);
         visit_views(std::string("FE ").append(f.name), *p, visit);
     }
+    // The synthesis view with a function as target, and a puzzle heard only, checked, and
+    // one revealed.
+    *p = core::Program{};
+    core::prepare(*p);
+    model::prepare_wave(p->wave, p->state);
+    p->wave.target = model::catalogue_target(9, p->wave.sum.x);
+    visit(std::string("synthesis F9"), *p, views::ViewKind::synthesis);
+    for (const bool reveal : {false, true}) {
+        model::start_puzzle(p->wave, reveal ? 1 : 4, 4711, p->state);
+        if (reveal) model::reveal_puzzle(p->wave);
+        model::check_puzzle(p->wave);
+        model::prepare_wave(p->wave, p->state);
+        visit(std::string("synthesis puzzle"), *p, views::ViewKind::synthesis);
+    }
 }
 
 } // namespace every_scene

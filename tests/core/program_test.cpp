@@ -4,13 +4,16 @@
 #include "core/drawing.h"
 #include "core/program.h"
 #include "core/system_commands.h"
+#include "core/wave_building.h"
 #include "model/run_time_errors.h"
 #include "model/system_response.h"
 #include "views/picture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -324,4 +327,29 @@ TEST(Program, HarmonicKeysAndTheQualityNotice) {
         EXPECT_EQ(core::run(p, q).notice, "Q: ein System 1. Ordnung hat keine Güte");
         EXPECT_EQ(p.system.q, 0.707L);
     }
+}
+
+// Key A shows the synthesis view with its sum prepared; key R one puzzle after another, the
+// levels in turn, each seed shown.
+TEST(Program, BuildAWaveAndItsPuzzles) {
+    auto p = std::make_unique<core::Program>(core::start_program());
+    EXPECT_EQ(core::run(*p, core::Command::build_wave).draw, views::ViewKind::synthesis);
+    EXPECT_EQ(p->wave.sum.psumme[0], 0);
+    EXPECT_NEAR(p->wave.sum.psumme[355], std::sin(355 * (model::two_pi / 710)), 1E-15L);
+    for (int level : {1, 2, 3, 4, 1}) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(core::run(*p, core::Command::wave_puzzle).draw, views::ViewKind::synthesis);
+        ASSERT_TRUE(p->wave.puzzle);
+        EXPECT_EQ(p->wave.puzzle->level, level);
+        EXPECT_EQ(p->wave.target->name, model::puzzle_name(p->wave.puzzle->seed));
+        EXPECT_GE(p->wave.puzzle->seed, 1000u);
+        EXPECT_LE(p->wave.puzzle->seed, 9999u);
+    }
+    // From the function on show (F1, n = 5) to the last bit, and a key's step.
+    core::step_wave(*p, core::WaveStep::from_subject);
+    EXPECT_EQ(p->wave.sum.psumme, p->data.psumme);
+    p->wave.chosen = 3;
+    core::step_wave(*p, core::WaveStep::zero);
+    EXPECT_EQ(p->wave.set.A[3], 0);
+    EXPECT_NE(p->wave.sum.psumme, p->data.psumme);
 }

@@ -41,7 +41,7 @@ const std::string file = "a file name or -";
 const std::string n_range = "a whole number from 0 to 30";
 const std::string scale_range = "a whole number from 1 to 8";
 const std::string view_words =
-    "function, spectrum, evenodd, convergence, system, bode or transient";
+    "function, spectrum, evenodd, convergence, system, bode, transient or synthesis";
 const std::string systems = "lowpass1, highpass1, lowpass2 or bandpass";
 const std::string fc_range = "a number from 0.1 to 30";
 const std::string q_range = "a number from 0.5 to 20";
