@@ -2,6 +2,8 @@
 // The subject's preparation, views, texts, figures and sound: a catalogue function or FE.
 #include "core/subject.h"
 
+#include "model/catalogue.h"
+#include "model/coefficients.h"
 #include "model/fkt_daten.h"
 #include "model/own_function_file.h"
 #include "views/convergence_view.h"
@@ -25,6 +27,22 @@ void Subject::prepare(model::ViewState& s, model::SignalData& d) const {
         model::fkt_daten(model::own_function_entry(*fe_), s, d);
     else
         model::fkt_daten(static_cast<std::uint8_t>(s.fktnr), s, d);
+}
+
+void Subject::coefficients(const model::ViewState& s, model::CoefficientArray& a,
+                           model::CoefficientArray& b) const {
+    if (fe_) {
+        const model::FunctionEntry e = model::own_function_entry(*fe_);
+        a = e.a;
+        b = e.b;
+    } else {
+        model::fill_coefficients(model::fkt_typ(s.fktnr), a, b);
+    }
+}
+
+model::SynthesisTarget Subject::synthesis_target(const model::ViewState& s,
+                                                 const model::GridValues& x) const {
+    return fe_ ? model::own_target(*fe_, x) : model::catalogue_target(s.fktnr, x);
 }
 
 Subject Subject::after_step(model::ViewState& s, void (*step)(model::ViewState&)) const {

@@ -9,6 +9,7 @@
 #include "model/corner.h"
 #include "model/own_function.h"
 #include "model/signal_data.h"
+#include "model/synthesis.h"
 #include "model/view_state.h"
 #include "views/surface.h"
 
@@ -43,6 +44,13 @@ class Subject {
     std::string draw_function(const model::ViewState& s, const model::SignalData& d,
                               views::Surface& surface) const;
     void draw_even_odd(const model::ViewState& s, views::Surface& surface) const;
+
+    // The subject's coefficients, as fkt_daten sums them; and the subject as the synthesis
+    // view's target on the grid x.
+    void coefficients(const model::ViewState& s, model::CoefficientArray& a,
+                      model::CoefficientArray& b) const;
+    model::SynthesisTarget synthesis_target(const model::ViewState& s,
+                                            const model::GridValues& x) const;
 
     // The sound of the subject, as the sound button plays it.
     SoundRequest sound(const model::ViewState& s) const;

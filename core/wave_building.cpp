@@ -10,16 +10,13 @@ namespace core {
 
 namespace {
 
-// The coefficients fkt_daten sums for function nr (0: FE).
+// The coefficients fkt_daten sums for function nr (0: the subject on show).
 void coefficients(const Program& p, int nr, model::CoefficientArray& a,
                   model::CoefficientArray& b) {
-    if (nr == 0 && p.own) {
-        const model::FunctionEntry e = model::own_function_entry(*p.own);
-        a = e.a;
-        b = e.b;
-        return;
-    }
-    model::fill_coefficients(model::fkt_typ(nr == 0 ? p.state.fktnr : nr), a, b);
+    if (nr == 0)
+        p.subject.coefficients(p.state, a, b);
+    else
+        model::fill_coefficients(model::fkt_typ(nr), a, b);
 }
 
 } // namespace
@@ -31,12 +28,12 @@ model::HarmonicSet wave_from(const Program& p, int nr, int n) {
 }
 
 model::SynthesisTarget target_of(const Program& p, int nr) {
-    if (nr == 0 && p.own) return model::own_target(*p.own, p.wave.sum.x);
-    return model::catalogue_target(nr == 0 ? p.state.fktnr : nr, p.wave.sum.x);
+    if (nr == 0) return p.subject.synthesis_target(p.state, p.wave.sum.x);
+    return model::catalogue_target(nr, p.wave.sum.x);
 }
 
 void start_from_subject(Program& p) {
-    model::start_wave(p.wave, wave_from(p, p.own ? 0 : p.state.fktnr, p.state.summind));
+    model::start_wave(p.wave, wave_from(p, 0, p.state.summind));
     prepare_wave(p);
 }
 

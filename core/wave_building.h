@@ -11,7 +11,7 @@
 
 namespace core {
 
-// A function as the synthesis view names it: display number 1 … 22, or 0 for p's FE.
+// A function as the synthesis view names it: display number 1 … 22, or 0 for p's subject.
 // The set of its coefficients up to n, exactly as its function view sums them.
 model::HarmonicSet wave_from(const Program& p, int nr, int n);
 

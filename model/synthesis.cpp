@@ -122,7 +122,9 @@ void prepare_sum(const HarmonicSet& h, const ViewState& s, SignalData& d) {
 SynthesisTarget catalogue_target(int nr, const GridValues& x) {
     const int e = fkt_typ(nr);
     SynthesisTarget t;
-    t.name = "F" + std::to_string(nr);
+    std::string name = "F";
+    name += std::to_string(nr);
+    t.name = std::move(name);
     fill_coefficients(e, t.a, t.b);
     t.mean_square = catalogue_bounds(e).mean_square;
     for (int i = 0; i < grid_size; ++i) t.values[i] = function_value(e, x[i]);

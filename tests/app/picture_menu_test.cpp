@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -181,8 +182,14 @@ TEST(PictureMenu, OpensByKeyAtThePicture) {
         QTest::keyClick(win.w.control("Bfkt"), k.key(), k.keyboardModifiers());
         auto* menu = win.w.findChild<QMenu*>();
         ASSERT_TRUE(menu && menu->isVisible());
+        // On the picture; a menu taller than the room below it is moved up to end at the
+        // screen's bottom, still over the picture's columns.
         const QPoint at = win.w.mapFromGlobal(menu->pos());
-        EXPECT_TRUE(QRect(0, 34, 751, 644).contains(at)) << at.x() << ',' << at.y();
+        const bool moved_up_to_fit =
+            menu->frameGeometry().bottom() >= menu->screen()->availableGeometry().bottom() - 1;
+        EXPECT_TRUE(QRect(0, 34, 751, 644).contains(at) ||
+                    (moved_up_to_fit && at.x() >= 0 && at.x() < 751))
+            << at.x() << ',' << at.y();
         // Chosen by the keyboard: the first row.
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
