@@ -25,7 +25,9 @@ class XServer {
             display_ = QString(":%1").arg(n);
             process_.start("Xvfb", {display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
             for (int k = 0; k < 100; ++k) {
-                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) return true;
+                // Two tests may start a server on the same number at once: the display is
+                // ours only where the lock file names our server.
+                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && owns(n)) return true;
                 if (process_.state() == QProcess::NotRunning) break;
                 QThread::msleep(50);
             }
@@ -41,6 +43,12 @@ class XServer {
     QString display() const { return display_; }
 
   private:
+    bool owns(int n) const {
+        QFile lock(QString("/tmp/.X%1-lock").arg(n));
+        return lock.open(QIODevice::ReadOnly) &&
+               lock.readAll().trimmed().toLongLong() == process_.processId();
+    }
+
     QProcess process_;
     QString display_;
 };
