@@ -77,11 +77,15 @@ MainWindow::MainWindow(Dialogs& dialogs, AudioOutput& audio, ScreenProbe screen,
     picture_area_->setGeometry(views::canvas.x, views::title_panel.height, views::canvas.width,
                                views::info_panel.y - views::title_panel.height);
     zoom_layout_ = std::make_unique<ZoomLayout>(*this);
-    new SynthesisInput(*this);
+    synthesis_input_ = new SynthesisInput(*this);
     Form_create();
 }
 
-MainWindow::~MainWindow() = default;
+// The synthesis view's keys watch the whole application: they stop before the window is
+// taken apart, as they read its program.
+MainWindow::~MainWindow() {
+    delete synthesis_input_;
+}
 
 QWidget* MainWindow::control(std::string_view name) const {
     const auto it = controls_.find(name);

@@ -33,6 +33,7 @@ namespace app {
 
 class AutoCountTimer;
 class OwnFunctionEditor;
+class SynthesisInput;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -157,6 +158,7 @@ class MainWindow : public QWidget {
     bool activated_ = false;
     QMenu* picture_menu_ = nullptr;
     AutoCountTimer* auto_count_ = nullptr; // N: n counts up by itself
+    SynthesisInput* synthesis_input_ = nullptr;
     PictureArea* picture_area_ = nullptr;
     std::unique_ptr<ZoomLayout> zoom_layout_;
     double zoom_ = 1;
