@@ -72,7 +72,9 @@ bool SynthesisInput::eventFilter(QObject* watched, QEvent* event) {
         window_.change_wave([s = *step, seed](core::Program& p) { core::step_wave(p, s, seed); });
         return true;
     }
-    if (watched != &window_) return false;
+    const bool mouse_event = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                             type == QEvent::MouseButtonRelease;
+    if (watched != &window_ || !mouse_event) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
     case QEvent::MouseButtonPress:
